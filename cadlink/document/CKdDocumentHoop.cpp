@@ -217,7 +217,8 @@ int CKdDocument::DrawSteel(const CKdCircleSteelMark* mark, const CKmPoint3d& pt,
     const auto unit = static_cast<CKdEnum::Unit>(steel.m_nLengthUnit);
     const int prec = steel.GetParamPrec();
     CKdObjectId diameter;
-    CreateEntAlignDimension(pt + Dir(kPi / 4) * r1, pt + Dir(5 * kPi / 4) * r2, CKdEnum::DimAligned, 0, 0,
+    // Across the first half turn's diameter, the one the text gives.
+    CreateEntAlignDimension(pt + Dir(kPi / 4) * r1, pt + Dir(5 * kPi / 4) * r1, CKdEnum::DimAligned, 0, 0,
                             mark->GetDiameterText(unit, prec), &diameter);
     if (!diameter.IsNull())
     {

@@ -379,6 +379,7 @@ int CKxDrawMidSpanCant::DimPlane()
     half.SetUnit(false, false, false);
     const CArray<double, double> centres = MidWebCentres();
     auto widths = [&](double x, const CKmPoint3d& edge, const CKmPoint3d& bottom, double sign) {
+        double bottomHalf = -1.0;
         if (!m_bOutline) {
             CKmPointArray points;
             points.Add(const_cast<CKmPoint3d&>(edge));
@@ -393,6 +394,8 @@ int CKxDrawMidSpanCant::DimPlane()
             points.Add(const_cast<CKmPoint3d&>(bottom));
             CKmArrayOperator::SortPointArrayCoord(points, 1, 0);
             KxWidthChain(*this, points, yA, centres.GetSize() > 1, sign * d, sign * 4.0 * d, plain);
+            if (centres.GetSize() > 1)
+                bottomHalf = KxWidthChainHalf(*this, points, yA, bottom);
         }
         const double xj = x - d * v.J;
         CKmPointArray halfWidth;
@@ -404,6 +407,8 @@ int CKxDrawMidSpanCant::DimPlane()
         halfWidth.RemoveAt(0);
         halfWidth.Add(const_cast<CKmPoint3d&>(bottom));
         CKdDraw::CreateEntContinueDimension(halfWidth, CKdEnum::DimMode(2), sign * d, sign * 11.0 * d, &half, &dims);
+        if (dims.GetSize() == 2)
+            KxPrintHalfWidth(*this, dims[1], bottomHalf);
         KxSeatHalfWidths(*this, dims);
     };
     widths(xP, m_ptPlanePier[0], m_ptPlanePier[1], 1.0);

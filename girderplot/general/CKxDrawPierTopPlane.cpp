@@ -279,8 +279,10 @@ int CKxDrawPierTop::DimPlane()
 
     const double x = E[0].x - d * v.J;
     CKmPoint3d p;
+    CKmPointArray widthChain;
+    bool halvesFitted = false;
     if (!m_bOutline) {
-        CKmPointArray chain;
+        CKmPointArray& chain = widthChain;
         chain.Add(p = At(x, y0));
         if (m_objWork.m_BoxGriderSection.GetArmChopMode() == CKrEnum::ChopTwoStep)
             chain.Add(p = At(x, y0 - v.w1));
@@ -294,7 +296,8 @@ int CKxDrawPierTop::DimPlane()
         CKmArrayOperator::SortPointArrayCoord(chain, 1, 0);
         CKdContinueDimInfo plain;
         plain.SetUnit(false, false, false);
-        KxWidthChain(*this, chain, yA, centres.GetSize() > 1, -d, -4.0 * d, plain);
+        halvesFitted = centres.GetSize() > 1;
+        KxWidthChain(*this, chain, yA, halvesFitted, -d, -4.0 * d, plain);
     }
 
     CKdContinueDimInfo halves;
@@ -305,7 +308,10 @@ int CKxDrawPierTop::DimPlane()
     CKdDraw::CreateEntContinueDimension(halfWidth, CKdEnum::DimMode(2), -d, -11.0 * d, &halves);
     halfWidth.RemoveAt(0);
     halfWidth.Add(p = E[1]);
-    CKdDraw::CreateEntContinueDimension(halfWidth, CKdEnum::DimMode(2), -d, -11.0 * d, &halves);
+    CKdObjectIdArray bottomHalf;
+    CKdDraw::CreateEntContinueDimension(halfWidth, CKdEnum::DimMode(2), -d, -11.0 * d, &halves, &bottomHalf);
+    if (halvesFitted && bottomHalf.GetSize() == 1)
+        KxPrintHalfWidth(*this, bottomHalf[0], KxWidthChainHalf(*this, widthChain, yA, E[1]));
 
     if (m_bPierLeft) {
         const CKmPoint3d S = At(m_ptPlaneAxis[0].x + 20.0, m_ptPlaneAxis[0].y);

@@ -271,6 +271,7 @@ int CKxDrawSideSpanCast::DimPlane()
 
     CKdContinueDimInfo info;
     info.SetUnit(false, false, false);
+    double bottomHalf = -1.0;
     if (!m_bOutline) {
         CKmPointArray points;
         CKmPoint3d p;
@@ -286,6 +287,8 @@ int CKxDrawSideSpanCast::DimPlane()
         points.Add(m_ptPlaneFrame[2]);
         CKmArrayOperator::SortPointArrayCoord(points, 1, 0);
         KxWidthChain(*this, points, yc, axes.GetSize() > 1, -d, -4.0 * d, info);
+        if (axes.GetSize() > 1)
+            bottomHalf = KxWidthChainHalf(*this, points, yc, m_ptPlaneFrame[2]);
         if (!m_bNodeNum) {
             points[0].x = x0;
             KxWidthChain(*this, points, yc, axes.GetSize() > 1, d, 4.0 * d, info);
@@ -305,6 +308,9 @@ int CKxDrawSideSpanCast::DimPlane()
         half.RemoveAt(0);
         half.Add(m_ptPlaneFrame[2]);
     }
+    for (const CKdObjectIdArray* dims : {&atBack, &atInsertDims})
+        if (dims->GetSize() == 2)
+            KxPrintHalfWidth(*this, (*dims)[1], bottomHalf);
     KxSeatHalfWidths(*this, atBack);
     KxSeatHalfWidths(*this, atInsertDims);
     const double xText = (xJ + xE + d * (cast.m_dCrossBeamWidth + cast.m_dWebTransLength)) / 2.0;

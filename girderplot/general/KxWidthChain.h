@@ -16,6 +16,14 @@ GIRDERPLOT_BEGIN_NAMESPACE
 void KxWidthChain(const CKdDraw& draw, const CKmPointArray& points, double axis, bool websOffAxis, double gap,
                   double distance, const CKdContinueDimInfo& info);
 
+// What the half of such a chain from the centre line at `axis` to `edge`
+// adds up to: the half width where twice it prints exactly, else its parts'
+// sum; -1 where the chain has no point on the centre line. KxPrintHalfWidth
+// gives the half-width dimension over that half ("1300.2/2") this value
+// where its own measure is no exact width.
+double KxWidthChainHalf(const CKdDraw& draw, const CKmPointArray& points, double axis, const CKmPoint3d& edge);
+void KxPrintHalfWidth(const CKdDraw& draw, const CKdObjectId& dim, double half);
+
 // The half-width dimensions of a plan's end, the deck's half over the
 // bottom slab's on one line (`dims` in that order): where a small plan
 // brings their texts together, the one that meets the other slides along

@@ -541,6 +541,15 @@ TEST_F(SteelDetail, RingWithItsLap)
     EXPECT_TRUE(Near(arcs[1]->endPoint(), arcs[0]->startPoint().x, arcs[0]->startPoint().y));
     EXPECT_EQ(count(cadhost::ObjectType::Dimension), 2);
     EXPECT_NE(textOf(ids, L"326"), nullptr); // total length in centimetres
+    // The diameter it prints is the one it spans: the first half turn's,
+    // not that plus the lap's wider turn.
+    int diameters = 0;
+    for (const cadhost::Dimension* d : all<cadhost::Dimension>(ids))
+        if (d->kind() == cadhost::DimensionKind::Aligned) {
+            ++diameters;
+            EXPECT_NEAR(std::hypot(d->xLine2.x - d->xLine1.x, d->xLine2.y - d->xLine1.y), 20.0, 1e-9);
+        }
+    EXPECT_EQ(diameters, 1);
 }
 
 TEST_F(SteelDetail, HoopSketchStacksStirrupsByFirstFit)

@@ -221,7 +221,9 @@ TEST_F(CantileverPlanTest, InclinedWebsWidenTheBottomTowardsTheFarEnd)
 }
 
 // At 1:50 a deck of 12.49 m is 249.8 units wide; both top chains end in
-// "1249/2". The bottom widths carry one decimal.
+// "1249/2". The bottom widths on inclined webs are no whole millimetres
+// (349.34 cm): each prints what its chain's parts add up to, one decimal at
+// least, within one unit of its last decimal of the drawn width.
 TEST_F(CantileverPlanTest, HalfWidthTextsInCentimetres)
 {
     ASSERT_TRUE(DrawPlanOf(2, [](CKxProject& p) {
@@ -233,19 +235,23 @@ TEST_F(CantileverPlanTest, HalfWidthTextsInCentimetres)
     EXPECT_NEAR(c.m_Contour.m_BoxGriderSection.m_dTopWidth, 249.8, 1e-9);
     const std::vector<CString> texts = HalfWidthTexts();
     int deck = 0;
-    std::vector<double> bottoms;
-    const std::wregex oneDecimal(L"^[0-9]+\\.[0-9]/2$");
+    std::vector<std::pair<double, double>> bottoms; // value, one unit of its last decimal
+    const std::wregex decimals(L"^[0-9]+\\.([0-9]+)/2$");
     for (const CString& t : texts) {
+        std::wsmatch m;
+        const std::wstring w(t.GetString());
         if (t == CString(L"1249/2"))
             ++deck;
-        else if (std::regex_match(std::wstring(t.GetString()), oneDecimal))
-            bottoms.push_back(std::wcstod(t.GetString(), nullptr));
+        else if (std::regex_match(w, m, decimals))
+            bottoms.emplace_back(std::wcstod(w.c_str(), nullptr), std::pow(10.0, -double(m[1].length())));
     }
     EXPECT_EQ(deck, 2);
     ASSERT_EQ(bottoms.size(), 2u) << texts.size();
     const double bs = c.m_SteelSection.m_pBoxSection->ptBotRight.x - c.m_SteelSection.m_pBoxSection->ptBotLeft.x;
-    EXPECT_NEAR(bottoms[0], bs * 50.0 / 10.0, 0.05);
-    EXPECT_NEAR(bottoms[1], c.CaculateNextBWid() * 50.0 / 10.0, 0.05);
+    EXPECT_NEAR(bottoms[0].first, bs * 50.0 / 10.0, bottoms[0].second + 1e-9);
+    EXPECT_NEAR(bottoms[1].first, c.CaculateNextBWid() * 50.0 / 10.0, bottoms[1].second + 1e-9);
+    // Not whole millimetres here: the near end's text carries two decimals.
+    EXPECT_LT(bottoms[0].second, 0.1);
 }
 
 // The plan reads the section engine after it was rescaled to the elevation:

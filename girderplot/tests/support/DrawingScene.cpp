@@ -290,6 +290,32 @@ void addEntity(const Context& c, const Entity& e, const std::string& entity, con
         {entity, key, {ext.minPoint().x, ext.minPoint().y}, {ext.maxPoint().x, ext.maxPoint().y}});
 }
 
+// A break line as drawn: six vertices without bulges, the two ends and the
+// zigzag's feet on one straight line, its two peaks off it on either side.
+void addBreak(const Entity& e, Scene& scene)
+{
+    if (e.type() != ObjectType::Polyline)
+        return;
+    const auto& p = static_cast<const cadhost::PolylineEntity&>(e);
+    const auto& v = p.vertices();
+    if (p.isClosed() || v.size() != 6)
+        return;
+    for (const auto& vertex : v)
+        if (vertex.bulge != 0.0)
+            return;
+    const double dx = v[5].x - v[0].x, dy = v[5].y - v[0].y;
+    const double length = std::hypot(dx, dy);
+    if (length <= 0.0)
+        return;
+    // Signed distance of a vertex from the straight line.
+    auto off = [&](size_t i) { return ((v[i].x - v[0].x) * dy - (v[i].y - v[0].y) * dx) / length; };
+    const double peak = std::min(std::fabs(off(2)), std::fabs(off(3)));
+    constexpr double kOnLine = 1e-6;
+    if (std::fabs(off(1)) > kOnLine || std::fabs(off(4)) > kOnLine || peak <= kOnLine || off(2) * off(3) >= 0.0)
+        return;
+    scene.breaks.push_back({Point{v[0].x, v[0].y}, Point{v[5].x, v[5].y}});
+}
+
 // Adds a line of a dimension's picture to the dimension's lines.
 void addLine(const Entity& piece, LinearDimension& ld)
 {
@@ -584,6 +610,7 @@ void collect(const Context& c, const std::vector<FileDimension>* fileReferences)
         const std::string entity = c.describe(*e);
         addText(c, *e, entity);
         addEntity(c, *e, entity, entityKey(db, *e));
+        addBreak(*e, c.scene);
     }
 }
 

@@ -62,6 +62,9 @@ struct Scene
     std::vector<TextBox> texts;
     std::vector<DrawnEntity> entities;
     std::vector<LinearDimension> dimensions;
+    // Break lines (a straight line with a zigzag in its middle), each as the
+    // ends of its straight line: a view cut short between two of them.
+    std::vector<std::array<Point, 2>> breaks;
 };
 
 // Gathers the model space of an in-memory drawing.

@@ -85,6 +85,32 @@ double measuredOf(const LinearDimension& d)
     return std::fabs((d.second.x - d.first.x) * ux + (d.second.y - d.first.y) * uy) * d.factor;
 }
 
+// True where a straight line of a break crosses the dimension's measured
+// span between its extension lines: the view is cut short there and the
+// dimension prints the whole length, more than it measures.
+bool spansABreak(const Scene& scene, const LinearDimension& d)
+{
+    const double ux = std::cos(d.angle), uy = std::sin(d.angle);
+    const double along = (d.second.x - d.first.x) * ux + (d.second.y - d.first.y) * uy;
+    for (const std::array<Point, 2>& b : scene.breaks)
+    {
+        const double bx = b[1].x - b[0].x, by = b[1].y - b[0].y;
+        const double cross = ux * by - uy * bx;
+        if (std::fabs(cross) < 1e-9 * std::hypot(bx, by))
+            continue; // along the dimension
+        // Either extension line's foot, walked along the measure.
+        for (const Point& from : {d.first, Point{d.second.x - along * ux, d.second.y - along * uy}})
+        {
+            const double wx = b[0].x - from.x, wy = b[0].y - from.y;
+            const double t = (wx * by - wy * bx) / cross; // along the measure from `from`
+            const double s = (wx * uy - wy * ux) / cross; // along the break, 0 .. 1
+            if (s >= 0.0 && s <= 1.0 && t * along > 0.0 && std::fabs(t) < std::fabs(along))
+                return true;
+        }
+    }
+    return false;
+}
+
 std::string pageText(const Scene& scene, const PageArea& area, Point at)
 {
     const int page = PageOf(scene, area, at);
@@ -145,7 +171,11 @@ std::vector<Finding> CheckPrintedValues(const Scene& scene, const PageArea& area
                            "\"" + d.text + "\": " + shortest(n.count) + " × " + shortest(n.spacing) +
                                " is not its total" + at});
         const double measured = measuredOf(d);
-        if (std::fabs(measured - n.value) >= n.unit + kNoise * std::max(1.0, measured))
+        const double tolerance = n.unit + kNoise * std::max(1.0, measured);
+        // Across a break the dimension may print more than it measures.
+        if (n.value - measured >= tolerance && spansABreak(scene, d))
+            continue;
+        if (std::fabs(measured - n.value) >= tolerance)
             out.push_back({FindingKind::PrintedValueNotMeasured,
                            "\"" + d.text + "\" prints " + shortest(n.value) + " where it measures " +
                                fixed(measured, 4) + at});

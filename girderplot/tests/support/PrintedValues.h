@@ -6,8 +6,9 @@
 // decimal, rounded either way (a part of a chain is the difference of its
 // ends' rounded positions, so that the parts add up to the overall); a
 // group text "nXs=t" holds t = n × s within the rounding of both numbers,
-// and "nXs" is read as n × s. Texts that print no number ("边跨合拢段",
-// "150*28梁") are not read.
+// and "nXs" is read as n × s. A dimension across a break line of a view cut
+// short prints the whole length: it may print more than it measures. Texts
+// that print no number ("边跨合拢段", "150*28梁") are not read.
 #include "DrawingCheck.h"
 
 #include <string>

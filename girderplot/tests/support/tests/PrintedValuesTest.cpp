@@ -4,6 +4,7 @@
 #include "DrawingCheckExpect.h"
 #include "PrintedValues.h"
 
+#include "CurveEntities.h"
 #include "Database.h"
 #include "DimStyle.h"
 #include "Dimension.h"
@@ -109,6 +110,62 @@ TEST(PrintedValuesFinding, NamesTheTextTheValueAndTheMeasureAndTheSavedDrawingFi
     ASSERT_TRUE(drawcheck::CheckDxfFile(folder / "forced.dxf", file, error)) << error;
     EXPECT_EQ(CountOf(file, FindingKind::PrintedValueNotMeasured), 1) << FindingsText(file);
 }
+
+// A view cut short between break lines: a dimension across a break prints
+// the whole length, more than it measures, never less.
+struct BreakRow
+{
+    const char* name;
+    const wchar_t* text; // over a span of 50 at factor 1
+    double breakX;       // where a break line crosses the dimension's line
+    bool opposite;       // the zigzag's peaks on either side (a break), else on one
+    int findings;
+};
+
+const BreakRow kBreakRows[] = {
+    {"WholeLengthAcrossABreak", L"100", 25.0, true, 0},
+    {"LessThanItMeasuresAcrossABreak", L"40", 25.0, true, 1},
+    {"BreakBesideTheSpan", L"100", 60.0, true, 1},
+    {"ZigzagThatIsNoBreak", L"100", 25.0, false, 1},
+};
+
+class PrintedAcrossBreakTest : public ::testing::TestWithParam<BreakRow>
+{
+};
+
+TEST_P(PrintedAcrossBreakTest, PrintsTheWholeLengthOnlyAcrossABreak)
+{
+    const BreakRow& r = GetParam();
+    cadhost::Database db;
+    auto d = std::make_unique<cadhost::Dimension>(cadhost::DimensionKind::Rotated);
+    d->xLine1 = {0, 0, 0};
+    d->xLine2 = {50.0, 0, 0};
+    d->dimLine = {0, 5, 0};
+    d->setDimensionText(r.text);
+    d->setOverride(cadhost::DimVar::DIMLFAC, 1.0);
+    d->setOverride(cadhost::DimVar::DIMDEC, 0);
+    db.appendEntity(db.modelSpaceId(), std::move(d));
+    // Across the view from below the extension lines' origins to above the
+    // dimension line, its zigzag between.
+    auto b = std::make_unique<cadhost::PolylineEntity>();
+    const double x = r.breakX;
+    for (const cadhost::Point3 p : {cadhost::Point3{x, -10, 0}, cadhost::Point3{x, -2, 0},
+                                    cadhost::Point3{x - 1.0, -1, 0}, cadhost::Point3{r.opposite ? x + 1.0 : x - 1.0, 1, 0},
+                                    cadhost::Point3{x, 2, 0}, cadhost::Point3{x, 10, 0}})
+        b->addVertex(p);
+    db.appendEntity(db.modelSpaceId(), std::move(b));
+    const auto memory = drawcheck::CheckDrawing(db);
+    EXPECT_EQ(CountOf(memory, FindingKind::PrintedValueNotMeasured), r.findings) << FindingsText(memory);
+
+    TestFolder folder;
+    ASSERT_EQ(db.saveAs(folder / "break.dxf"), cadhost::DbStatus::Ok);
+    std::vector<drawcheck::Finding> file;
+    std::string error;
+    ASSERT_TRUE(drawcheck::CheckDxfFile(folder / "break.dxf", file, error)) << error;
+    EXPECT_EQ(CountOf(file, FindingKind::PrintedValueNotMeasured), r.findings) << FindingsText(file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Breaks, PrintedAcrossBreakTest, ::testing::ValuesIn(kBreakRows), RowName());
 
 struct ReadRow
 {
