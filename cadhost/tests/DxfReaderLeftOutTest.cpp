@@ -110,10 +110,11 @@ TEST_P(BlockFileContent, IsReadOrSaidToBeLeftOut)
     std::string all;
     for (const std::string& line : reader.leftOut())
         all += line + "\n";
-    if (*c.leftOut)
+    if (*c.leftOut) {
         EXPECT_NE(all.find(c.leftOut), std::string::npos) << all;
-    else if (c.status == DbStatus::Ok)
+    } else if (c.status == DbStatus::Ok) {
         EXPECT_TRUE(all.empty()) << all;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BlockFileContent, ::testing::ValuesIn(kCases), RowName());

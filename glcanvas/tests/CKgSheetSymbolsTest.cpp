@@ -130,7 +130,8 @@ TEST(InstallationFonts, CarryEveryCharacterTheReferenceDrawingsShow)
     const CKgFontRecord* font = db.FontTable()->FontRecordAt(0);
     ASSERT_NE(font, nullptr);
     for (const auto& [c, text] : shown)
-        if (c != L'?')
+        if (c != L'?') {
             EXPECT_NE(font->GetCodeCode(static_cast<int>(c)), nullptr)
                 << "U+" << std::hex << static_cast<int>(c) << " has no glyph, shown in " << text;
+        }
 }

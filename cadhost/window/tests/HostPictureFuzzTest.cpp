@@ -94,8 +94,9 @@ protected:
         EXPECT_LE(made, 2'000'000);
         EXPECT_LE(picture.VertexCount(), HostPicture::kMostVertices);
         const HostPicture::Box& box = picture.Extents();
-        if (!box.empty())
+        if (!box.empty()) {
             EXPECT_TRUE(std::isfinite(box.maxX - box.minX) && std::isfinite(box.maxY - box.minY));
+        }
     }
 
     const std::string sample = SampleDrawing();

@@ -78,8 +78,9 @@ protected:
         ::setenv("BOXGIRDER_REGISTRY_USER", (m_folder / "user.reg").c_str(), 1);
         ::setenv("BOXGIRDER_REGISTRY_MACHINE", (m_folder / "machine.reg").c_str(), 1);
         std::filesystem::create_directories(m_project);
-        if (host().loadedPlugins().empty())
+        if (host().loadedPlugins().empty()) {
             ASSERT_EQ(host().loadPlugin(CADHOST_TEST_PLUGIN), HostStatus::Ok);
+        }
         host().newDrawing();
         m_automation = std::make_unique<HostAutomation>(host(), HostIdentity{"AutoCAD", "R23.0"});
         ASSERT_TRUE(m_automation->Start());
@@ -260,8 +261,9 @@ TEST_P(HostFrameFailedOpen, KeepsTheOpenDrawing)
     const std::string bytes = DrawingBytes(Drawing(), m_folder / "before.dxf");
 
     const std::filesystem::path bad = m_project / "bad.dxf";
-    if (c.content)
+    if (c.content) {
         ASSERT_TRUE(WriteFileBytes(bad, c.content));
+    }
     std::string told;
     ModalDriver error(
         [&](wxDialog& d)
