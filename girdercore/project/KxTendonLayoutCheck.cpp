@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <utility>
 #include <vector>
@@ -81,6 +82,8 @@ struct Duct
 {
     CKxStrandBundle* tendon = nullptr;
     double x = 0.0, y = 0.0;
+    // At the tendon's anchor: the duct sits in its anchor block.
+    bool anchored = false;
 };
 
 // Pairs of ducts of two tendons nearer than a duct's outer diameter plus the
@@ -155,6 +158,91 @@ private:
     };
     double m_least = 0.0; // centre distance two ducts keep at least
     std::map<Key, Clash> m_clashes;
+};
+
+// How far a duct of the outer diameter at p stands out of the section's
+// concrete (inside the outline, outside every cell): 0 when its circle lies
+// within it.
+double OutOfConcrete(const CKrBoxSection& section, const CKmPoint3d& p)
+{
+    const double r = kDuctOuterDiameter / 2.0;
+    CArray<CKmPoint3d, CKmPoint3d&> ring;
+    double nearest = std::numeric_limits<double>::max();
+    bool inside = false;
+    // Even-odd count over the outline and the cells, the nearest edge.
+    const auto walk = [&](const CArray<CKmPoint3d, CKmPoint3d&>& points) {
+        const int n = static_cast<int>(points.GetSize());
+        for (int i = 0, j = n - 1; i < n; j = i++)
+        {
+            const CKmPoint3d& a = points[i];
+            const CKmPoint3d& b = points[j];
+            if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+                inside = !inside;
+            const double dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
+            const double t =
+                length2 > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0) : 0.0;
+            nearest = std::min(nearest, std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy)));
+        }
+    };
+    if (section.GetFramePointArray(ring) == 0)
+        return 0.0;
+    walk(ring);
+    for (int room = 0; room < section.iRoomNum; ++room)
+        if (section.GetRoomPointArray(ring, room) != 0)
+            walk(ring);
+    return inside ? std::max(0.0, r - nearest) : r + nearest;
+}
+
+// Tendons whose ducts leave the concrete at a section of the cross-section
+// sheet, each once (in key order) with every section and the most it
+// stands out. The ducts are drawn where they stand: a warning.
+class DuctsOutside
+{
+public:
+    void At(const std::vector<Duct>& ducts, const CKrBoxSection& section, int number)
+    {
+        for (const Duct& d : ducts)
+        {
+            const double out = d.anchored ? 0.0 : OutOfConcrete(section, CKmPoint3d(d.x, d.y, 0.0));
+            if (out <= kLayoutTolerance)
+                continue;
+            CString name;
+            name.Format(L"%d-%d", number, number);
+            auto found = m_outside.find(d.tendon->GetBundleKey());
+            if (found == m_outside.end())
+                m_outside[d.tendon->GetBundleKey()] = {d.tendon, out, name};
+            else
+            {
+                found->second.most = std::max(found->second.most, out);
+                if (found->second.sections.Right(name.GetLength()) != name)
+                    found->second.sections += L"、" + name;
+            }
+        }
+    }
+
+    std::vector<CString> Messages() const
+    {
+        std::vector<CString> out;
+        for (const auto& [key, tendon] : m_outside)
+        {
+            CString message;
+            message.Format(L"W钢束%s孔道超出混凝土%s（断面%s）",
+                           static_cast<const wchar_t*>(tendon.bundle->GetBundleCode()),
+                           static_cast<const wchar_t*>(Cm(tendon.most)),
+                           static_cast<const wchar_t*>(tendon.sections));
+            out.push_back(message);
+        }
+        return out;
+    }
+
+private:
+    struct Outside
+    {
+        CKxStrandBundle* bundle = nullptr;
+        double most = 0.0;
+        CString sections;
+    };
+    std::map<int, Outside> m_outside;
 };
 
 class LayoutCheck
@@ -252,9 +340,17 @@ private:
         dh = found->second.second;
     }
 
+    // The bottom-slab tendons of the side-web list and, with two cells or
+    // more, of the middle-web list.
     void CollectBottomTendons()
     {
-        const CArray<int, int>& keys = m_tendons.m_StrandKeySheet.m_aSideWebOut;
+        CollectBottomTendons(m_tendons.m_StrandKeySheet.m_aSideWebOut, m_bottom);
+        if (m_contour.BoxCount() >= 2)
+            CollectBottomTendons(m_tendons.m_StrandKeySheet.m_aMidWeb, m_middleBottom);
+    }
+
+    void CollectBottomTendons(const CArray<int, int>& keys, std::vector<BottomTendon>& into)
+    {
         for (int n = 0; n < keys.GetSize(); ++n)
         {
             const int kind = CKxStrandBundle::GetStrandBundleClass(keys[n]);
@@ -267,7 +363,7 @@ private:
             // the tendon sheets' own message; the walks below skip it.
             if (t.bundle != nullptr && t.bundle->GetSampleHorizLen(t.length) != 0 && t.length > 0.0 &&
                 t.length < kLongestTendon)
-                m_bottom.push_back(t);
+                into.push_back(t);
         }
     }
 
@@ -333,44 +429,65 @@ private:
         }
     }
 
-    // The bottom ducts of the side-web list at one section of the sheet: x
-    // from the pier axis; side for the side-span joints.
-    std::vector<Duct> BottomDucts(double x, bool side)
+    // A bottom-slab tendon's place at a section of the sheet, x from the pier
+    // axis, and whether it is anchored there; false where it does not pass.
+    bool BottomPlace(const BottomTendon& t, double x, double& dv, double& dh, bool& anchored)
     {
         const CKxSpanLayout& spans = m_contour.m_SpanLayout;
         const double eg = spans.m_dSideSpan - m_contour.m_TrigidContour[0].m_LongitudinalStag.m_dExpansionJoint;
         const double dg = eg - x;
         const double dm = spans.m_dMidSpan / 2.0 - x;
+        const double lh = t.length;
+        double s = 0.0;
+        if (t.side)
+        {
+            const double u = FirstUpward(*t.bundle);
+            const double e = static_cast<CKxSideBBundle*>(t.bundle)->GetNoBeamReserved() + u;
+            const bool near = u > dg && u - dg < 0.5;
+            const bool anchor = Eq(dg, lh + e) || near;
+            if (!anchor && (dg > lh + e || dg < u))
+                return false;
+            s = near ? 0.0 : (dg - u < lh ? dg - u : dg - e);
+            anchored = anchor;
+        }
+        else
+        {
+            const double r = static_cast<CKxMidSpanBundle*>(t.bundle)->GetReserved();
+            if (dm > lh / 2.0 + r && !Eq(dm, lh / 2.0 + r))
+                return false;
+            anchored = Eq(dm, lh / 2.0 + r);
+            s = anchored ? std::fabs(lh / 2.0 - dm + r) : std::fabs(lh / 2.0 - dm);
+        }
+        dv = 0.0;
+        dh = 0.0;
+        m_curves.Place(*t.bundle, s, dv, dh);
+        return true;
+    }
+
+    // The bottom ducts at one section of the sheet: x from the pier axis;
+    // side for the side-span joints; the middle webs' centres from the box
+    // centre. The side-web list's ducts stand dh in from the webs' outer
+    // faces, the middle-web list's dh either side of each middle web.
+    std::vector<Duct> BottomDucts(double x, bool side, const std::vector<double>& webs)
+    {
+        const CKxSpanLayout& spans = m_contour.m_SpanLayout;
         const double half = HalfBottomWidth(m_contour, m_frame(), std::max(0.0, spans.m_dMidSpan / 2.0 - x));
         std::vector<Duct> ducts;
+        double dv = 0.0, dh = 0.0;
+        bool anchored = false;
         for (const BottomTendon& t : m_bottom)
-        {
-            if (t.side != side)
-                continue;
-            const double lh = t.length;
-            double s = 0.0;
-            if (side)
+            if (t.side == side && BottomPlace(t, x, dv, dh, anchored))
             {
-                const double u = FirstUpward(*t.bundle);
-                const double e = static_cast<CKxSideBBundle*>(t.bundle)->GetNoBeamReserved() + u;
-                const bool near = u > dg && u - dg < 0.5;
-                const bool anchor = Eq(dg, lh + e) || near;
-                if (!anchor && (dg > lh + e || dg < u))
-                    continue;
-                s = near ? 0.0 : (dg - u < lh ? dg - u : dg - e);
+                ducts.push_back({t.bundle, -half + dh, dv, anchored});
+                ducts.push_back({t.bundle, half - dh, dv, anchored});
             }
-            else
-            {
-                const double r = static_cast<CKxMidSpanBundle*>(t.bundle)->GetReserved();
-                if (dm > lh / 2.0 + r && !Eq(dm, lh / 2.0 + r))
-                    continue;
-                s = Eq(dm, lh / 2.0 + r) ? std::fabs(lh / 2.0 - dm + r) : std::fabs(lh / 2.0 - dm);
-            }
-            double dv = 0.0, dh = 0.0;
-            m_curves.Place(*t.bundle, s, dv, dh);
-            ducts.push_back({t.bundle, -half + dh, dv});
-            ducts.push_back({t.bundle, half - dh, dv});
-        }
+        for (const BottomTendon& t : m_middleBottom)
+            if (t.side == side && BottomPlace(t, x, dv, dh, anchored))
+                for (double q : webs)
+                {
+                    ducts.push_back({t.bundle, q - dh, dv, anchored});
+                    ducts.push_back({t.bundle, q + dh, dv, anchored});
+                }
         return ducts;
     }
 
@@ -428,22 +545,22 @@ private:
     // webs and the top-slab closure tendons of the span beside the cells'
     // centres, placed as the cross-section sheet places them; y is the
     // height in the section.
-    std::vector<Duct> TopDucts(int i, double x, bool side)
+    std::vector<Duct> TopDucts(const CKrBoxSection& s, int i, double x, bool side)
     {
-        const CKrBoxSection s = JointSection(i);
         const auto lowered = [&](bool left, double dv) {
             return std::pair{(left ? s.ptTopLeft : s.ptCrown) - CKmVector3d(0, dv, 0),
                              (left ? s.ptCrown : s.ptTopRight) - CKmVector3d(0, dv, 0)};
         };
         std::vector<Duct> ducts;
         // Where the top line lowered by dv meets a face line moved by dx.
+        bool anchored = false;
         const auto onFace = [&](CKxStrandBundle* b, bool left, double dv, const CKmPoint3d& f1,
                                 const CKmPoint3d& f2, double dx) {
             const auto [p1, p2] = lowered(left, dv);
             CKmPoint3d q;
             const CKmVector3d move(dx, 0, 0);
             if (CKmCurrency::GetLineIntersectLine(p1, p2, f1 + move, f2 + move, q, 1, 1) != 0)
-                ducts.push_back({b, q.x, q.y});
+                ducts.push_back({b, q.x, q.y, anchored});
         };
         // The cantilever tendon's place at x; false when it does not pass.
         const auto cantilever = [&](CKxStrandBundle* b, double& dv, double& dh) {
@@ -453,6 +570,7 @@ private:
             const double r = static_cast<CKxCantileverBundle*>(b)->GetReserved();
             if (CKmRealOperator::RealCompare(x, lh / 2.0 + r, -1.0, -1.0) > 0)
                 return false;
+            anchored = Eq(x, lh / 2.0 + r);
             CachedPlace(b, std::max(0.0, lh / 2.0 - x), dv, dh);
             double p0 = 0, p1 = 0, p2 = 0, p3 = 0, p4 = 0;
             if (b->GetStrandBundleClass() == CKxStrandBundle::ClassTop && b->GetPStrandStyle() == 1 &&
@@ -520,13 +638,15 @@ private:
                 const double u = FirstUpward(*b);
                 if (CKmRealOperator::RealCompare(dg, lh + r + u, -1.0, -1.0) > 0)
                     continue;
-                along = Eq(dg, lh + r + u) ? dg - r - u : dg - u;
+                anchored = Eq(dg, lh + r + u);
+                along = anchored ? dg - r - u : dg - u;
             }
             else
             {
                 const double r = static_cast<CKxMidSpanBundle*>(b)->GetReserved();
                 if (CKmRealOperator::RealCompare(dm, lh / 2.0 + r, -1.0, -1.0) > 0)
                     continue;
+                anchored = Eq(dm, lh / 2.0 + r);
                 along = lh / 2.0 - (dm - r);
             }
             double dv = 0.0, dh = 0.0;
@@ -540,23 +660,56 @@ private:
                     int ok = 0;
                     const CKmPoint3d q = CKmCurrency::GetLinePointByCoordinate(p1, p2, xd, 1, &ok);
                     if (ok != 0)
-                        ducts.push_back({b, q.x, q.y});
+                        ducts.push_back({b, q.x, q.y, anchored});
                 }
         }
         return ducts;
     }
 
-    // Hands the bottom-slab clashes, then the top-slab ones, to take.
+    // The middle webs' centres of a section from its box centre, as the
+    // sheet finds them: the side cell's width from the left web's outer
+    // face, then a middle cell's width apart.
+    std::vector<double> MiddleWebs(const CKrBoxSection& s) const
+    {
+        std::vector<double> webs;
+        const int m = std::clamp(s.iRoomNum, 0, CKrBoxSectionData::MAX_ROOM_NUM);
+        if (m < 2)
+            return webs;
+        const CKxBoxGriderSection& box = m_contour.m_BoxGriderSection;
+        const double centre = (s.ptBotLeft.x + s.ptBotRight.x) / 2.0;
+        double x = s.ptArmRootLeft.x + box.GetSideBoxWidth();
+        webs.push_back(x - centre);
+        for (int k = 0; k < m - 2 && box.GetMiddleBoxWidth() != 0.0; ++k)
+        {
+            x += box.GetMiddleBoxWidth();
+            webs.push_back(x - centre);
+        }
+        return webs;
+    }
+
+    // Hands the bottom-slab clashes, then the top-slab ones, to take, and
+    // gathers the ducts that leave the concrete into `outside`.
     template <class Take>
-    void FindClashes(Take take)
+    void FindClashes(Take take, DuctsOutside* outside = nullptr)
     {
         const double spacing = m_clearSpacing;
         if (!(spacing >= 0.0 && spacing < kLongestTendon))
             return;
         DuctClashes bottom(spacing), top(spacing);
         EachJoint([&](int i, double x, bool side, int number) {
-            bottom.At(BottomDucts(x, side), number);
-            top.At(TopDucts(i, x, side), number);
+            const CKrBoxSection s = JointSection(i);
+            const std::vector<Duct> low = BottomDucts(x, side, MiddleWebs(s));
+            const std::vector<Duct> high = TopDucts(s, i, x, side);
+            bottom.At(low, number);
+            top.At(high, number);
+            if (outside == nullptr)
+                return;
+            // The bottom ducts from the box centre and the underside.
+            std::vector<Duct> placed = high;
+            const double centre = (s.ptBotLeft.x + s.ptBotRight.x) / 2.0;
+            for (const Duct& d : low)
+                placed.push_back({d.tendon, centre + d.x, s.ptBotLeft.y + d.y, d.anchored});
+            outside->At(placed, s, number);
         });
         take(bottom);
         take(top);
@@ -564,10 +717,15 @@ private:
 
     void ReportClashes()
     {
-        FindClashes([&](const DuctClashes& clashes) {
-            for (const CString& message : clashes.Messages())
-                Add(message);
-        });
+        DuctsOutside outside;
+        FindClashes(
+            [&](const DuctClashes& clashes) {
+                for (const CString& message : clashes.Messages())
+                    Add(message);
+            },
+            &outside);
+        for (const CString& message : outside.Messages())
+            Add(message);
     }
 
     const CKxDataOperator* m_owner;
@@ -579,6 +737,7 @@ private:
     CKxProjectContour m_contour;
     CKxPretensionBundle m_tendons;
     std::vector<BottomTendon> m_bottom;
+    std::vector<BottomTendon> m_middleBottom;
     std::map<const CKxStrandBundle*, double> m_lengths;
     std::map<std::pair<const CKxStrandBundle*, double>, std::pair<double, double>> m_places;
     // Each tendon's curve, built once for the whole check.

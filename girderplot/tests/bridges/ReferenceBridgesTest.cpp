@@ -2,6 +2,8 @@
 // span what an engineer may enter.
 #include "ReferenceBridges.h"
 
+#include "CKxProject.h"
+
 #include "RowName.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace refbridge
 {
@@ -148,3 +152,38 @@ TEST(ReferenceBridges, NamesAreUniqueAndFound)
 }
 
 } // namespace
+
+namespace
+{
+std::vector<std::string> DuctMessages(const char* bridge)
+{
+    const CKxProject project = refbridge::MakeProject(*refbridge::FindReferenceBridge(bridge));
+    CStringArray messages;
+    project.GetDataErrorInfo(messages);
+    std::vector<std::string> out;
+    for (int i = 0; i < messages.GetSize(); ++i)
+        if (messages[i].Find(L"孔道") >= 0)
+            out.push_back(messages[i].ToUtf8());
+    return out;
+}
+
+std::string Joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+} // namespace
+
+// Three cells with 0.6 m middle webs: the side-span bottom tendons B5 and
+// B6 of the middle-web list stand 0.3 m either side of each web's centre,
+// on its faces, where they rise at the side span's last joints: half of
+// each duct in a cell. The check names them before the sheet draws them
+// where they stand.
+TEST(ReferenceBridges, MiddleWebDuctsOnTheWebsFacesAreNamed)
+{
+    const std::vector<std::string> report = DuctMessages("ThreeCellsSolid");
+    for (const char* named : {"W钢束B5孔道超出混凝土5.0cm（断面5-5、4-4）", "W钢束B6孔道超出混凝土5.0cm（断面6-6、5-5、4-4）"})
+        EXPECT_NE(std::find(report.begin(), report.end(), named), report.end()) << named << "\n" << Joined(report);
+}

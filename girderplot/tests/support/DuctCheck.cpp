@@ -6,6 +6,7 @@
 #include "Database.h"
 #include "DxfReader.h"
 #include "SymbolRecords.h"
+#include "TextEntities.h"
 
 #include <algorithm>
 #include <cmath>
@@ -198,9 +199,22 @@ std::string pageText(const Scene& pages, const PageArea& area, Point p)
     return page < 0 ? std::string() : " on page " + std::to_string(page + 1);
 }
 
-} // namespace
+// A section's title: "12-12".
+bool SectionTitle(const std::string& text)
+{
+    const size_t dash = text.find('-');
+    if (dash == 0 || dash == std::string::npos || dash + 1 == text.size())
+        return false;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (i != dash && (text[i] < '0' || text[i] > '9'))
+            return false;
+    return text.substr(0, dash) == text.substr(dash + 1);
+}
 
-std::vector<Finding> CheckDucts(const cadhost::Database& db, const PageArea& area)
+// The findings; `skip` tells the ducts at a point that are not to be
+// reported.
+template <class Skip>
+std::vector<Finding> Check(const cadhost::Database& db, const PageArea& area, Skip skip)
 {
     const Sections s = collect(db);
     Scene pages;
@@ -213,6 +227,8 @@ std::vector<Finding> CheckDucts(const cadhost::Database& db, const PageArea& are
     std::vector<Finding> out;
     for (const Duct& d : s.ducts)
     {
+        if (skip(pages, d.centre))
+            continue;
         // An anchored duct sits in its blister, drawn as open lines against
         // the slab or web: no closed outline tells its concrete.
         if (d.anchored)
@@ -248,6 +264,8 @@ std::vector<Finding> CheckDucts(const cadhost::Database& db, const PageArea& are
             const Duct& b = s.ducts[order[k]];
             if (b.centre.x - a.centre.x > a.radius + 4.0 * largest)
                 break;
+            if (skip(pages, a.centre))
+                continue;
             const double gap = std::hypot(b.centre.x - a.centre.x, b.centre.y - a.centre.y) - a.radius - b.radius;
             const double least = kClearSpacing * 2.0 * std::min(a.radius, b.radius);
             if (gap < least - kTolerance)
@@ -258,6 +276,39 @@ std::vector<Finding> CheckDucts(const cadhost::Database& db, const PageArea& are
         }
     }
     return out;
+}
+
+} // namespace
+
+std::vector<Finding> CheckDucts(const cadhost::Database& db, const PageArea& area)
+{
+    return Check(db, area, [](const Scene&, Point) { return false; });
+}
+
+std::vector<Finding> CheckDucts(const cadhost::Database& db, const std::vector<std::string>& named,
+                                const PageArea& area)
+{
+    // The section title of each page.
+    Scene pages;
+    for (ObjectId id : db.entityIds(db.modelSpaceId()))
+        if (const auto* ref = dynamic_cast<const cadhost::BlockReference*>(db.open<Entity>(id)))
+            if (const auto* block = db.open<cadhost::BlockRecord>(ref->blockId(), true);
+                block != nullptr && block->name().ToUtf8() == "TK")
+                pages.pages.push_back({ref->position().x, ref->position().y});
+    std::vector<std::string> titles(pages.pages.size());
+    for (ObjectId id : db.entityIds(db.modelSpaceId()))
+        if (const auto* text = dynamic_cast<const cadhost::TextEntity*>(db.open<Entity>(id)))
+        {
+            const std::string value = text->textString().ToUtf8();
+            const int page = PageOf(pages, area, {text->position().x, text->position().y});
+            if (page >= 0 && SectionTitle(value))
+                titles[static_cast<size_t>(page)] = value;
+        }
+    return Check(db, area, [&](const Scene& scene, Point p) {
+        const int page = PageOf(scene, area, p);
+        return page >= 0 && !titles[static_cast<size_t>(page)].empty() &&
+               std::find(named.begin(), named.end(), titles[static_cast<size_t>(page)]) != named.end();
+    });
 }
 
 bool CheckDucts(const std::filesystem::path& path, std::vector<Finding>& findings, std::string& error,
