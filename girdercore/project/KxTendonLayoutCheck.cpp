@@ -100,11 +100,14 @@ public:
         for (size_t a = 0; a < ducts.size(); ++a)
             for (size_t b = a + 1; b < ducts.size(); ++b)
             {
-                if (ducts[a].tendon == ducts[b].tendon)
-                    continue;
                 const double d = std::hypot(ducts[a].x - ducts[b].x, ducts[a].y - ducts[b].y);
                 if (d >= m_least - kLayoutTolerance)
                     continue;
+                if (ducts[a].tendon == ducts[b].tendon)
+                {
+                    Own(ducts[a].tendon, d, number);
+                    continue;
+                }
                 CKxStrandBundle* first = ducts[a].tendon;
                 CKxStrandBundle* second = ducts[b].tendon;
                 if (second->GetBundleKey() < first->GetBundleKey())
@@ -134,6 +137,15 @@ public:
     std::vector<CString> Messages() const
     {
         std::vector<CString> out;
+        for (const auto& [key, clash] : m_own)
+        {
+            CString message;
+            message.Format(L"W钢束%s两孔道中心距%s（断面%s），小于孔道外径与净距之和%s",
+                           static_cast<const wchar_t*>(clash.first->GetBundleCode()),
+                           static_cast<const wchar_t*>(Cm(clash.least)), static_cast<const wchar_t*>(clash.sections),
+                           static_cast<const wchar_t*>(Cm(m_least)));
+            out.push_back(message);
+        }
         for (const auto& [key, clash] : m_clashes)
         {
             CString message;
@@ -156,8 +168,27 @@ private:
         double least = 0.0;
         CString sections;
     };
+
+    // Two ducts of one tendon: its left and right ones meeting at the box
+    // centre, or the ones beside two middle webs.
+    void Own(CKxStrandBundle* tendon, double d, int number)
+    {
+        CString name;
+        name.Format(L"%d-%d", number, number);
+        auto found = m_own.find(tendon->GetBundleKey());
+        if (found == m_own.end())
+            m_own[tendon->GetBundleKey()] = {tendon, tendon, d, name};
+        else
+        {
+            found->second.least = std::min(found->second.least, d);
+            if (found->second.sections.Right(name.GetLength()) != name)
+                found->second.sections += L"、" + name;
+        }
+    }
+
     double m_least = 0.0; // centre distance two ducts keep at least
     std::map<Key, Clash> m_clashes;
+    std::map<int, Clash> m_own;
 };
 
 // How far a duct of the outer diameter at p stands out of the section's
@@ -491,8 +522,10 @@ private:
         return ducts;
     }
 
-    // The joints of the sheet, side span then mid span: joint i at x from
-    // the pier axis, numbered as the sheet numbers its sections.
+    // The sections of the sheet that cut the girder's box: the zero block's
+    // end (joint 0, named by its side-span number), then the joints, side
+    // span then mid span: joint i at x from the pier axis, numbered as the
+    // sheet numbers its sections.
     template <class Visit>
     void EachJoint(Visit visit) const
     {
@@ -500,6 +533,7 @@ private:
         const int n = stag.UsedSegmentCount();
         const int pier = n + 6; // the pier top's section number on the sheet
         double x = stag.m_dZeroBlockLength / 2.0;
+        visit(0, x, true, pier - 1);
         for (int i = 1; i <= n + 1; ++i)
         {
             x += i - 1 < n ? stag.m_adSegmentLength[i - 1] : stag.m_dSideClosureLength;
@@ -609,6 +643,59 @@ private:
             onFace(b, true, dv, s.ptWebTopLeft, s.ptWebBotLeft, dh);
             onFace(b, false, dv, s.ptWebTopRight, s.ptWebBotRight, -dh);
         }
+        // The duct at xd on the top line of its side lowered by dv.
+        const auto below = [&](CKxStrandBundle* b, double xd, double dv) {
+            const auto [p1, p2] = lowered(xd < s.ptCrown.x, dv);
+            int ok = 0;
+            const CKmPoint3d q = CKmCurrency::GetLinePointByCoordinate(p1, p2, xd, 1, &ok);
+            if (ok != 0)
+                ducts.push_back({b, q.x, q.y, anchored});
+        };
+        // At the middle webs: the top-slab tendons dh beyond either face,
+        // the web tendons at their plan offset from the left face.
+        const std::vector<double> webs = MiddleWebs(s);
+        const double centre = (s.ptBotLeft.x + s.ptBotRight.x) / 2.0;
+        const double end = frame.m_LongitudinalStag.m_dZeroBlockLength / 2.0 +
+                           frame.m_LongitudinalStag.GetPrevCantiLength(frame.m_LongitudinalStag.UsedSegmentCount());
+        for (size_t k = 0; k < webs.size() && k < static_cast<size_t>(CKrBoxSection::MID_WEB_ROWS); ++k)
+        {
+            const double wx = centre + webs[k];
+            const double w = s.ptMidWebRight[k][1].x - s.ptMidWebLeft[k][1].x;
+            for (int n = 0; n < keys.m_aMidWeb.GetSize(); ++n)
+            {
+                const int key = keys.m_aMidWeb[n];
+                const int kind = CKxStrandBundle::GetStrandBundleClass(key);
+                CKxStrandBundle* b = Find(key);
+                double lh = 0.0;
+                if ((kind != CKxStrandBundle::ClassTop && kind != CKxStrandBundle::ClassWeb) || !Length(b, lh))
+                    continue;
+                const double r = static_cast<CKxCantileverBundle*>(b)->GetReserved();
+                if (CKmRealOperator::RealCompare(x, lh / 2.0 + r, -1.0, -1.0) > 0)
+                    continue;
+                double dv = 0.0, dh = 0.0;
+                if (kind == CKxStrandBundle::ClassTop)
+                {
+                    if (!(x < end))
+                        continue;
+                    double along = lh / 2.0 - x;
+                    if (b->IsReserved() != 0 && along > -20.0 && along < 0.0)
+                        along += r;
+                    CachedPlace(b, along, dv, dh);
+                    anchored = b->IsReserved() != 0 ? Eq(x, lh / 2.0 + r) : Eq(x, lh / 2.0);
+                    below(b, wx - dh - w / 2.0, dv);
+                    anchored = Eq(x, lh / 2.0);
+                    below(b, wx + dh + w / 2.0, dv);
+                }
+                else
+                {
+                    anchored = Eq(x, lh / 2.0 + r);
+                    CachedPlace(b, anchored ? 0.0 : lh / 2.0 - x, dv, dh);
+                    double offset = 0.0;
+                    b->GetPParamLine(offset);
+                    below(b, s.ptMidWebLeft[k][1].x + offset, dv);
+                }
+            }
+        }
         // The cells' centres on the bottom slab.
         std::vector<double> centres;
         const int m = std::clamp(s.iRoomNum, 0, CKrBoxSectionData::MAX_ROOM_NUM);
@@ -655,13 +742,7 @@ private:
                 dh = SideTopLateral(*b, dh);
             for (double c : centres)
                 for (double xd : {c - dh, c + dh})
-                {
-                    const auto [p1, p2] = lowered(xd < s.ptCrown.x, dv);
-                    int ok = 0;
-                    const CKmPoint3d q = CKmCurrency::GetLinePointByCoordinate(p1, p2, xd, 1, &ok);
-                    if (ok != 0)
-                        ducts.push_back({b, q.x, q.y, anchored});
-                }
+                    below(b, xd, dv);
         }
         return ducts;
     }

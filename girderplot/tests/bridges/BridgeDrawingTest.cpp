@@ -64,7 +64,8 @@ const RegisteredStruck kStruckRegister[] = {
 #include "BridgeStruckTexts.inc"
 };
 
-const RegisteredStruck kDuctRegister[] = {
+// A vector, so that the register may be empty.
+const std::vector<RegisteredStruck> kDuctRegister = {
 #include "BridgeDuctFindings.inc"
 };
 
@@ -253,7 +254,7 @@ TEST_P(BridgeDrawing, EveryCommandKeepsWithinItsRegisteredFindings)
             loweredStruck += struckLine + "\n";
 
         Ratchet("ducts out of their concrete or too close", bridge.name, command, drawcheck::CheckDucts(db(), namedDucts),
-                RegisteredCount(std::begin(kDuctRegister), std::end(kDuctRegister), bridge.name, command),
+                RegisteredCount(kDuctRegister.data(), kDuctRegister.data() + kDuctRegister.size(), bridge.name, command),
                 loweredDucts);
         Ratchet("titles or notes in the title block", bridge.name, command, drawcheck::CheckTitleBlocks(db()),
                 RegisteredCount(std::begin(kTitleBlockRegister), std::end(kTitleBlockRegister), bridge.name,

@@ -199,8 +199,8 @@ std::string pageText(const Scene& pages, const PageArea& area, Point p)
     return page < 0 ? std::string() : " on page " + std::to_string(page + 1);
 }
 
-// A section's title: "12-12".
-bool SectionTitle(const std::string& text)
+// A section's name: "12-12".
+bool SectionName(const std::string& text)
 {
     const size_t dash = text.find('-');
     if (dash == 0 || dash == std::string::npos || dash + 1 == text.size())
@@ -209,6 +209,23 @@ bool SectionTitle(const std::string& text)
         if (i != dash && (text[i] < '0' || text[i] > '9'))
             return false;
     return text.substr(0, dash) == text.substr(dash + 1);
+}
+
+// The sections a page's title names: "12-12", or "13-13，15-15" for the
+// two sides of the zero block's end; none for another text.
+std::vector<std::string> SectionTitle(const std::string& text)
+{
+    const std::string comma = "，";
+    std::vector<std::string> names;
+    for (size_t at = 0; at <= text.size();)
+    {
+        const size_t end = std::min(text.find(comma, at), text.size());
+        if (!SectionName(text.substr(at, end - at)))
+            return {};
+        names.push_back(text.substr(at, end - at));
+        at = end + comma.size();
+    }
+    return names;
 }
 
 // The findings; `skip` tells the ducts at a point that are not to be
@@ -295,19 +312,23 @@ std::vector<Finding> CheckDucts(const cadhost::Database& db, const std::vector<s
             if (const auto* block = db.open<cadhost::BlockRecord>(ref->blockId(), true);
                 block != nullptr && block->name().ToUtf8() == "TK")
                 pages.pages.push_back({ref->position().x, ref->position().y});
-    std::vector<std::string> titles(pages.pages.size());
+    std::vector<std::vector<std::string>> titles(pages.pages.size());
     for (ObjectId id : db.entityIds(db.modelSpaceId()))
         if (const auto* text = dynamic_cast<const cadhost::TextEntity*>(db.open<Entity>(id)))
         {
-            const std::string value = text->textString().ToUtf8();
+            const std::vector<std::string> sections = SectionTitle(text->textString().ToUtf8());
             const int page = PageOf(pages, area, {text->position().x, text->position().y});
-            if (page >= 0 && SectionTitle(value))
-                titles[static_cast<size_t>(page)] = value;
+            if (page >= 0 && !sections.empty())
+                titles[static_cast<size_t>(page)] = sections;
         }
     return Check(db, area, [&](const Scene& scene, Point p) {
         const int page = PageOf(scene, area, p);
-        return page >= 0 && !titles[static_cast<size_t>(page)].empty() &&
-               std::find(named.begin(), named.end(), titles[static_cast<size_t>(page)]) != named.end();
+        if (page < 0)
+            return false;
+        const std::vector<std::string>& sections = titles[static_cast<size_t>(page)];
+        return std::any_of(sections.begin(), sections.end(), [&](const std::string& section) {
+            return std::find(named.begin(), named.end(), section) != named.end();
+        });
     });
 }
 
