@@ -522,8 +522,9 @@ private:
         return ducts;
     }
 
-    // The sections of the sheet that cut the girder's box: the zero block's
-    // end (joint 0, named by its side-span number), then the joints, side
+    // The sections of the sheet that cut the girder's box: the pier top
+    // (joint -1), the zero block's end (joint 0, named by its side-span
+    // number), then the joints, side
     // span then mid span: joint i at x from the pier axis, numbered as the
     // sheet numbers its sections.
     template <class Visit>
@@ -532,6 +533,7 @@ private:
         const CKxLongitudinalStag& stag = m_contour.m_TrigidContour[0].m_LongitudinalStag;
         const int n = stag.UsedSegmentCount();
         const int pier = n + 6; // the pier top's section number on the sheet
+        visit(-1, 0.0, true, pier);
         double x = stag.m_dZeroBlockLength / 2.0;
         visit(0, x, true, pier - 1);
         for (int i = 1; i <= n + 1; ++i)
@@ -549,6 +551,8 @@ private:
 
     // The box at joint i as the sheet draws it: the crown in the deck's
     // middle at x = 0.
+    // i = -1: the pier top, the pier's depth with the zero block's slabs
+    // and webs.
     CKrBoxSection JointSection(int i)
     {
         const CKxTrigidContour& frame = m_frame();
@@ -563,6 +567,15 @@ private:
         data.dBotThick = frame.GetPlateThick(x);
         data.dSideWebWid = frame.GetWebWidth(x, 1, 1);
         data.dMidWebWid = frame.GetWebWidth(x, 0, 1);
+        if (i < 0)
+        {
+            const CKxZeroBlock& zero = frame.m_ZeroBlock;
+            data.dDepth = frame.m_BeamDepth.m_dPierHeigh;
+            data.dTopThick = zero.m_dTopThick;
+            data.dBotThick = zero.m_dBotThick;
+            data.dSideWebWid = zero.SideThick(1);
+            data.dMidWebWid = zero.m_dMidWebWidth;
+        }
         const int m = data.iRoomNum;
         if (m >= 2 && m <= CKrBoxSectionData::MAX_ROOM_NUM)
             for (int c = 0; c < m; ++c)
@@ -629,7 +642,7 @@ private:
         }
         const CKxTrigidContour& frame = m_frame();
         const double web0 = frame.GetWebWidth(frame.GetCantileverSectX(0), 1, 1);
-        const double webI = frame.GetWebWidth(frame.GetCantileverSectX(i), 1, 1);
+        const double webI = i < 0 ? web0 : frame.GetWebWidth(frame.GetCantileverSectX(i), 1, 1);
         for (int n = 0; n < keys.m_aSideWebInner.GetSize(); ++n)
         {
             const int key = keys.m_aSideWebInner[n];
@@ -783,7 +796,8 @@ private:
             const std::vector<Duct> high = TopDucts(s, i, x, side);
             bottom.At(low, number);
             top.At(high, number);
-            if (outside == nullptr)
+            // The pier top's outline is the zero block's: its clashes only.
+            if (outside == nullptr || i < 0)
                 return;
             // The bottom ducts from the box centre and the underside.
             std::vector<Duct> placed = high;
