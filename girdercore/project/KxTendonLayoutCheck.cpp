@@ -551,8 +551,8 @@ private:
 
     // The box at joint i as the sheet draws it: the crown in the deck's
     // middle at x = 0.
-    // i = -1: the pier top, the pier's depth with the zero block's slabs
-    // and webs.
+    // i = -1: the pier top, the pier's depth with the zero block's slabs,
+    // webs and chamfers.
     CKrBoxSection JointSection(int i)
     {
         const CKxTrigidContour& frame = m_frame();
@@ -575,6 +575,23 @@ private:
             data.dBotThick = zero.m_dBotThick;
             data.dSideWebWid = zero.SideThick(1);
             data.dMidWebWid = zero.m_dMidWebWidth;
+            if (data.GetRoomChopMode() == 3)
+            {
+                data.dTopChopWid = zero.m_dRoomTopChop1Width;
+                data.dTopChopHei = zero.m_dRoomTopChop1Heigh;
+                data.dTopChopWid2 = zero.m_dRoomTopChop2Width;
+                data.dTopChopHei2 = zero.m_dRoomTopChop2Heigh;
+            }
+            else
+            {
+                data.dTopChopWid = zero.m_dRoomTopChopWidth;
+                data.dTopChopHei = zero.m_dRoomTopChopHeigh;
+            }
+            data.dBotChopWid = zero.m_dRoomBotChopWidth;
+            data.dBotChopHei = zero.m_dRoomBotChopHeigh;
+            data.iMidChopMode = zero.m_iTopChopMode;
+            data.dSpecChopWid = zero.m_dSpecialChopWidth;
+            data.dSpecChopHei = zero.m_dSpecialChopHeigh;
         }
         const int m = data.iRoomNum;
         if (m >= 2 && m <= CKrBoxSectionData::MAX_ROOM_NUM)
@@ -796,8 +813,7 @@ private:
             const std::vector<Duct> high = TopDucts(s, i, x, side);
             bottom.At(low, number);
             top.At(high, number);
-            // The pier top's outline is the zero block's: its clashes only.
-            if (outside == nullptr || i < 0)
+            if (outside == nullptr)
                 return;
             // The bottom ducts from the box centre and the underside.
             std::vector<Duct> placed = high;
