@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <utility>
 #include <vector>
@@ -81,6 +82,8 @@ struct Duct
 {
     CKxStrandBundle* tendon = nullptr;
     double x = 0.0, y = 0.0;
+    // At the tendon's anchor: the duct sits in its anchor block.
+    bool anchored = false;
 };
 
 // Pairs of ducts of two tendons nearer than a duct's outer diameter plus the
@@ -97,11 +100,14 @@ public:
         for (size_t a = 0; a < ducts.size(); ++a)
             for (size_t b = a + 1; b < ducts.size(); ++b)
             {
-                if (ducts[a].tendon == ducts[b].tendon)
-                    continue;
                 const double d = std::hypot(ducts[a].x - ducts[b].x, ducts[a].y - ducts[b].y);
                 if (d >= m_least - kLayoutTolerance)
                     continue;
+                if (ducts[a].tendon == ducts[b].tendon)
+                {
+                    Own(ducts[a].tendon, d, number);
+                    continue;
+                }
                 CKxStrandBundle* first = ducts[a].tendon;
                 CKxStrandBundle* second = ducts[b].tendon;
                 if (second->GetBundleKey() < first->GetBundleKey())
@@ -131,6 +137,15 @@ public:
     std::vector<CString> Messages() const
     {
         std::vector<CString> out;
+        for (const auto& [key, clash] : m_own)
+        {
+            CString message;
+            message.Format(L"W钢束%s两孔道中心距%s（断面%s），小于孔道外径与净距之和%s",
+                           static_cast<const wchar_t*>(clash.first->GetBundleCode()),
+                           static_cast<const wchar_t*>(Cm(clash.least)), static_cast<const wchar_t*>(clash.sections),
+                           static_cast<const wchar_t*>(Cm(m_least)));
+            out.push_back(message);
+        }
         for (const auto& [key, clash] : m_clashes)
         {
             CString message;
@@ -153,8 +168,112 @@ private:
         double least = 0.0;
         CString sections;
     };
+
+    // Two ducts of one tendon: its left and right ones meeting at the box
+    // centre, or the ones beside two middle webs.
+    void Own(CKxStrandBundle* tendon, double d, int number)
+    {
+        CString name;
+        name.Format(L"%d-%d", number, number);
+        auto found = m_own.find(tendon->GetBundleKey());
+        if (found == m_own.end())
+            m_own[tendon->GetBundleKey()] = {tendon, tendon, d, name};
+        else
+        {
+            found->second.least = std::min(found->second.least, d);
+            if (found->second.sections.Right(name.GetLength()) != name)
+                found->second.sections += L"、" + name;
+        }
+    }
+
     double m_least = 0.0; // centre distance two ducts keep at least
     std::map<Key, Clash> m_clashes;
+    std::map<int, Clash> m_own;
+};
+
+// How far a duct of the outer diameter at p stands out of the section's
+// concrete (inside the outline, outside every cell): 0 when its circle lies
+// within it.
+double OutOfConcrete(const CKrBoxSection& section, const CKmPoint3d& p)
+{
+    const double r = kDuctOuterDiameter / 2.0;
+    CArray<CKmPoint3d, CKmPoint3d&> ring;
+    double nearest = std::numeric_limits<double>::max();
+    bool inside = false;
+    // Even-odd count over the outline and the cells, the nearest edge.
+    const auto walk = [&](const CArray<CKmPoint3d, CKmPoint3d&>& points) {
+        const int n = static_cast<int>(points.GetSize());
+        for (int i = 0, j = n - 1; i < n; j = i++)
+        {
+            const CKmPoint3d& a = points[i];
+            const CKmPoint3d& b = points[j];
+            if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+                inside = !inside;
+            const double dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
+            const double t =
+                length2 > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0) : 0.0;
+            nearest = std::min(nearest, std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy)));
+        }
+    };
+    if (section.GetFramePointArray(ring) == 0)
+        return 0.0;
+    walk(ring);
+    for (int room = 0; room < section.iRoomNum; ++room)
+        if (section.GetRoomPointArray(ring, room) != 0)
+            walk(ring);
+    return inside ? std::max(0.0, r - nearest) : r + nearest;
+}
+
+// Tendons whose ducts leave the concrete at a section of the cross-section
+// sheet, each once (in key order) with every section and the most it
+// stands out. The ducts are drawn where they stand: a warning.
+class DuctsOutside
+{
+public:
+    void At(const std::vector<Duct>& ducts, const CKrBoxSection& section, int number)
+    {
+        for (const Duct& d : ducts)
+        {
+            const double out = d.anchored ? 0.0 : OutOfConcrete(section, CKmPoint3d(d.x, d.y, 0.0));
+            if (out <= kLayoutTolerance)
+                continue;
+            CString name;
+            name.Format(L"%d-%d", number, number);
+            auto found = m_outside.find(d.tendon->GetBundleKey());
+            if (found == m_outside.end())
+                m_outside[d.tendon->GetBundleKey()] = {d.tendon, out, name};
+            else
+            {
+                found->second.most = std::max(found->second.most, out);
+                if (found->second.sections.Right(name.GetLength()) != name)
+                    found->second.sections += L"、" + name;
+            }
+        }
+    }
+
+    std::vector<CString> Messages() const
+    {
+        std::vector<CString> out;
+        for (const auto& [key, tendon] : m_outside)
+        {
+            CString message;
+            message.Format(L"W钢束%s孔道超出混凝土%s（断面%s）",
+                           static_cast<const wchar_t*>(tendon.bundle->GetBundleCode()),
+                           static_cast<const wchar_t*>(Cm(tendon.most)),
+                           static_cast<const wchar_t*>(tendon.sections));
+            out.push_back(message);
+        }
+        return out;
+    }
+
+private:
+    struct Outside
+    {
+        CKxStrandBundle* bundle = nullptr;
+        double most = 0.0;
+        CString sections;
+    };
+    std::map<int, Outside> m_outside;
 };
 
 class LayoutCheck
@@ -252,9 +371,17 @@ private:
         dh = found->second.second;
     }
 
+    // The bottom-slab tendons of the side-web list and, with two cells or
+    // more, of the middle-web list.
     void CollectBottomTendons()
     {
-        const CArray<int, int>& keys = m_tendons.m_StrandKeySheet.m_aSideWebOut;
+        CollectBottomTendons(m_tendons.m_StrandKeySheet.m_aSideWebOut, m_bottom);
+        if (m_contour.BoxCount() >= 2)
+            CollectBottomTendons(m_tendons.m_StrandKeySheet.m_aMidWeb, m_middleBottom);
+    }
+
+    void CollectBottomTendons(const CArray<int, int>& keys, std::vector<BottomTendon>& into)
+    {
         for (int n = 0; n < keys.GetSize(); ++n)
         {
             const int kind = CKxStrandBundle::GetStrandBundleClass(keys[n]);
@@ -267,7 +394,7 @@ private:
             // the tendon sheets' own message; the walks below skip it.
             if (t.bundle != nullptr && t.bundle->GetSampleHorizLen(t.length) != 0 && t.length > 0.0 &&
                 t.length < kLongestTendon)
-                m_bottom.push_back(t);
+                into.push_back(t);
         }
     }
 
@@ -333,56 +460,82 @@ private:
         }
     }
 
-    // The bottom ducts of the side-web list at one section of the sheet: x
-    // from the pier axis; side for the side-span joints.
-    std::vector<Duct> BottomDucts(double x, bool side)
+    // A bottom-slab tendon's place at a section of the sheet, x from the pier
+    // axis, and whether it is anchored there; false where it does not pass.
+    bool BottomPlace(const BottomTendon& t, double x, double& dv, double& dh, bool& anchored)
     {
         const CKxSpanLayout& spans = m_contour.m_SpanLayout;
         const double eg = spans.m_dSideSpan - m_contour.m_TrigidContour[0].m_LongitudinalStag.m_dExpansionJoint;
         const double dg = eg - x;
         const double dm = spans.m_dMidSpan / 2.0 - x;
+        const double lh = t.length;
+        double s = 0.0;
+        if (t.side)
+        {
+            const double u = FirstUpward(*t.bundle);
+            const double e = static_cast<CKxSideBBundle*>(t.bundle)->GetNoBeamReserved() + u;
+            const bool near = u > dg && u - dg < 0.5;
+            const bool anchor = Eq(dg, lh + e) || near;
+            if (!anchor && (dg > lh + e || dg < u))
+                return false;
+            s = near ? 0.0 : (dg - u < lh ? dg - u : dg - e);
+            anchored = anchor;
+        }
+        else
+        {
+            const double r = static_cast<CKxMidSpanBundle*>(t.bundle)->GetReserved();
+            if (dm > lh / 2.0 + r && !Eq(dm, lh / 2.0 + r))
+                return false;
+            anchored = Eq(dm, lh / 2.0 + r);
+            s = anchored ? std::fabs(lh / 2.0 - dm + r) : std::fabs(lh / 2.0 - dm);
+        }
+        dv = 0.0;
+        dh = 0.0;
+        m_curves.Place(*t.bundle, s, dv, dh);
+        return true;
+    }
+
+    // The bottom ducts at one section of the sheet: x from the pier axis;
+    // side for the side-span joints; the middle webs' centres from the box
+    // centre. The side-web list's ducts stand dh in from the webs' outer
+    // faces, the middle-web list's dh either side of each middle web.
+    std::vector<Duct> BottomDucts(double x, bool side, const std::vector<double>& webs)
+    {
+        const CKxSpanLayout& spans = m_contour.m_SpanLayout;
         const double half = HalfBottomWidth(m_contour, m_frame(), std::max(0.0, spans.m_dMidSpan / 2.0 - x));
         std::vector<Duct> ducts;
+        double dv = 0.0, dh = 0.0;
+        bool anchored = false;
         for (const BottomTendon& t : m_bottom)
-        {
-            if (t.side != side)
-                continue;
-            const double lh = t.length;
-            double s = 0.0;
-            if (side)
+            if (t.side == side && BottomPlace(t, x, dv, dh, anchored))
             {
-                const double u = FirstUpward(*t.bundle);
-                const double e = static_cast<CKxSideBBundle*>(t.bundle)->GetNoBeamReserved() + u;
-                const bool near = u > dg && u - dg < 0.5;
-                const bool anchor = Eq(dg, lh + e) || near;
-                if (!anchor && (dg > lh + e || dg < u))
-                    continue;
-                s = near ? 0.0 : (dg - u < lh ? dg - u : dg - e);
+                ducts.push_back({t.bundle, -half + dh, dv, anchored});
+                ducts.push_back({t.bundle, half - dh, dv, anchored});
             }
-            else
-            {
-                const double r = static_cast<CKxMidSpanBundle*>(t.bundle)->GetReserved();
-                if (dm > lh / 2.0 + r && !Eq(dm, lh / 2.0 + r))
-                    continue;
-                s = Eq(dm, lh / 2.0 + r) ? std::fabs(lh / 2.0 - dm + r) : std::fabs(lh / 2.0 - dm);
-            }
-            double dv = 0.0, dh = 0.0;
-            m_curves.Place(*t.bundle, s, dv, dh);
-            ducts.push_back({t.bundle, -half + dh, dv});
-            ducts.push_back({t.bundle, half - dh, dv});
-        }
+        for (const BottomTendon& t : m_middleBottom)
+            if (t.side == side && BottomPlace(t, x, dv, dh, anchored))
+                for (double q : webs)
+                {
+                    ducts.push_back({t.bundle, q - dh, dv, anchored});
+                    ducts.push_back({t.bundle, q + dh, dv, anchored});
+                }
         return ducts;
     }
 
-    // The joints of the sheet, side span then mid span: joint i at x from
-    // the pier axis, numbered as the sheet numbers its sections.
+    // The sections of the sheet that cut the girder's box: the pier top
+    // (joint -1), the zero block's end (joint 0, named by its side-span
+    // number), then the joints, side
+    // span then mid span: joint i at x from the pier axis, numbered as the
+    // sheet numbers its sections.
     template <class Visit>
     void EachJoint(Visit visit) const
     {
         const CKxLongitudinalStag& stag = m_contour.m_TrigidContour[0].m_LongitudinalStag;
         const int n = stag.UsedSegmentCount();
         const int pier = n + 6; // the pier top's section number on the sheet
+        visit(-1, 0.0, true, pier);
         double x = stag.m_dZeroBlockLength / 2.0;
+        visit(0, x, true, pier - 1);
         for (int i = 1; i <= n + 1; ++i)
         {
             x += i - 1 < n ? stag.m_adSegmentLength[i - 1] : stag.m_dSideClosureLength;
@@ -398,6 +551,8 @@ private:
 
     // The box at joint i as the sheet draws it: the crown in the deck's
     // middle at x = 0.
+    // i = -1: the pier top, the pier's depth with the zero block's slabs,
+    // webs and chamfers.
     CKrBoxSection JointSection(int i)
     {
         const CKxTrigidContour& frame = m_frame();
@@ -412,6 +567,32 @@ private:
         data.dBotThick = frame.GetPlateThick(x);
         data.dSideWebWid = frame.GetWebWidth(x, 1, 1);
         data.dMidWebWid = frame.GetWebWidth(x, 0, 1);
+        if (i < 0)
+        {
+            const CKxZeroBlock& zero = frame.m_ZeroBlock;
+            data.dDepth = frame.m_BeamDepth.m_dPierHeigh;
+            data.dTopThick = zero.m_dTopThick;
+            data.dBotThick = zero.m_dBotThick;
+            data.dSideWebWid = zero.SideThick(1);
+            data.dMidWebWid = zero.m_dMidWebWidth;
+            if (data.GetRoomChopMode() == 3)
+            {
+                data.dTopChopWid = zero.m_dRoomTopChop1Width;
+                data.dTopChopHei = zero.m_dRoomTopChop1Heigh;
+                data.dTopChopWid2 = zero.m_dRoomTopChop2Width;
+                data.dTopChopHei2 = zero.m_dRoomTopChop2Heigh;
+            }
+            else
+            {
+                data.dTopChopWid = zero.m_dRoomTopChopWidth;
+                data.dTopChopHei = zero.m_dRoomTopChopHeigh;
+            }
+            data.dBotChopWid = zero.m_dRoomBotChopWidth;
+            data.dBotChopHei = zero.m_dRoomBotChopHeigh;
+            data.iMidChopMode = zero.m_iTopChopMode;
+            data.dSpecChopWid = zero.m_dSpecialChopWidth;
+            data.dSpecChopHei = zero.m_dSpecialChopHeigh;
+        }
         const int m = data.iRoomNum;
         if (m >= 2 && m <= CKrBoxSectionData::MAX_ROOM_NUM)
             for (int c = 0; c < m; ++c)
@@ -428,22 +609,22 @@ private:
     // webs and the top-slab closure tendons of the span beside the cells'
     // centres, placed as the cross-section sheet places them; y is the
     // height in the section.
-    std::vector<Duct> TopDucts(int i, double x, bool side)
+    std::vector<Duct> TopDucts(const CKrBoxSection& s, int i, double x, bool side)
     {
-        const CKrBoxSection s = JointSection(i);
         const auto lowered = [&](bool left, double dv) {
             return std::pair{(left ? s.ptTopLeft : s.ptCrown) - CKmVector3d(0, dv, 0),
                              (left ? s.ptCrown : s.ptTopRight) - CKmVector3d(0, dv, 0)};
         };
         std::vector<Duct> ducts;
         // Where the top line lowered by dv meets a face line moved by dx.
+        bool anchored = false;
         const auto onFace = [&](CKxStrandBundle* b, bool left, double dv, const CKmPoint3d& f1,
                                 const CKmPoint3d& f2, double dx) {
             const auto [p1, p2] = lowered(left, dv);
             CKmPoint3d q;
             const CKmVector3d move(dx, 0, 0);
             if (CKmCurrency::GetLineIntersectLine(p1, p2, f1 + move, f2 + move, q, 1, 1) != 0)
-                ducts.push_back({b, q.x, q.y});
+                ducts.push_back({b, q.x, q.y, anchored});
         };
         // The cantilever tendon's place at x; false when it does not pass.
         const auto cantilever = [&](CKxStrandBundle* b, double& dv, double& dh) {
@@ -453,6 +634,7 @@ private:
             const double r = static_cast<CKxCantileverBundle*>(b)->GetReserved();
             if (CKmRealOperator::RealCompare(x, lh / 2.0 + r, -1.0, -1.0) > 0)
                 return false;
+            anchored = Eq(x, lh / 2.0 + r);
             CachedPlace(b, std::max(0.0, lh / 2.0 - x), dv, dh);
             double p0 = 0, p1 = 0, p2 = 0, p3 = 0, p4 = 0;
             if (b->GetStrandBundleClass() == CKxStrandBundle::ClassTop && b->GetPStrandStyle() == 1 &&
@@ -477,7 +659,7 @@ private:
         }
         const CKxTrigidContour& frame = m_frame();
         const double web0 = frame.GetWebWidth(frame.GetCantileverSectX(0), 1, 1);
-        const double webI = frame.GetWebWidth(frame.GetCantileverSectX(i), 1, 1);
+        const double webI = i < 0 ? web0 : frame.GetWebWidth(frame.GetCantileverSectX(i), 1, 1);
         for (int n = 0; n < keys.m_aSideWebInner.GetSize(); ++n)
         {
             const int key = keys.m_aSideWebInner[n];
@@ -490,6 +672,59 @@ private:
             dh += web0 - webI;
             onFace(b, true, dv, s.ptWebTopLeft, s.ptWebBotLeft, dh);
             onFace(b, false, dv, s.ptWebTopRight, s.ptWebBotRight, -dh);
+        }
+        // The duct at xd on the top line of its side lowered by dv.
+        const auto below = [&](CKxStrandBundle* b, double xd, double dv) {
+            const auto [p1, p2] = lowered(xd < s.ptCrown.x, dv);
+            int ok = 0;
+            const CKmPoint3d q = CKmCurrency::GetLinePointByCoordinate(p1, p2, xd, 1, &ok);
+            if (ok != 0)
+                ducts.push_back({b, q.x, q.y, anchored});
+        };
+        // At the middle webs: the top-slab tendons dh beyond either face,
+        // the web tendons at their plan offset from the left face.
+        const std::vector<double> webs = MiddleWebs(s);
+        const double centre = (s.ptBotLeft.x + s.ptBotRight.x) / 2.0;
+        const double end = frame.m_LongitudinalStag.m_dZeroBlockLength / 2.0 +
+                           frame.m_LongitudinalStag.GetPrevCantiLength(frame.m_LongitudinalStag.UsedSegmentCount());
+        for (size_t k = 0; k < webs.size() && k < static_cast<size_t>(CKrBoxSection::MID_WEB_ROWS); ++k)
+        {
+            const double wx = centre + webs[k];
+            const double w = s.ptMidWebRight[k][1].x - s.ptMidWebLeft[k][1].x;
+            for (int n = 0; n < keys.m_aMidWeb.GetSize(); ++n)
+            {
+                const int key = keys.m_aMidWeb[n];
+                const int kind = CKxStrandBundle::GetStrandBundleClass(key);
+                CKxStrandBundle* b = Find(key);
+                double lh = 0.0;
+                if ((kind != CKxStrandBundle::ClassTop && kind != CKxStrandBundle::ClassWeb) || !Length(b, lh))
+                    continue;
+                const double r = static_cast<CKxCantileverBundle*>(b)->GetReserved();
+                if (CKmRealOperator::RealCompare(x, lh / 2.0 + r, -1.0, -1.0) > 0)
+                    continue;
+                double dv = 0.0, dh = 0.0;
+                if (kind == CKxStrandBundle::ClassTop)
+                {
+                    if (!(x < end))
+                        continue;
+                    double along = lh / 2.0 - x;
+                    if (b->IsReserved() != 0 && along > -20.0 && along < 0.0)
+                        along += r;
+                    CachedPlace(b, along, dv, dh);
+                    anchored = b->IsReserved() != 0 ? Eq(x, lh / 2.0 + r) : Eq(x, lh / 2.0);
+                    below(b, wx - dh - w / 2.0, dv);
+                    anchored = Eq(x, lh / 2.0);
+                    below(b, wx + dh + w / 2.0, dv);
+                }
+                else
+                {
+                    anchored = Eq(x, lh / 2.0 + r);
+                    CachedPlace(b, anchored ? 0.0 : lh / 2.0 - x, dv, dh);
+                    double offset = 0.0;
+                    b->GetPParamLine(offset);
+                    below(b, s.ptMidWebLeft[k][1].x + offset, dv);
+                }
+            }
         }
         // The cells' centres on the bottom slab.
         std::vector<double> centres;
@@ -520,13 +755,15 @@ private:
                 const double u = FirstUpward(*b);
                 if (CKmRealOperator::RealCompare(dg, lh + r + u, -1.0, -1.0) > 0)
                     continue;
-                along = Eq(dg, lh + r + u) ? dg - r - u : dg - u;
+                anchored = Eq(dg, lh + r + u);
+                along = anchored ? dg - r - u : dg - u;
             }
             else
             {
                 const double r = static_cast<CKxMidSpanBundle*>(b)->GetReserved();
                 if (CKmRealOperator::RealCompare(dm, lh / 2.0 + r, -1.0, -1.0) > 0)
                     continue;
+                anchored = Eq(dm, lh / 2.0 + r);
                 along = lh / 2.0 - (dm - r);
             }
             double dv = 0.0, dh = 0.0;
@@ -535,28 +772,55 @@ private:
                 dh = SideTopLateral(*b, dh);
             for (double c : centres)
                 for (double xd : {c - dh, c + dh})
-                {
-                    const auto [p1, p2] = lowered(xd < s.ptCrown.x, dv);
-                    int ok = 0;
-                    const CKmPoint3d q = CKmCurrency::GetLinePointByCoordinate(p1, p2, xd, 1, &ok);
-                    if (ok != 0)
-                        ducts.push_back({b, q.x, q.y});
-                }
+                    below(b, xd, dv);
         }
         return ducts;
     }
 
-    // Hands the bottom-slab clashes, then the top-slab ones, to take.
+    // The middle webs' centres of a section from its box centre, as the
+    // sheet finds them: the side cell's width from the left web's outer
+    // face, then a middle cell's width apart.
+    std::vector<double> MiddleWebs(const CKrBoxSection& s) const
+    {
+        std::vector<double> webs;
+        const int m = std::clamp(s.iRoomNum, 0, CKrBoxSectionData::MAX_ROOM_NUM);
+        if (m < 2)
+            return webs;
+        const CKxBoxGriderSection& box = m_contour.m_BoxGriderSection;
+        const double centre = (s.ptBotLeft.x + s.ptBotRight.x) / 2.0;
+        double x = s.ptArmRootLeft.x + box.GetSideBoxWidth();
+        webs.push_back(x - centre);
+        for (int k = 0; k < m - 2 && box.GetMiddleBoxWidth() != 0.0; ++k)
+        {
+            x += box.GetMiddleBoxWidth();
+            webs.push_back(x - centre);
+        }
+        return webs;
+    }
+
+    // Hands the bottom-slab clashes, then the top-slab ones, to take, and
+    // gathers the ducts that leave the concrete into `outside`.
     template <class Take>
-    void FindClashes(Take take)
+    void FindClashes(Take take, DuctsOutside* outside = nullptr)
     {
         const double spacing = m_clearSpacing;
         if (!(spacing >= 0.0 && spacing < kLongestTendon))
             return;
         DuctClashes bottom(spacing), top(spacing);
         EachJoint([&](int i, double x, bool side, int number) {
-            bottom.At(BottomDucts(x, side), number);
-            top.At(TopDucts(i, x, side), number);
+            const CKrBoxSection s = JointSection(i);
+            const std::vector<Duct> low = BottomDucts(x, side, MiddleWebs(s));
+            const std::vector<Duct> high = TopDucts(s, i, x, side);
+            bottom.At(low, number);
+            top.At(high, number);
+            if (outside == nullptr)
+                return;
+            // The bottom ducts from the box centre and the underside.
+            std::vector<Duct> placed = high;
+            const double centre = (s.ptBotLeft.x + s.ptBotRight.x) / 2.0;
+            for (const Duct& d : low)
+                placed.push_back({d.tendon, centre + d.x, s.ptBotLeft.y + d.y, d.anchored});
+            outside->At(placed, s, number);
         });
         take(bottom);
         take(top);
@@ -564,10 +828,15 @@ private:
 
     void ReportClashes()
     {
-        FindClashes([&](const DuctClashes& clashes) {
-            for (const CString& message : clashes.Messages())
-                Add(message);
-        });
+        DuctsOutside outside;
+        FindClashes(
+            [&](const DuctClashes& clashes) {
+                for (const CString& message : clashes.Messages())
+                    Add(message);
+            },
+            &outside);
+        for (const CString& message : outside.Messages())
+            Add(message);
     }
 
     const CKxDataOperator* m_owner;
@@ -579,6 +848,7 @@ private:
     CKxProjectContour m_contour;
     CKxPretensionBundle m_tendons;
     std::vector<BottomTendon> m_bottom;
+    std::vector<BottomTendon> m_middleBottom;
     std::map<const CKxStrandBundle*, double> m_lengths;
     std::map<std::pair<const CKxStrandBundle*, double>, std::pair<double, double>> m_places;
     // Each tendon's curve, built once for the whole check.

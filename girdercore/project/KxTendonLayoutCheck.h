@@ -1,9 +1,9 @@
 #pragma once
 // Checks of the tendon layout that need the project's contour: tendons whose
 // sheets cannot draw them, bottom-slab tendons whose plan position crosses
-// the box centre line or leaves the slab, bottom-slab ducts that clash at a
-// section of the prestress cross-section sheet, and middle-web tendons of a
-// girder with one cell. Lengths in metres.
+// the box centre line or leaves the slab, ducts that clash or leave the
+// concrete at a joint section of the prestress cross-section sheet, and
+// middle-web tendons of a girder with one cell. Lengths in metres.
 #include <utility>
 #include <vector>
 

@@ -129,14 +129,15 @@ TEST_F(TendonLayoutCheck, DefaultProjectsRegularDuctRowsKeepTheClearSpacing)
 }
 
 // The clear spacing is the system settings': 10 cm names the web ducts
-// stacked 18 cm apart; 2 cm frees Z8 and Zy, 14 cm apart, and still names
+// stacked 18 cm apart (at the pier top 20-20 and the zero block's end 19-19
+// too); 2 cm frees Z8 and Zy, 14 cm apart, and still names
 // Z6 and Zy, 11.4 cm apart. The project itself holds no spacing.
 TEST_F(TendonLayoutCheck, ClearSpacingComesFromTheSystemSettings)
 {
     CKxProject project;
     ASSERT_TRUE(CKxSystem::SetDuctClearSpacing(0.1));
     std::vector<std::string> report = Report(project);
-    EXPECT_TRUE(Mentions(report, "W钢束F4与F5孔道中心距18.0cm（断面18-18、22-22），小于孔道外径与净距之和20.0cm"))
+    EXPECT_TRUE(Mentions(report, "W钢束F4与F5孔道中心距18.0cm（断面20-20、19-19、18-18、22-22），小于孔道外径与净距之和20.0cm"))
         << Joined(report);
     ASSERT_TRUE(CKxSystem::SetDuctClearSpacing(0.02));
     report = Report(project);

@@ -6,6 +6,7 @@
 #include "BridgeTest.h"
 
 #include "BridgeDraw.h"
+#include "CKxProject.h"
 #include "ReferenceBridges.h"
 
 #include "DrawingCheck.h"
@@ -16,11 +17,13 @@
 #include "KxLabelRoom.h"
 #include "RowName.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace refbridge
 {
@@ -61,9 +64,37 @@ const RegisteredStruck kStruckRegister[] = {
 #include "BridgeStruckTexts.inc"
 };
 
-const RegisteredStruck kDuctRegister[] = {
+// A vector, so that the register may be empty.
+const std::vector<RegisteredStruck> kDuctRegister = {
 #include "BridgeDuctFindings.inc"
 };
+
+// The sections at which the project check names ducts that clash or leave
+// the concrete ("…孔道…（断面5-5、6-6）…"): the sheet draws them where they
+// stand, and the user has been told.
+std::vector<std::string> NamedDuctSections(const ReferenceBridge& bridge)
+{
+    const CKxProject project = refbridge::MakeProject(bridge);
+    CStringArray messages;
+    project.GetDataErrorInfo(messages);
+    const std::string lead = "（断面", close = "）", comma = "、";
+    std::vector<std::string> named;
+    for (int i = 0; i < messages.GetSize(); ++i)
+    {
+        const std::string m = messages[i].ToUtf8();
+        const size_t from = m.find(lead);
+        const size_t to = from == std::string::npos ? from : m.find(close, from);
+        if (m.find("孔道") == std::string::npos || to == std::string::npos)
+            continue;
+        for (size_t at = from + lead.size(); at < to;)
+        {
+            const size_t end = std::min(m.find(comma, at), to);
+            named.push_back(m.substr(at, end - at));
+            at = end + comma.size();
+        }
+    }
+    return named;
+}
 
 const RegisteredStruck kTitleBlockRegister[] = {
 #include "BridgeTitleBlockFindings.inc"
@@ -167,6 +198,7 @@ TEST_P(BridgeDrawing, EveryCommandKeepsWithinItsRegisteredFindings)
     const ReferenceBridge& bridge = GetParam();
     UseBridge(bridge);
     const char* keep = std::getenv("BOXGIRDER_BRIDGE_DRAWINGS");
+    const std::vector<std::string> namedDucts = NamedDuctSections(bridge);
 
     int count = 0;
     const CGirderPlotApp::CommandEntry* table = CGirderPlotApp::CommandTable(&count);
@@ -221,8 +253,8 @@ TEST_P(BridgeDrawing, EveryCommandKeepsWithinItsRegisteredFindings)
         else if (static_cast<int>(struck.size()) < struckKnown)
             loweredStruck += struckLine + "\n";
 
-        Ratchet("ducts out of their concrete or too close", bridge.name, command, drawcheck::CheckDucts(db()),
-                RegisteredCount(std::begin(kDuctRegister), std::end(kDuctRegister), bridge.name, command),
+        Ratchet("ducts out of their concrete or too close", bridge.name, command, drawcheck::CheckDucts(db(), namedDucts),
+                RegisteredCount(kDuctRegister.data(), kDuctRegister.data() + kDuctRegister.size(), bridge.name, command),
                 loweredDucts);
         Ratchet("titles or notes in the title block", bridge.name, command, drawcheck::CheckTitleBlocks(db()),
                 RegisteredCount(std::begin(kTitleBlockRegister), std::end(kTitleBlockRegister), bridge.name,

@@ -2,6 +2,8 @@
 // span what an engineer may enter.
 #include "ReferenceBridges.h"
 
+#include "CKxProject.h"
+
 #include "RowName.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace refbridge
 {
@@ -148,3 +152,67 @@ TEST(ReferenceBridges, NamesAreUniqueAndFound)
 }
 
 } // namespace
+
+namespace
+{
+std::vector<std::string> DuctMessages(const char* bridge)
+{
+    const CKxProject project = refbridge::MakeProject(*refbridge::FindReferenceBridge(bridge));
+    CStringArray messages;
+    project.GetDataErrorInfo(messages);
+    std::vector<std::string> out;
+    for (int i = 0; i < messages.GetSize(); ++i)
+        if (messages[i].Find(L"孔道") >= 0)
+            out.push_back(messages[i].ToUtf8());
+    return out;
+}
+
+std::string Joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+} // namespace
+
+// Ducts the check names before the sheet draws them where they stand:
+//   * three cells with 0.6 m middle webs: the side-span bottom tendons B5
+//     and B6 of the middle-web list stand 0.3 m either side of each web's
+//     centre, on its faces, where they rise at the side span's last joints,
+//     half of each duct in a cell;
+//   * two cells: the cantilever top-slab tendons T7 and T8 stand 0.2 cm
+//     apart in the cells' top slab, T8's duct placed beside the middle web;
+//   * one cell of 13.5 m: the spare bottom tendon Zy's left and right ducts
+//     come within 6 cm of each other at the box centre.
+struct NamedDuctRow
+{
+    const char* name;
+    const char* bridge;
+    const char* message;
+};
+
+void PrintTo(const NamedDuctRow& row, std::ostream* os) { *os << row.name; }
+
+class NamedDucts : public ::testing::TestWithParam<NamedDuctRow>
+{
+};
+
+TEST_P(NamedDucts, TheCheckNamesThem)
+{
+    const std::vector<std::string> report = DuctMessages(GetParam().bridge);
+    EXPECT_NE(std::find(report.begin(), report.end(), GetParam().message), report.end())
+        << GetParam().message << "\n" << Joined(report);
+}
+
+const NamedDuctRow kNamedDucts[] = {
+    {"MiddleWebFaceB5", "ThreeCellsSolid", "W钢束B5孔道超出混凝土5.0cm（断面5-5、4-4）"},
+    {"MiddleWebFaceB6", "ThreeCellsSolid", "W钢束B6孔道超出混凝土5.0cm（断面6-6、5-5、4-4）"},
+    {"MiddleWebTopSlab", "Spans40_65_40",
+     "W钢束T7与T8孔道中心距0.2cm（断面14-14、13-13、12-12、11-11、10-10、9-9、8-8、16-16、17-17、18-18、19-19、20-20），"
+     "小于孔道外径与净距之和16.0cm"},
+    {"OneTendonsPair", "Deck13_5",
+     "W钢束Zy两孔道中心距6.0cm（断面27-27、28-28、29-29、30-30、31-31、32-32、33-33、34-34、35-35），"
+     "小于孔道外径与净距之和16.0cm"},
+};
+INSTANTIATE_TEST_SUITE_P(ReferenceBridges, NamedDucts, ::testing::ValuesIn(kNamedDucts), RowName());

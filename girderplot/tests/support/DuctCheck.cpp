@@ -6,6 +6,7 @@
 #include "Database.h"
 #include "DxfReader.h"
 #include "SymbolRecords.h"
+#include "TextEntities.h"
 
 #include <algorithm>
 #include <cmath>
@@ -198,9 +199,39 @@ std::string pageText(const Scene& pages, const PageArea& area, Point p)
     return page < 0 ? std::string() : " on page " + std::to_string(page + 1);
 }
 
-} // namespace
+// A section's name: "12-12".
+bool SectionName(const std::string& text)
+{
+    const size_t dash = text.find('-');
+    if (dash == 0 || dash == std::string::npos || dash + 1 == text.size())
+        return false;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (i != dash && (text[i] < '0' || text[i] > '9'))
+            return false;
+    return text.substr(0, dash) == text.substr(dash + 1);
+}
 
-std::vector<Finding> CheckDucts(const cadhost::Database& db, const PageArea& area)
+// The sections a page's title names: "12-12", or "13-13，15-15" for the
+// two sides of the zero block's end; none for another text.
+std::vector<std::string> SectionTitle(const std::string& text)
+{
+    const std::string comma = "，";
+    std::vector<std::string> names;
+    for (size_t at = 0; at <= text.size();)
+    {
+        const size_t end = std::min(text.find(comma, at), text.size());
+        if (!SectionName(text.substr(at, end - at)))
+            return {};
+        names.push_back(text.substr(at, end - at));
+        at = end + comma.size();
+    }
+    return names;
+}
+
+// The findings; `skip` tells the ducts at a point that are not to be
+// reported.
+template <class Skip>
+std::vector<Finding> Check(const cadhost::Database& db, const PageArea& area, Skip skip)
 {
     const Sections s = collect(db);
     Scene pages;
@@ -213,6 +244,8 @@ std::vector<Finding> CheckDucts(const cadhost::Database& db, const PageArea& are
     std::vector<Finding> out;
     for (const Duct& d : s.ducts)
     {
+        if (skip(pages, d.centre))
+            continue;
         // An anchored duct sits in its blister, drawn as open lines against
         // the slab or web: no closed outline tells its concrete.
         if (d.anchored)
@@ -248,6 +281,8 @@ std::vector<Finding> CheckDucts(const cadhost::Database& db, const PageArea& are
             const Duct& b = s.ducts[order[k]];
             if (b.centre.x - a.centre.x > a.radius + 4.0 * largest)
                 break;
+            if (skip(pages, a.centre))
+                continue;
             const double gap = std::hypot(b.centre.x - a.centre.x, b.centre.y - a.centre.y) - a.radius - b.radius;
             const double least = kClearSpacing * 2.0 * std::min(a.radius, b.radius);
             if (gap < least - kTolerance)
@@ -258,6 +293,43 @@ std::vector<Finding> CheckDucts(const cadhost::Database& db, const PageArea& are
         }
     }
     return out;
+}
+
+} // namespace
+
+std::vector<Finding> CheckDucts(const cadhost::Database& db, const PageArea& area)
+{
+    return Check(db, area, [](const Scene&, Point) { return false; });
+}
+
+std::vector<Finding> CheckDucts(const cadhost::Database& db, const std::vector<std::string>& named,
+                                const PageArea& area)
+{
+    // The section title of each page.
+    Scene pages;
+    for (ObjectId id : db.entityIds(db.modelSpaceId()))
+        if (const auto* ref = dynamic_cast<const cadhost::BlockReference*>(db.open<Entity>(id)))
+            if (const auto* block = db.open<cadhost::BlockRecord>(ref->blockId(), true);
+                block != nullptr && block->name().ToUtf8() == "TK")
+                pages.pages.push_back({ref->position().x, ref->position().y});
+    std::vector<std::vector<std::string>> titles(pages.pages.size());
+    for (ObjectId id : db.entityIds(db.modelSpaceId()))
+        if (const auto* text = dynamic_cast<const cadhost::TextEntity*>(db.open<Entity>(id)))
+        {
+            const std::vector<std::string> sections = SectionTitle(text->textString().ToUtf8());
+            const int page = PageOf(pages, area, {text->position().x, text->position().y});
+            if (page >= 0 && !sections.empty())
+                titles[static_cast<size_t>(page)] = sections;
+        }
+    return Check(db, area, [&](const Scene& scene, Point p) {
+        const int page = PageOf(scene, area, p);
+        if (page < 0)
+            return false;
+        const std::vector<std::string>& sections = titles[static_cast<size_t>(page)];
+        return std::any_of(sections.begin(), sections.end(), [&](const std::string& section) {
+            return std::find(named.begin(), named.end(), section) != named.end();
+        });
+    });
 }
 
 bool CheckDucts(const std::filesystem::path& path, std::vector<Finding>& findings, std::string& error,

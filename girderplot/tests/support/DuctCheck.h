@@ -35,6 +35,11 @@ namespace drawcheck
 
 // The findings of an in-memory drawing's model space.
 std::vector<Finding> CheckDucts(const cadhost::Database& db, const PageArea& area = {});
+// The same without the ducts of the pages whose section title ("12-12") is
+// among `named`: sections where the project check names the ducts that clash
+// or leave the concrete, which the sheet draws where they stand.
+std::vector<Finding> CheckDucts(const cadhost::Database& db, const std::vector<std::string>& named,
+                                const PageArea& area = {});
 // The same for a DXF drawing file; false with the reason when it cannot be read.
 bool CheckDucts(const std::filesystem::path& path, std::vector<Finding>& findings, std::string& error,
                 const PageArea& area = {});

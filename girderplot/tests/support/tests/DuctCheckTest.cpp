@@ -3,15 +3,18 @@
 // the sides, and the ducts a row plants in it (radius 1).
 #include "DuctCheck.h"
 
+#include "BlockReference.h"
 #include "CurveEntities.h"
 #include "Database.h"
 #include "SymbolRecords.h"
+#include "TextEntities.h"
 
 #include "RowName.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -34,7 +37,7 @@ struct DuctRow
     int tooClose;
 };
 
-class DuctCheckTest : public ::testing::TestWithParam<DuctRow>
+class DuctSection : public ::testing::Test
 {
 protected:
     cadhost::ObjectId Layer(const wchar_t* name)
@@ -76,6 +79,10 @@ protected:
     cadhost::Database db;
 };
 
+class DuctCheckTest : public DuctSection, public ::testing::WithParamInterface<DuctRow>
+{
+};
+
 TEST_P(DuctCheckTest, FindsWhatTheRowPlants)
 {
     Section();
@@ -111,5 +118,44 @@ INSTANTIATE_TEST_SUITE_P(
         // The legend's circle beside the section is no duct.
         DuctRow{"LegendBesideTheSection", {{120, 20, 1, false}}, 0, 0}),
     RowName());
+
+// A page (the title block "TK" at the origin) with the section above and a
+// duct on a web face: left out where the page's title names a section the
+// project check names.
+struct NamedRow
+{
+    const char* name;
+    const wchar_t* title;
+    std::vector<std::string> named;
+    int found;
+};
+
+class DuctCheckNamedTest : public DuctSection, public ::testing::WithParamInterface<NamedRow>
+{
+};
+
+TEST_P(DuctCheckNamedTest, LeavesOutTheSectionsTheProjectNames)
+{
+    db.appendEntity(db.modelSpaceId(), std::make_unique<cadhost::BlockReference>(db.addBlock(L"TK"), Point3{}));
+    Section();
+    Duct({20, 20, 1, false});
+    auto title = std::make_unique<cadhost::TextEntity>();
+    title->setTextString(GetParam().title);
+    title->setPosition({50, 60, 0});
+    title->setHeight(5.0);
+    Add(std::move(title), L"KW-文本");
+    const std::vector<drawcheck::Finding> findings = drawcheck::CheckDucts(db, GetParam().named);
+    EXPECT_EQ(static_cast<int>(findings.size()), GetParam().found) << drawcheck::FindingsText(findings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ducts, DuctCheckNamedTest,
+    ::testing::Values(NamedRow{"Named", L"5-5", {"4-4", "5-5"}, 0}, NamedRow{"AnotherSection", L"5-5", {"6-6"}, 1},
+                      NamedRow{"NothingNamed", L"5-5", {}, 1},
+                      // The zero block's end: one page for both sides.
+                      NamedRow{"EitherSideOfTheZeroBlock", L"13-13，15-15", {"15-15"}, 0},
+                      // A title that is not a section's name.
+                      NamedRow{"NoSectionTitle", L"5-6", {"5-6"}, 1}),
+    [](const ::testing::TestParamInfo<NamedRow>& info) { return std::string(info.param.name); });
 
 } // namespace
