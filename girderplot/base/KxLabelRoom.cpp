@@ -65,7 +65,7 @@ struct Vicinity
     bool usable = true;
 };
 
-bool UnitBaseline(const KxTextRect& r)
+[[gnu::always_inline]] inline bool UnitBaseline(const KxTextRect& r)
 {
     return std::fabs(r.along.x * r.along.x + r.along.y * r.along.y - 1.0) < 1e-9;
 }
@@ -75,7 +75,7 @@ double Widening(double gap)
     return std::max(gap, kTouch) * 1.5 + 1e-6;
 }
 
-Vicinity VicinityOf(const KxTextRect& r, double gap)
+inline Vicinity VicinityOf(const KxTextRect& r, double gap)
 {
     const double ax = std::fabs(r.along.x), ay = std::fabs(r.along.y);
     const double widen = Widening(gap);
@@ -90,7 +90,7 @@ Vicinity VicinityOf(const KxCircle& c, double gap)
 }
 
 // True when the placed shape `b` lies out of the vicinity.
-bool Beyond(const Vicinity& v, const KxTextRect& b)
+[[gnu::always_inline]] inline bool Beyond(const Vicinity& v, const KxTextRect& b)
 {
     if (!v.usable)
         return false;
@@ -237,12 +237,13 @@ bool KxLabelRoom::AnyWithin(const CKmPoint3d& centre, double hx, double hy, bool
 {
     // The grid pays once the room has read about as much as making it costs.
     if (!usable || Count() < kGridFrom || (!m_Grid && m_Examined < kGridAfterReads * m_Placed.size())) {
-        for (int i = 0; i < Count(); ++i) {
-            ++m_Examined;
-            if (visit(i))
-                return true;
-        }
-        return false;
+        const int count = Count();
+        int read = 0;
+        bool found = false;
+        while (read < count && !found)
+            found = visit(read++);
+        m_Examined += static_cast<std::uint64_t>(read);
+        return found;
     }
     if (!m_Grid) {
         // Cells twice the middle size of the texts and circles placed.
