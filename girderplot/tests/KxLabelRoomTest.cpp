@@ -805,19 +805,20 @@ void PrintTo(const NearQuestion& question, std::ostream* os)
 class LabelRoomNearQuestions : public plottest::PlotTest, public ::testing::WithParamInterface<NearQuestion>
 {
 protected:
-    // Texts 8 x 2.5 on a 4 x 3 block about the origin, bar lines under their
-    // rows and a circle; `elsewhere` texts of the same size on pages to the right.
+    // `elsewhere` texts 8 x 2.5 on pages to the right, placed first; texts of
+    // the same size on a 4 x 3 block about the origin, bar lines under their
+    // rows and a circle.
     static KxLabelRoom Page(int elsewhere)
     {
         KxLabelRoom room;
+        for (int k = 0; k < elsewhere; ++k)
+            room.AddFixed(placement::Text(1000.0 + 12.0 * (k % 50), 6.0 * (k / 50), 4.0, 1.25));
         for (int row = 0; row < 3; ++row) {
             room.AddLine(CKmPoint3d(-30.0, 6.0 * row - 2.0, 0.0), CKmPoint3d(30.0, 6.0 * row - 2.0, 0.0));
             for (int col = 0; col < 4; ++col)
                 room.AddFixed(placement::Text(12.0 * col - 18.0, 6.0 * row, 4.0, 1.25));
         }
         room.AddCircle(KxCircle{CKmPoint3d(0.0, -6.0, 0.0), 0.8});
-        for (int k = 0; k < elsewhere; ++k)
-            room.AddFixed(placement::Text(1000.0 + 12.0 * (k % 50), 6.0 * (k / 50), 4.0, 1.25));
         return room;
     }
 };
