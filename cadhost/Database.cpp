@@ -186,9 +186,14 @@ void Database::rollBack(const Mark& m)
     m_objects.resize(m.handseed);
     const auto newer = [&](ObjectId id) { return id.handle() >= m.handseed; };
     const auto drop = [&](std::vector<ObjectId>& ids) { std::erase_if(ids, newer); };
+    // The spatial indexes may hold the handles gone: they are made again at
+    // the next question.
+    m_spatial.clear();
+    m_spatialQueue.clear();
     for (auto& object : m_objects) {
         if (!object)
             continue;
+        object->m_spatial = 0;
         switch (object->type()) {
         case ObjectType::BlockRecord: {
             auto* block = static_cast<BlockRecord*>(object.get());
@@ -281,37 +286,85 @@ void Database::queueForIndex(DbObject& o) const
     m_spatialQueue.push_back(o.id());
 }
 
+namespace {
+
+std::uint64_t spatialKey(std::uint64_t block, bool texts)
+{
+    return 2 * block + (texts ? 1 : 0);
+}
+
+// What an index holds of an entity: its extents, or in an index of texts
+// a text's extents and a dimension's text's; no extents for the rest.
+Extents3 indexedExtents(const Database& db, const DbObject& o, bool texts)
+{
+    const auto& entity = static_cast<const Entity&>(o);
+    if (!texts)
+        return entity.geomExtents(db);
+    switch (o.type()) {
+    case ObjectType::Text:
+    case ObjectType::MText:
+        return entity.geomExtents(db);
+    case ObjectType::Dimension:
+        return static_cast<const Dimension&>(o).textExtents(db);
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
 void Database::placeQueued() const
 {
     for (const ObjectId id : m_spatialQueue) {
-        DbObject* o = m_objects[id.handle()].get();
-        if (o->m_spatial != 2)
+        DbObject* o = id.handle() < m_objects.size() ? m_objects[id.handle()].get() : nullptr;
+        if (!o || o->m_spatial != 2)
             continue;
         o->m_spatial = 1;
-        const auto index = m_spatial.find(o->ownerId().handle());
-        if (index == m_spatial.end())
-            continue;
-        if (o->m_erased)
-            index->second.remove(id);
-        else
-            index->second.place(id, static_cast<const Entity*>(o)->geomExtents(*this));
+        for (const bool texts : {false, true}) {
+            const auto index = m_spatial.find(spatialKey(o->ownerId().handle(), texts));
+            if (index == m_spatial.end())
+                continue;
+            if (o->m_erased)
+                index->second.remove(id);
+            else
+                index->second.place(id, indexedExtents(*this, *o, texts));
+        }
     }
     m_spatialQueue.clear();
+}
+
+const SpatialIndex* Database::spatialIndex(ObjectId blockId, bool texts) const
+{
+    const auto* block = open<BlockRecord>(blockId);
+    if (!block)
+        return nullptr;
+    placeQueued();
+    const auto [index, made] = m_spatial.try_emplace(spatialKey(blockId.handle(), texts));
+    if (made) {
+        index->second.reserve(m_objects.size());
+        for (const ObjectId id : block->entityIds()) {
+            DbObject* o = m_objects[id.handle()].get();
+            o->m_spatial = 1;
+            if (!o->m_erased)
+                index->second.place(id, indexedExtents(*this, *o, texts));
+        }
+    }
+    return &index->second;
 }
 
 std::vector<ObjectId> Database::entityIdsIn(ObjectId blockId, const Extents3& area) const
 {
     std::vector<ObjectId> ids;
-    const auto* block = open<BlockRecord>(blockId);
-    if (!block)
-        return ids;
-    const auto [index, made] = m_spatial.try_emplace(blockId.handle());
-    if (made)
-        for (const ObjectId id : block->entityIds())
-            if (DbObject* o = m_objects[id.handle()].get(); o->m_spatial == 0)
-                queueForIndex(*o);
-    placeQueued();
-    m_examined += index->second.query(area, ids);
+    if (const SpatialIndex* index = spatialIndex(blockId, false))
+        m_examined += index->query(area, ids);
+    return ids;
+}
+
+std::vector<ObjectId> Database::textIdsIn(ObjectId blockId, const Extents3& area) const
+{
+    std::vector<ObjectId> ids;
+    if (const SpatialIndex* index = spatialIndex(blockId, true))
+        m_examined += index->query(area, ids);
     return ids;
 }
 
@@ -499,7 +552,8 @@ ObjectId Database::appendEntity(ObjectId blockId, std::unique_ptr<Entity> entity
     }
     const ObjectId id = store(std::move(entity), blockId);
     block->m_entities.push_back(id);
-    if (m_spatial.count(blockId.handle()) != 0)
+    if (m_spatial.count(spatialKey(blockId.handle(), false)) != 0 ||
+        m_spatial.count(spatialKey(blockId.handle(), true)) != 0)
         queueForIndex(*m_objects[id.handle()]);
     if (!referenced.isNull())
         open<BlockRecord>(referenced)->m_references.push_back(id);

@@ -169,6 +169,12 @@ public:
     // next question. What an entity's extents hang on elsewhere (a style, a
     // block's definition) is not followed.
     std::vector<ObjectId> entityIdsIn(ObjectId blockId, const Extents3& area) const;
+    // The texts, multiline texts and dimensions of a block whose text meets
+    // `area` (touching ones too), in drawing order: a dimension by its text's
+    // extents alone, so that neither its lines nor the block's other kinds
+    // are measured. From an index of the block's texts kept as entityIdsIn
+    // keeps its own.
+    std::vector<ObjectId> textIdsIn(ObjectId blockId, const Extents3& area) const;
     // Entities read so far by the listings (entityIds, entityIdsAfter) and by
     // the spatial index's questions: what a search of the drawing cost.
     std::uint64_t entitiesExamined() const { return m_examined; }
@@ -269,6 +275,9 @@ private:
     void queueForIndex(DbObject& o) const;
     // Takes the extents of the queued entities into their blocks' indexes.
     void placeQueued() const;
+    // The block's index of all its entities or of its texts, made and
+    // brought up to date.
+    const SpatialIndex* spatialIndex(ObjectId blockId, bool texts) const;
     std::uint64_t newHandle();
     ObjectId store(std::unique_ptr<DbObject> object, ObjectId owner);
     SymbolTable* tableFor(const SymbolRecord& record);
@@ -302,7 +311,8 @@ private:
     std::vector<ObjectId> m_layouts;
     std::map<std::wstring, CString> m_vars;
     int m_anonymousCounter = 0;
-    // Spatial indexes by block handle, and the entities to place again.
+    // Spatial indexes by block handle times two, plus one for the index of
+    // its texts; and the entities to place again.
     mutable std::unordered_map<std::uint64_t, SpatialIndex> m_spatial;
     mutable std::vector<ObjectId> m_spatialQueue;
     mutable std::uint64_t m_examined = 0;

@@ -85,10 +85,16 @@ void SpatialIndex::place(ObjectId id, const Extents3& box)
         for (std::int64_t y = entry.cells.y0; y <= entry.cells.y1; ++y)
             cells[key(x, y)].push_back(id.handle());
     if (m_entries.size() <= id.handle())
-        m_entries.resize(id.handle() + 1);
+        m_entries.resize(std::max<std::size_t>(id.handle() + 1, 2 * m_entries.size()));
     entry.present = true;
     m_entries[id.handle()] = entry;
     ++m_count;
+}
+
+void SpatialIndex::reserve(std::size_t handles)
+{
+    if (m_entries.size() < handles)
+        m_entries.resize(handles);
 }
 
 void SpatialIndex::remove(ObjectId id)

@@ -21,6 +21,8 @@ public:
     // (no extent) takes it out.
     void place(ObjectId id, const Extents3& box);
     void remove(ObjectId id);
+    // Room for the entities of handles below `handles` without growing.
+    void reserve(std::size_t handles);
     // Adds to `out` the entities whose extents meet the area (touching ones
     // too), each once, in rising handle order; returns the entries read.
     std::uint64_t query(const Extents3& area, std::vector<ObjectId>& out) const;

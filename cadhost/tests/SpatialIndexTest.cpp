@@ -1,6 +1,7 @@
 #include "Database.h"
 #include "BlockReference.h"
 #include "CurveEntities.h"
+#include "Dimension.h"
 #include "SymbolRecords.h"
 #include "TextEntities.h"
 
@@ -97,6 +98,117 @@ TEST(SpatialIndex, AQuestionReadsOnlyWhatLiesNearItsArea)
     const std::uint64_t few = examined(100);
     EXPECT_EQ(examined(10000), few);
     EXPECT_LE(few, 5u);
+}
+
+namespace {
+
+ObjectId addText(Database& db, Point3 at)
+{
+    auto text = std::make_unique<TextEntity>();
+    text->setTextString(L"N12");
+    text->setPosition(at);
+    text->setHeight(2.5);
+    return db.appendEntity(db.modelSpaceId(), std::move(text));
+}
+
+ObjectId addDimension(Database& db, double x, double y, double length)
+{
+    auto dim = std::make_unique<Dimension>(DimensionKind::Aligned);
+    dim->xLine1 = {x, y, 0};
+    dim->xLine2 = {x + length, y, 0};
+    dim->dimLine = {x + length / 2.0, y - 10, 0};
+    return db.appendEntity(db.modelSpaceId(), std::move(dim));
+}
+
+bool meets(const Extents3& e, const Extents3& area)
+{
+    return e.isValid() && e.minPoint().x <= area.maxPoint().x && area.minPoint().x <= e.maxPoint().x &&
+           e.minPoint().y <= area.maxPoint().y && area.minPoint().y <= e.maxPoint().y;
+}
+
+// The texts and dimensions whose text meets the area, by a scan of the block.
+std::vector<ObjectId> scannedTexts(const Database& db, const Extents3& area)
+{
+    std::vector<ObjectId> out;
+    for (ObjectId id : db.entityIds(db.modelSpaceId())) {
+        const auto* entity = db.open<Entity>(id);
+        Extents3 e;
+        if (entity->type() == ObjectType::Text || entity->type() == ObjectType::MText)
+            e = entity->geomExtents(db);
+        else if (const auto* dim = db.open<Dimension>(id))
+            e = dim->textExtents(db);
+        if (meets(e, area))
+            out.push_back(id);
+    }
+    return out;
+}
+
+} // namespace
+
+// The index of texts answers as a scan of the texts and the dimensions'
+// texts, lines left out, also after texts moved, dimensions' texts moved,
+// entities erased and appended once it was made.
+TEST(SpatialIndex, TextsInAnAreaAsAScanOfTheirTexts)
+{
+    Database db;
+    std::vector<ObjectId> texts, dims;
+    for (int i = 0; i < 12; ++i) {
+        texts.push_back(addText(db, {25.0 * i, 0, 0}));
+        dims.push_back(addDimension(db, 25.0 * i, 40.0, 20.0));
+        addLine(db, {25.0 * i, -5, 0}, {25.0 * i + 20.0, 60, 0});
+    }
+    const Extents3 areas[] = {Extents3({0, -5, 0}, {300, 60, 0}), Extents3({30, 25, 0}, {80, 35, 0}),
+                              Extents3({49, 0, 0}, {52, 3, 0}), Extents3({-100, -100, 0}, {-50, -50, 0})};
+    for (const Extents3& area : areas)
+        EXPECT_EQ(db.textIdsIn(db.modelSpaceId(), area), scannedTexts(db, area)) << "as made";
+    db.open<Entity>(texts[2])->transformBy(Matrix3::translation({0.0, 30.0, 0}));
+    db.open<Dimension>(dims[3])->setTextPosition({60.0, 2.0, 0});
+    db.erase(texts[4]);
+    addText(db, {40.0, 28.0, 0});
+    addDimension(db, 30.0, 45.0, 10.0);
+    for (const Extents3& area : areas)
+        EXPECT_EQ(db.textIdsIn(db.modelSpaceId(), area), scannedTexts(db, area)) << "after changes";
+}
+
+// A question about the texts near a small area reads neither the lines
+// drawn there nor the texts elsewhere, however many there are.
+TEST(SpatialIndex, TextsNearAnAreaReadNeitherLinesNorTextsElsewhere)
+{
+    const auto examined = [](int more) {
+        Database db;
+        for (int i = 0; i < 5; ++i)
+            addText(db, {20.0 * i, 0, 0});
+        for (int i = 0; i < more; ++i) {
+            addLine(db, {0.1 * (i % 100), 1.0, 0}, {0.1 * (i % 100) + 30.0, 1.5, 0});
+            addText(db, {1000.0 + 20.0 * (i % 100), 20.0 * (i / 100), 0});
+        }
+        db.textIdsIn(db.modelSpaceId(), Extents3({0, 0, 0}, {1, 1, 0})); // the index is made
+        const std::uint64_t before = db.entitiesExamined();
+        EXPECT_EQ(db.textIdsIn(db.modelSpaceId(), Extents3({21, 0, 0}, {42, 2, 0})).size(), 2u);
+        return db.entitiesExamined() - before;
+    };
+    const std::uint64_t few = examined(100);
+    EXPECT_EQ(examined(1000), few);
+    EXPECT_LE(few, 5u);
+}
+
+// Going back over entities the indexes knew leaves no handle of theirs in
+// them: a later question finds what is drawn then, no crash.
+TEST(SpatialIndex, RollBackLeavesNoGoneEntityInTheIndexes)
+{
+    Database db;
+    const ObjectId kept = addText(db, {0, 0, 0});
+    EXPECT_EQ(db.textIdsIn(db.modelSpaceId(), Extents3({-5, -5, 0}, {50, 50, 0})).size(), 1u);
+    const Database::Mark mark = db.mark();
+    const ObjectId gone = addText(db, {10, 0, 0});
+    db.open<Entity>(gone)->transformBy(Matrix3::translation({1.0, 0, 0})); // queued again
+    EXPECT_EQ(db.entityIdsIn(db.modelSpaceId(), Extents3({-5, -5, 0}, {50, 50, 0})).size(), 2u);
+    db.open<Entity>(gone)->transformBy(Matrix3::translation({1.0, 0, 0}));
+    db.rollBack(mark);
+    const ObjectId block = db.addBlock(L"B");
+    db.appendEntity(block, std::make_unique<LineEntity>(Point3{10, 0, 0}, Point3{12, 0, 0}));
+    EXPECT_EQ(db.textIdsIn(db.modelSpaceId(), Extents3({-5, -5, 0}, {50, 50, 0})), std::vector<ObjectId>{kept});
+    EXPECT_EQ(db.entityIdsIn(db.modelSpaceId(), Extents3({-5, -5, 0}, {50, 50, 0})), std::vector<ObjectId>{kept});
 }
 
 // Objects are opened by their kind's type tag; a class without a tag of its

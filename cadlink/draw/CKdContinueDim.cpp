@@ -69,9 +69,9 @@ bool textsIn(const cadhost::Extents3& area, ObjectId self)
     };
     // A dimension's text lies near its text position: only those close by are drawn out.
     const double reach = 20.0 * CKdEntity::GetDimTextHeight(self);
-    // A text that meets the box lies in the extents of its entity there.
+    // Only texts whose box meets the area are asked about.
     const cadhost::Database& drawing = *db;
-    for (const ObjectId id : drawing.entityIdsIn(dim->ownerId(), area)) {
+    for (const ObjectId id : drawing.textIdsIn(dim->ownerId(), area)) {
         if (id == self)
             continue;
         const auto* entity = drawing.open<cadhost::Entity>(id);
@@ -124,7 +124,7 @@ std::vector<cadhost::Extents3> textsNear(const std::vector<ObjectId>& chain, dou
                e.minPoint().y < near.maxPoint().y && near.minPoint().y < e.maxPoint().y;
     };
     const cadhost::Database& drawing = *db;
-    for (const ObjectId id : drawing.entityIdsIn(owner, near)) {
+    for (const ObjectId id : drawing.textIdsIn(owner, near)) {
         if (std::find(chain.begin(), chain.end(), id) != chain.end())
             continue;
         const auto* entity = drawing.open<cadhost::Entity>(id);

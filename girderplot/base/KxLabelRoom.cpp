@@ -65,7 +65,7 @@ struct Vicinity
     bool usable = true;
 };
 
-bool UnitBaseline(const KxTextRect& r)
+[[gnu::always_inline]] inline bool UnitBaseline(const KxTextRect& r)
 {
     return std::fabs(r.along.x * r.along.x + r.along.y * r.along.y - 1.0) < 1e-9;
 }
@@ -75,7 +75,7 @@ double Widening(double gap)
     return std::max(gap, kTouch) * 1.5 + 1e-6;
 }
 
-Vicinity VicinityOf(const KxTextRect& r, double gap)
+inline Vicinity VicinityOf(const KxTextRect& r, double gap)
 {
     const double ax = std::fabs(r.along.x), ay = std::fabs(r.along.y);
     const double widen = Widening(gap);
@@ -90,7 +90,7 @@ Vicinity VicinityOf(const KxCircle& c, double gap)
 }
 
 // True when the placed shape `b` lies out of the vicinity.
-bool Beyond(const Vicinity& v, const KxTextRect& b)
+[[gnu::always_inline]] inline bool Beyond(const Vicinity& v, const KxTextRect& b)
 {
     if (!v.usable)
         return false;
@@ -98,6 +98,32 @@ bool Beyond(const Vicinity& v, const KxTextRect& b)
     return (std::fabs(v.centre.x - b.centre.x) > v.x + b.halfLength * bx + b.halfHeight * by ||
             std::fabs(v.centre.y - b.centre.y) > v.y + b.halfLength * by + b.halfHeight * bx) &&
            UnitBaseline(b);
+}
+
+// A placed shape's half extents as Beyond reads them.
+void HalfExtents(const KxTextRect& b, double& ex, double& ey)
+{
+    const double bx = std::fabs(b.along.x), by = std::fabs(b.along.y);
+    ex = b.halfLength * bx + b.halfHeight * by;
+    ey = b.halfLength * by + b.halfHeight * bx;
+}
+
+// Rooms of fewer shapes than this are read whole.
+constexpr int kGridFrom = 128;
+// A grid is made once the questions have read this many times the shapes held.
+constexpr std::uint64_t kGridAfterReads = 16;
+
+// Enters placed shape `i` into the grid by its bounds as Beyond reads them;
+// one Beyond never leaves out lies everywhere.
+void PutInGrid(KxBoxGrid& grid, int i, const KxTextRect& r)
+{
+    if (!UnitBaseline(r)) {
+        grid.PutEverywhere(i);
+        return;
+    }
+    double ex = 0.0, ey = 0.0;
+    HalfExtents(r, ex, ey);
+    grid.Put(i, r.centre.x - ex, r.centre.y - ey, r.centre.x + ex, r.centre.y + ey);
 }
 
 // The first candidate that is free; where none is, the first kept and the
@@ -198,6 +224,59 @@ bool KxLabelRoom::MeasureCircle(const CKdDraw& draw, const CKdObjectId& circle, 
     return true;
 }
 
+void KxLabelRoom::Clear()
+{
+    m_Placed.clear();
+    m_Unplaced.clear();
+    m_Grid.reset();
+    m_Indexed = 0;
+}
+
+template <class Visit>
+bool KxLabelRoom::AnyWithin(const CKmPoint3d& centre, double hx, double hy, bool usable, Visit visit) const
+{
+    // The grid pays once the room has read about as much as making it costs.
+    if (!usable || Count() < kGridFrom || (!m_Grid && m_Examined < kGridAfterReads * m_Placed.size())) {
+        const int count = Count();
+        int read = 0;
+        bool found = false;
+        while (read < count && !found)
+            found = visit(read++);
+        m_Examined += static_cast<std::uint64_t>(read);
+        return found;
+    }
+    if (!m_Grid) {
+        // Cells twice the middle size of the texts and circles placed.
+        std::vector<double> sizes;
+        for (const Placed& p : m_Placed) {
+            double ex = 0.0, ey = 0.0;
+            HalfExtents(p.rect, ex, ey);
+            if (p.kind != Kind::Line && UnitBaseline(p.rect))
+                sizes.push_back(2.0 * std::max(ex, ey));
+        }
+        double cell = 0.0;
+        if (!sizes.empty()) {
+            std::nth_element(sizes.begin(), sizes.begin() + sizes.size() / 2, sizes.end());
+            cell = 2.0 * sizes[sizes.size() / 2];
+        }
+        m_Grid.emplace(cell);
+        m_Indexed = 0;
+    }
+    for (; m_Indexed < Count(); ++m_Indexed)
+        PutInGrid(*m_Grid, m_Indexed, m_Placed[m_Indexed].rect);
+    std::vector<int> near;
+    const std::uint64_t before = m_Grid->Examined();
+    m_Grid->Near(centre.x - hx, centre.y - hy, centre.x + hx, centre.y + hy, near);
+    m_Examined += m_Grid->Examined() - before;
+    return std::any_of(near.begin(), near.end(), visit);
+}
+
+void KxLabelRoom::Replaced(int i)
+{
+    if (m_Grid && i < m_Indexed)
+        PutInGrid(*m_Grid, i, m_Placed[i].rect);
+}
+
 void KxLabelRoom::AddFixed(const KxTextRect& rect, const CKdObjectId& id)
 {
     m_Placed.push_back(Placed{id, rect, Reach()});
@@ -233,31 +312,28 @@ int KxLabelRoom::FirstClear(const std::vector<KxTextRect>& candidates) const
 bool KxLabelRoom::IsClear(const KxTextRect& rect, double gap) const
 {
     const Vicinity near = VicinityOf(rect, gap);
-    for (const Placed& p : m_Placed) {
-        if (!Beyond(near, p.rect) && Meets(rect, p, gap))
-            return false;
-    }
-    return true;
+    return !AnyWithin(near.centre, near.x, near.y, near.usable, [&](int i) {
+        const Placed& p = m_Placed[i];
+        return !Beyond(near, p.rect) && Meets(rect, p, gap);
+    });
 }
 
 bool KxLabelRoom::IsClearBut(const KxTextRect& rect, double gap, const CKdObjectId& skip) const
 {
     const Vicinity near = VicinityOf(rect, gap);
-    for (const Placed& p : m_Placed) {
-        if (!Beyond(near, p.rect) && (skip.IsNull() || !(p.id == skip)) && Meets(rect, p, gap))
-            return false;
-    }
-    return true;
+    return !AnyWithin(near.centre, near.x, near.y, near.usable, [&](int i) {
+        const Placed& p = m_Placed[i];
+        return !Beyond(near, p.rect) && (skip.IsNull() || !(p.id == skip)) && Meets(rect, p, gap);
+    });
 }
 
 bool KxLabelRoom::IsClearBut(const KxCircle& circle, double gap, const CKdObjectId& skip) const
 {
     const Vicinity near = VicinityOf(circle, gap);
-    for (const Placed& p : m_Placed) {
-        if (!Beyond(near, p.rect) && (skip.IsNull() || !(p.id == skip)) && Meets(circle, p, gap))
-            return false;
-    }
-    return true;
+    return !AnyWithin(near.centre, near.x, near.y, near.usable, [&](int i) {
+        const Placed& p = m_Placed[i];
+        return !Beyond(near, p.rect) && (skip.IsNull() || !(p.id == skip)) && Meets(circle, p, gap);
+    });
 }
 
 bool KxLabelRoom::IsFreeBut(const KxTextRect& rect, double gap, const CKdObjectId& skip) const
@@ -273,9 +349,11 @@ bool KxLabelRoom::IsFreeBut(const KxCircle& circle, double gap, const CKdObjectI
 
 void KxLabelRoom::Moved(const CKdObjectId& id, const CKmVector3d& offset)
 {
-    for (Placed& p : m_Placed) {
-        if (p.id == id)
-            p.rect.centre = p.rect.centre + offset;
+    for (int i = 0; i < Count(); ++i) {
+        if (m_Placed[i].id == id) {
+            m_Placed[i].rect.centre = m_Placed[i].rect.centre + offset;
+            Replaced(i);
+        }
     }
 }
 
@@ -291,10 +369,10 @@ bool KxLabelRoom::FreeStep(const Placed& label, int skip, double gap, CKmVector3
             KxTextRect moved = label.rect;
             const CKmVector3d d = moved.along * (sign * k * kFineStep);
             moved.centre = moved.centre + d;
-            bool clear = true;
-            for (int i = 0; i < Count() && clear; ++i)
-                clear = i == skip || !Meets(moved, m_Placed[i], gap);
-            if (clear) {
+            const Vicinity near = VicinityOf(moved, gap);
+            const bool met = AnyWithin(near.centre, near.x, near.y, near.usable,
+                                       [&](int i) { return i != skip && Meets(moved, m_Placed[i], gap); });
+            if (!met) {
                 offset = d;
                 return true;
             }
@@ -317,10 +395,12 @@ CKmVector3d KxLabelRoom::Place(const CKdDraw& draw, const CKdObjectId& text, dou
         return none;
     const double apart = LabelGap(height);
     std::vector<int> met;
-    for (int i = 0; i < Count(); ++i) {
+    const Vicinity near = VicinityOf(label.rect, apart - kTouch);
+    AnyWithin(near.centre, near.x, near.y, near.usable, [&](int i) {
         if (Meets(label.rect, m_Placed[i], apart - kTouch))
             met.push_back(i);
-    }
+        return false;
+    });
     CKmVector3d offset = none;
     if (!met.empty()) {
         if (FreeStep(label, -1, apart, offset)) {
@@ -334,6 +414,7 @@ CKmVector3d KxLabelRoom::Place(const CKdDraw& draw, const CKdObjectId& text, dou
                 if (FreeStep(m_Placed[i], i, apart, away)) {
                     draw.EditEntMove(m_Placed[i].id, away);
                     m_Placed[i].rect.centre = m_Placed[i].rect.centre + away;
+                    Replaced(i);
                 }
             }
             return none;
@@ -368,14 +449,17 @@ bool KxLabelRoom::StepApart(const CKdDraw& draw, const BarLabel& a, const BarLab
     };
     const KxTextRect barA = bar(a, ra);
     const KxTextRect barB = bar(b, rb);
-    std::vector<Placed> fixed = m_Placed;
+    std::vector<Placed> drawn;
     for (const BarLabel& o : others) {
         KxTextRect r;
         if (o.text != a.text && o.text != b.text && Measure(draw, o.text, o.rotation, height, r))
-            fixed.push_back(Placed{o.text, r, Reach()});
+            drawn.push_back(Placed{o.text, r, Reach()});
     }
-    auto clearOfRoom = [&fixed](const KxTextRect& r) {
-        for (const Placed& f : fixed) {
+    auto clearOfRoom = [&](const KxTextRect& r) {
+        const Vicinity near = VicinityOf(r, kGap);
+        if (AnyWithin(near.centre, near.x, near.y, near.usable, [&](int i) { return Meets(r, m_Placed[i], kGap); }))
+            return false;
+        for (const Placed& f : drawn) {
             if (Meets(r, f, kGap))
                 return false;
         }
@@ -640,8 +724,10 @@ bool KxLabelRoom::IsFree(const KxCircle& circle, double gap) const
     if (!OnPage(CKmExtents3d(circle.centre - r, circle.centre + r)))
         return false;
     const Vicinity near = VicinityOf(circle, gap);
-    return std::none_of(m_Placed.begin(), m_Placed.end(),
-                        [&](const Placed& p) { return !Beyond(near, p.rect) && Meets(circle, p, gap); });
+    return !AnyWithin(near.centre, near.x, near.y, near.usable, [&](int i) {
+        const Placed& p = m_Placed[i];
+        return !Beyond(near, p.rect) && Meets(circle, p, gap);
+    });
 }
 
 KxSeat KxLabelRoom::Seat(const CString& name, const std::vector<KxTextRect>& candidates, double gap,
@@ -797,10 +883,14 @@ void KxLabelRoom::SeatChainTexts(const CKdDraw& draw, const CString& name, const
         const double slideGap = moves.slideGap + moves.slideHeights * depth;
         // The first text seated before it (or not of the chain) that it meets.
         int met = -1;
-        for (int j = 0; j < slot[i] && met < 0; ++j) {
+        const Vicinity placeNear = VicinityOf(place, gap);
+        AnyWithin(placeNear.centre, placeNear.x, placeNear.y, placeNear.usable, [&](int j) {
+            if (j >= slot[i])
+                return true;
             if (Meets(place, m_Placed[j], gap))
                 met = j;
-        }
+            return met >= 0;
+        });
         const bool wider = moves.wider && !(lo > e0 && hi < e1);
         if (met < 0 && !wider)
             continue;
@@ -812,11 +902,14 @@ void KxLabelRoom::SeatChainTexts(const CKdDraw& draw, const CString& name, const
         const auto isFree = [&](const KxTextRect& r) {
             if (!OnPage(Bounds(r)))
                 return -2;
-            for (int j = 0; j < Count(); ++j) {
+            const Vicinity near = VicinityOf(r, gap);
+            int in = -1;
+            AnyWithin(near.centre, near.x, near.y, near.usable, [&](int j) {
                 if (j != slot[i] && Meets(r, m_Placed[j], gap))
-                    return j;
-            }
-            return -1;
+                    in = j;
+                return in >= 0;
+            });
+            return in;
         };
         // Each try: where it goes and, for a slide, which way along the line.
         std::vector<std::pair<CKmVector3d, double>> tries;
@@ -847,6 +940,7 @@ void KxLabelRoom::SeatChainTexts(const CKdDraw& draw, const CString& name, const
                 if (offset.x != 0.0 || offset.y != 0.0)
                     draw.EditDimMoveText(chain[i], offset.x, offset.y, 0, 0);
                 m_Placed[slot[i]].rect = moved;
+                Replaced(slot[i]);
                 seated = true;
                 break;
             }

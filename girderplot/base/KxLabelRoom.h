@@ -8,9 +8,11 @@
 // a placed one steps along its bar (Place). Drawing units of the view.
 #include "KxPlotBuild.h"
 
+#include "KxBoxGrid.h"
 #include "KdDrawBackEnd.h"
 #include "CKmExtents3d.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -133,8 +135,11 @@ public:
         double back = 0.0;
     };
 
-    void Clear() { m_Placed.clear(); m_Unplaced.clear(); }
+    void Clear();
     int Count() const { return static_cast<int>(m_Placed.size()); }
+    // How many placed shapes the room's questions have read so far: a room
+    // of many shapes reads those near the place asked about (KxBoxGrid).
+    std::uint64_t Examined() const { return m_Examined; }
 
     // The page's drawing area: no candidate reaches out of it. A null area
     // (the default) leaves every candidate in.
@@ -306,8 +311,20 @@ private:
     // The nearest offset along the label's baseline within its reach that
     // leaves it `gap` clear of every placed label but `skip`; false without one.
     bool FreeStep(const Placed& label, int skip, double gap, CKmVector3d& offset) const;
+    // Calls `visit(i)` for each placed shape whose upright bounds meet the
+    // box `centre` +- (`hx`, `hy`) (every one where `usable` is false), in
+    // placed order, until it returns true; whether one did.
+    template <class Visit>
+    bool AnyWithin(const CKmPoint3d& centre, double hx, double hy, bool usable, Visit visit) const;
+    // A placed shape's box changed: the grid follows.
+    void Replaced(int i);
 
     std::vector<Placed> m_Placed;
+    // The grid of the first m_Indexed placed shapes, made at the first
+    // question of a room that holds enough shapes to gain by it.
+    mutable std::optional<KxBoxGrid> m_Grid;
+    mutable int m_Indexed = 0;
+    mutable std::uint64_t m_Examined = 0;
     CKmExtents3d m_Page;
     std::vector<CString> m_Unplaced;
 };

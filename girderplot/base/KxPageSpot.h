@@ -5,9 +5,11 @@
 // is the block's top-left corner. Drawing units.
 #include "KxPlotBuild.h"
 
+#include "KxBoxGrid.h"
 #include "CKmExtents3d.h"
 #include "CKmPoint3d.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -31,11 +33,22 @@ public:
     bool Fits(const CKmExtents3d& block) const;
 
     const CKmExtents3d& Area() const { return m_Area; }
+    // How many blocks taken the questions so far have read: a page of many
+    // reads those near the place asked about (KxBoxGrid).
+    std::uint64_t Examined() const { return m_Examined; }
 
 private:
+    // The blocks taken that a block can come within the gap of.
+    std::vector<int> Near(const CKmExtents3d& block) const;
+
     CKmExtents3d m_Area;
     double m_dGap = 0.0;
     std::vector<CKmExtents3d> m_Taken;
+    // The grid of the first m_Indexed blocks taken, made at the first
+    // question of a page that holds enough of them to gain by it.
+    mutable std::optional<KxBoxGrid> m_Grid;
+    mutable int m_Indexed = 0;
+    mutable std::uint64_t m_Examined = 0;
 };
 
 GIRDERPLOT_END_NAMESPACE

@@ -13,6 +13,10 @@
 #include <array>
 #include <random>
 #include <cmath>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -727,5 +731,188 @@ TEST(LabelRoom, AnswersAsTheExactTestsAtEveryDistance)
     }
     EXPECT_EQ(disagreements, 0);
 }
+
+// A crowded room answers as the exact tests of each of its shapes alone:
+// texts turned every way, bar lines and code circles, asked about boxes and
+// circles anywhere among them with gaps either side of zero.
+TEST(LabelRoom, CrowdedRoomAnswersAsEachOfItsShapes)
+{
+    std::mt19937 random(20261218);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const auto turned = [&](double x, double y) {
+        KxTextRect r = Box(x, y, 360.0 * unit(random));
+        r.halfLength = 0.5 + 5.0 * unit(random);
+        r.halfHeight = unit(random) < 0.2 ? 0.0 : 2.0 * unit(random);
+        return r;
+    };
+    KxLabelRoom room;
+    std::vector<KxLabelRoom> alone;
+    for (int k = 0; k < 300; ++k) {
+        const double x = 120.0 * unit(random), y = 80.0 * unit(random);
+        KxLabelRoom one;
+        if (k % 7 == 0) {
+            const CKmPoint3d a(x, y, 0.0), b(x + 60.0 * unit(random) - 30.0, y + 60.0 * unit(random) - 30.0, 0.0);
+            room.AddLine(a, b);
+            one.AddLine(a, b);
+        } else if (k % 5 == 0) {
+            const KxCircle c{CKmPoint3d(x, y, 0.0), 0.3 + 1.5 * unit(random)};
+            room.AddCircle(c);
+            one.AddCircle(c);
+        } else {
+            const KxTextRect r = turned(x, y);
+            room.AddFixed(r);
+            one.AddFixed(r);
+        }
+        alone.push_back(one);
+    }
+    const double gaps[] = {-0.5, 0.0, 0.5, 2.0};
+    int disagreements = 0;
+    for (int run = 0; run < 3000; ++run) {
+        const double gap = gaps[run % 4];
+        const KxTextRect rect = turned(130.0 * unit(random) - 5.0, 90.0 * unit(random) - 5.0);
+        const KxCircle round{CKmPoint3d(130.0 * unit(random) - 5.0, 90.0 * unit(random) - 5.0, 0.0),
+                             0.2 + 2.0 * unit(random)};
+        const bool rectFree = std::all_of(alone.begin(), alone.end(), [&](const KxLabelRoom& r) {
+            return r.IsFree(rect, gap);
+        });
+        const bool roundFree = std::all_of(alone.begin(), alone.end(), [&](const KxLabelRoom& r) {
+            return r.IsFree(round, gap);
+        });
+        if ((room.IsFree(rect, gap) != rectFree || room.IsFree(round, gap) != roundFree ||
+             room.IsFreeBut(rect, gap, CKdObjectId()) != rectFree) &&
+            ++disagreements <= 5)
+            ADD_FAILURE() << "run " << run << " with gap " << gap;
+    }
+    EXPECT_EQ(disagreements, 0);
+}
+
+// Once a room has been asked enough to make its grid, its questions read
+// only what lies near the place asked about: the same questions on a page
+// that holds ten times as much elsewhere read no more of it, and get the
+// same answers.
+struct NearQuestion
+{
+    const char* name;
+    // Asks the room about places round (0, 0); what it answers.
+    std::function<std::vector<double>(KxLabelRoom&, const CKdDraw&)> ask;
+};
+
+void PrintTo(const NearQuestion& question, std::ostream* os)
+{
+    *os << question.name;
+}
+
+class LabelRoomNearQuestions : public plottest::PlotTest, public ::testing::WithParamInterface<NearQuestion>
+{
+protected:
+    // `elsewhere` texts 8 x 2.5 on pages to the right, placed first; texts of
+    // the same size on a 4 x 3 block about the origin, bar lines under their
+    // rows and a circle.
+    static KxLabelRoom Page(int elsewhere)
+    {
+        KxLabelRoom room;
+        for (int k = 0; k < elsewhere; ++k)
+            room.AddFixed(placement::Text(1000.0 + 12.0 * (k % 50), 6.0 * (k / 50), 4.0, 1.25));
+        for (int row = 0; row < 3; ++row) {
+            room.AddLine(CKmPoint3d(-30.0, 6.0 * row - 2.0, 0.0), CKmPoint3d(30.0, 6.0 * row - 2.0, 0.0));
+            for (int col = 0; col < 4; ++col)
+                room.AddFixed(placement::Text(12.0 * col - 18.0, 6.0 * row, 4.0, 1.25));
+        }
+        room.AddCircle(KxCircle{CKmPoint3d(0.0, -6.0, 0.0), 0.8});
+        return room;
+    }
+};
+
+TEST_P(LabelRoomNearQuestions, ReadNoMoreOfAPageTenTimesAsFull)
+{
+    const auto run = [this](int elsewhere) {
+        KxLabelRoom room = Page(elsewhere);
+        // A room makes its grid once asked enough: asked about an empty place.
+        for (int k = 0; k < 20; ++k)
+            room.IsFree(placement::Text(-500.0, -500.0), 0.5);
+        const std::uint64_t before = room.Examined();
+        const std::vector<double> answers = GetParam().ask(room, CKdDraw());
+        return std::pair(room.Examined() - before, answers);
+    };
+    const auto [few, fewAnswers] = run(200);
+    const auto [many, manyAnswers] = run(2000);
+    EXPECT_GT(few, 0u);
+    EXPECT_EQ(many, few);
+    EXPECT_EQ(manyAnswers, fewAnswers);
+}
+
+std::vector<double> Offset(const CKmVector3d& v)
+{
+    return {v.x, v.y};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LabelRoom, LabelRoomNearQuestions,
+    ::testing::Values(
+        NearQuestion{"IsFree",
+                     [](KxLabelRoom& room, const CKdDraw&) {
+                         return std::vector<double>{double(room.IsFree(placement::Text(0.0, 3.0), 0.5)),
+                                                    double(room.IsFree(placement::Text(0.0, -10.0), 0.5)),
+                                                    double(room.IsFree(KxCircle{CKmPoint3d(0, -8, 0), 1.0}, 0.5))};
+                     }},
+        NearQuestion{"IsFreeBut",
+                     [](KxLabelRoom& room, const CKdDraw&) {
+                         return std::vector<double>{
+                             double(room.IsFreeBut(placement::Text(0.0, 3.0), 0.5, CKdObjectId())),
+                             double(room.IsFreeBut(KxCircle{CKmPoint3d(0, -8, 0), 1.0}, 0.5, CKdObjectId()))};
+                     }},
+        NearQuestion{"FirstFreeOfRooms",
+                     [](KxLabelRoom& room, const CKdDraw&) {
+                         const std::vector<KxRoomTest> tests{{&room, 0.5, CKdObjectId()}};
+                         return std::vector<double>{double(KxLabelRoom::FirstFree(
+                             tests, {placement::Text(0.0, 3.0), placement::Text(6.0, 3.0), placement::Text(0.0, -10.0)}))};
+                     }},
+        NearQuestion{"SeatAmongMoves",
+                     [](KxLabelRoom& room, const CKdDraw&) {
+                         KxMoves moves;
+                         moves.onLine = CKmPoint3d(0.0, -2.0, 0.0);
+                         const KxSeat seat = room.Seat(
+                             L"T", KxDrafterCandidates(placement::Text(0.0, 0.0, 4.0, 1.25), moves, 0.5), 0.5);
+                         return std::vector<double>{double(seat.index), double(seat.free)};
+                     }},
+        NearQuestion{"PlaceALabel",
+                     [](KxLabelRoom& room, const CKdDraw& draw) {
+                         CKdObjectId text;
+                         draw.CreateEntText(L"N1", CKmPoint3d(-18.0, 6.0, 0.0), 2.5, 1.0, 0.0, CKdObjectId(),
+                                            CKdEnum::AlignMiddleCenter, &text);
+                         return Offset(room.Place(draw, text, 0.0, 2.5, KxLabelRoom::Reach{6.0, 6.0}));
+                     }},
+        NearQuestion{"StepTwoLabelsApart",
+                     [](KxLabelRoom& room, const CKdDraw& draw) {
+                         CKdObjectId a, b;
+                         draw.CreateEntText(L"N1", CKmPoint3d(-4.0, -4.0, 0.0), 2.5, 1.0, 0.0, CKdObjectId(),
+                                            CKdEnum::AlignMiddleCenter, &a);
+                         draw.CreateEntText(L"N2", CKmPoint3d(-3.0, -4.0, 0.0), 2.5, 1.0, 0.0, CKdObjectId(),
+                                            CKdEnum::AlignMiddleCenter, &b);
+                         const bool stepped = room.StepApart(draw, {a, CKmPoint3d(-4.0, -4.0, 0.0), 0.0},
+                                                             {b, CKmPoint3d(-3.0, -4.0, 0.0), 0.0}, 2.5, 10.0);
+                         CKmExtents3d box;
+                         draw.GetEntityGeomExtents(b, box);
+                         return std::vector<double>{double(stepped), box.MinPoint().x};
+                     }},
+        NearQuestion{"SeatAChainsTexts",
+                     [](KxLabelRoom& room, const CKdDraw& draw) {
+                         CKmPointArray points;
+                         for (const double x : {-20.0, 0.0, 3.0, 20.0})
+                             points.Add(CKmPoint3d(x, -20.0, 0.0));
+                         CKdObjectIdArray ids;
+                         draw.CreateEntContinueDimension(points, CKdEnum::DimHorizontal, 0.0, 4.0, nullptr, &ids);
+                         room.SeatChainTexts(draw, L"Chain", ids, CKdEnum::DimHorizontal,
+                                             KxChainMoves{.gap = 0.5, .slideGap = 1.0});
+                         std::vector<double> out;
+                         for (int i = 0; i < ids.GetSize(); ++i) {
+                             CKmExtents3d box;
+                             draw.GetDimTextBox(ids[i], box);
+                             out.push_back(box.MinPoint().x);
+                             out.push_back(box.MinPoint().y);
+                         }
+                         return out;
+                     }}),
+    [](const ::testing::TestParamInfo<NearQuestion>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -7,8 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <ostream>
+#include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -109,5 +113,64 @@ INSTANTIATE_TEST_SUITE_P(Pages, PageScan,
                                                     CKmVector3d(-300.0, 85.0, 0.0)},
                                            ScanCase{"FullPage", {Box(-1.0, -1.0, 381.0, 266.0)}, std::nullopt}),
                          RowName());
+
+// A page of many blocks answers as each block alone would: a block fits
+// where it fits beside every one of them.
+TEST(PageSpotMany, FitsWhereItFitsBesideEachBlock)
+{
+    std::mt19937 random(20261219);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const CKmExtents3d area = Box(0.0, 0.0, 380.0, 265.0);
+    KxPageSpot page(area, 2.0);
+    std::vector<KxPageSpot> alone;
+    for (int k = 0; k < 200; ++k) {
+        const double x = 400.0 * unit(random) - 10.0, y = 280.0 * unit(random) - 10.0;
+        const double w = k % 10 == 0 ? 150.0 * unit(random) : 8.0 * unit(random);
+        const CKmExtents3d box = Box(x, y, x + w, y + 6.0 * unit(random));
+        page.Take(box);
+        alone.emplace_back(area, 2.0);
+        alone.back().Take(box);
+    }
+    int disagreements = 0;
+    for (int run = 0; run < 2000; ++run) {
+        const double x = 390.0 * unit(random) - 5.0, y = 270.0 * unit(random) - 5.0;
+        const CKmExtents3d block = Box(x, y, x + 20.0 * unit(random), y + 10.0 * unit(random));
+        const bool expected =
+            std::all_of(alone.begin(), alone.end(), [&](const KxPageSpot& one) { return one.Fits(block); });
+        if (page.Fits(block) != expected && ++disagreements <= 5)
+            ADD_FAILURE() << "run " << run;
+    }
+    EXPECT_EQ(disagreements, 0);
+}
+
+// Once a page has been asked enough to make its grid, the search for a
+// free place reads the blocks near the places it tries: on a page that holds ten times as many blocks elsewhere it reads no more
+// of them, and finds the same place.
+TEST(PageSpotMany, ScanReadsNoMoreOfAPageTenTimesAsFull)
+{
+    const auto run = [](int elsewhere) {
+        KxPageSpot page(Box(0.0, 0.0, 380.0, 265.0), 5.0);
+        // Notes down the left half, a table at the top right.
+        for (int row = 0; row < 30; ++row)
+            page.Take(Box(10.0, 255.0 - 8.0 * row, 150.0, 260.0 - 8.0 * row));
+        page.Take(Box(200.0, 200.0, 370.0, 260.0));
+        for (int k = 0; k < elsewhere; ++k)
+            page.Take(Box(1000.0 + 10.0 * (k % 50), 10.0 * (k / 50), 1006.0 + 10.0 * (k % 50), 6.0 + 10.0 * (k / 50)));
+        // A page makes its grid once asked enough: asked about an empty place.
+        for (int k = 0; k < 20; ++k)
+            page.Fits(Box(370.0, 2.0, 372.0, 4.0));
+        const std::uint64_t before = page.Examined();
+        const std::optional<CKmVector3d> offset = page.Scan(Box(0.0, 0.0, 60.0, 30.0), 10.0);
+        return std::pair(page.Examined() - before, offset);
+    };
+    const auto [few, fewOffset] = run(200);
+    const auto [many, manyOffset] = run(2000);
+    ASSERT_TRUE(fewOffset.has_value());
+    ASSERT_TRUE(manyOffset.has_value());
+    EXPECT_EQ(fewOffset->x, manyOffset->x);
+    EXPECT_EQ(fewOffset->y, manyOffset->y);
+    EXPECT_GT(few, 0u);
+    EXPECT_EQ(many, few);
+}
 
 } // namespace
