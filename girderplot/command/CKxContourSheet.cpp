@@ -823,6 +823,12 @@ int CKxContourSheet::DrawCastPart(const CKmPoint3d& origin, int left, int tendon
         const CKmPoint3d next = At(origin.x + PagePitch(), origin.y);
         LoadFrame(next);
         CKdDraw::EditEntMove(plan, CKmVector3d(PagePitch(), titleY - yPlan, 0.0));
+        // The cut marks and leaders left of the plan, which stood under an
+        // elevation close to the page's left edge, come inside it.
+        const CKmExtents3d moved = KxBoxOf(*this, plan);
+        const double in = next.x + m_dSheetMarginX + kLowTitleGap - moved.MinPoint().x;
+        if (!moved.ExtentsNull() && in > 0.0)
+            CKdDraw::EditEntMove(plan, CKmVector3d(in, 0.0, 0.0));
         DrawContourNote(At(next.x + m_dSheetWidth - 80.0, next.y + m_dSheetMarginY + 20.0), 2);
         pages = 2;
         CKdObjectIdArray drawn;

@@ -52,4 +52,16 @@ TEST_P(TitleBlockClear, NoHeadingOrNoteInTheTitleBlock)
 
 INSTANTIATE_TEST_SUITE_P(Bridges, TitleBlockClear, ::testing::ValuesIn(kTitleCases), RowName());
 
+// The side span's half plans moved to a page of their own keep their cut
+// marks and leaders, which stood left of them under an elevation close to
+// the page's left edge, inside the drawing area.
+TEST_F(TitleBlockClear, HalfPlansOnTheirOwnPageStayInsideIt)
+{
+    ASSERT_NO_FATAL_FAILURE(DrawOn("FiveCells25", "YBGZ"));
+    std::vector<drawcheck::Finding> findings = drawcheck::CheckDrawing(db());
+    std::erase_if(findings,
+                  [](const drawcheck::Finding& f) { return f.kind != drawcheck::FindingKind::OutsideDrawingArea; });
+    EXPECT_TRUE(findings.empty()) << drawcheck::FindingsText(findings);
+}
+
 } // namespace
