@@ -100,8 +100,9 @@ public:
     // Where page 1's row of middle-web stirrup shapes (the ids of each) meets
     // the notes, the notes drop towards the drawing area's foot (`foot`, a
     // gap above it) under the row; the shapes still beside them move left of
-    // them, closing up.
-    void KeepRowLeftOfNotes(const std::vector<CKdObjectIdArray>& row, double foot);
+    // them, closing up. A row of many webs that passes the drawing area's
+    // right edge (`right`) closes up a gap inside it.
+    void KeepRowLeftOfNotes(const std::vector<CKdObjectIdArray>& row, double foot, double right);
     bool DrawCloseDetailTable(const CKmPoint3d& p, double unused);
     bool DrawCloseTotalTable(const CKmPoint3d& p, double unused, bool side);
     // Number of such closures in the bridge for the quantity table.

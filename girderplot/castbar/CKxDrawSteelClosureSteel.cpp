@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -211,7 +212,7 @@ double CKxDrawSteelClosure::MidWebSlope(int k) const
                                 m_Contour.m_TransSlope.m_dRightSlope);
 }
 
-void CKxDrawSteelClosure::KeepRowLeftOfNotes(const std::vector<CKdObjectIdArray>& row, double foot)
+void CKxDrawSteelClosure::KeepRowLeftOfNotes(const std::vector<CKdObjectIdArray>& row, double foot, double right)
 {
     // The gap between two shapes, between a shape and the notes, and between
     // the notes and the drawing area's foot.
@@ -243,7 +244,12 @@ void CKxDrawSteelClosure::KeepRowLeftOfNotes(const std::vector<CKdObjectIdArray>
         }
         return clear;
     };
-    if (clearOfNotes())
+    const bool clear = clearOfNotes();
+    double rowRight = -std::numeric_limits<double>::infinity();
+    for (const CKmExtents3d& shape : whole)
+        if (!shape.ExtentsNull())
+            rowRight = std::max(rowRight, shape.MaxPoint().x);
+    if (clear && rowRight <= right - kGap)
         return;
     // The notes drop under the row as far as the foot allows.
     double bottom = notes.MaxPoint().y;
@@ -252,15 +258,16 @@ void CKxDrawSteelClosure::KeepRowLeftOfNotes(const std::vector<CKdObjectIdArray>
             bottom = std::min(bottom, shape.MinPoint().y);
     }
     const double drop = std::min(notes.MaxPoint().y - (bottom - kGap), notes.MinPoint().y - (foot + kGap));
-    if (drop > 0.0) {
+    if (!clear && drop > 0.0) {
         const CKmVector3d down(0.0, -drop, 0.0);
         CKdDraw::EditEntMove(m_SectionNotes, down);
         notes = CKmExtents3d(notes.MinPoint() + down, notes.MaxPoint() + down);
         clearOfNotes();
     }
-    // Closed up from the right: the last shape a gap short of the notes, each
-    // other one a gap short of the next; shapes drawn closer keep their place.
-    double limit = notes.MaxPoint().x;
+    // Closed up from the right: the last shape a gap short of the notes (of
+    // the right edge for a row clear of them), each other one a gap short of
+    // the next; shapes drawn closer keep their place.
+    double limit = clear ? right : std::min(notes.MaxPoint().x, right);
     for (size_t i = row.size(); i-- > 0;) {
         if (whole[i].ExtentsNull())
             continue;
@@ -399,7 +406,7 @@ bool CKxDrawSteelClosure::DrawAllSteel(const CKmPoint3d& origin, double)
             if (ids.GetSize() > 0)
                 row.push_back(ids);
         }
-        KeepRowLeftOfNotes(row, origin.y + m_dFrameMarginY);
+        KeepRowLeftOfNotes(row, origin.y + m_dFrameMarginY, origin.x + FX + W);
     }
     return true;
 }

@@ -15,6 +15,8 @@
 #include "CKxDrawZeroBlock.h"
 #include "CKxDrawPierTop.h"
 #include "KxDrawLines.h"
+#include "KxDrawnMark.h"
+#include "KxFreePlace.h"
 
 #include "CKxDrawScale.h"
 
@@ -45,6 +47,8 @@ constexpr double kSectionSideReach = 10.0;
 // Least gap beside a view; width of the cast-part page's column of details
 // when its sections have a page of their own.
 constexpr double kViewGap = 5.0;
+// Between a lower title moved beside its plan and what it keeps clear of.
+constexpr double kLowTitleGap = 4.0;
 constexpr double kDetailColumnWidth = 160.0;
 // How far the flange detail F-F reaches below its title beyond the girder's
 // depth at mid-span: the strip starts 20 below, its break line 2.5 further.
@@ -678,8 +682,12 @@ int CKxContourSheet::DrawZeroOne(const CKmPoint3d& origin)
     if (planPage) {
         const CKmPoint3d next = At(origin.x + PagePitch(), origin.y);
         LoadFrame(next);
+        const KxDrawnMark page;
         views.DrawAllPierTopPlane(At(E.x + PagePitch(), E.y));
         DrawContourNote(At(next.x + m_dSheetWidth - 80.0, next.y + m_dSheetMarginY + 20.0), 1);
+        CKdObjectIdArray drawn;
+        page.Drawn(drawn);
+        KeepLowTitleOnPage(views.m_LowTitle, drawn, next);
     } else {
         views.DrawAllPierTopPlane(At(E.x, planY + std::max(lack, 0.0)));
     }
@@ -706,6 +714,29 @@ int CKxContourSheet::DrawZeroOne(const CKmPoint3d& origin)
 
     DrawContourNote(At(D.x, origin.y + m_dSheetMarginY + 20.0), 1);
     return pages;
+}
+
+void CKxContourSheet::KeepLowTitleOnPage(const CKdObjectIdArray& title, const CKdObjectIdArray& drawn,
+                                         const CKmPoint3d& page)
+{
+    const CKmExtents3d box = KxBoxOf(*this, title);
+    // Its glyphs reach below the box.
+    const double foot =
+        page.y + m_dSheetMarginY + KxPlot::kGlyphDescent * m_objParamDocument.m_Title.m_dTitleHeight;
+    if (box.ExtentsNull() || box.MinPoint().y >= foot)
+        return;
+    // The nearest place on the foot, across from where it hangs, that is
+    // clear of the plan and the notes.
+    const double top = foot + box.MaxPoint().y - box.MinPoint().y;
+    std::vector<CKmPoint3d> places;
+    for (double d = kLowTitleGap; d <= m_dSheetWidth; d += kLowTitleGap)
+    {
+        places.push_back(At(box.MinPoint().x + d, top));
+        places.push_back(At(box.MinPoint().x - d, top));
+    }
+    const CKmExtents3d area(At(page.x + m_dSheetMarginX, foot),
+                            At(page.x + m_dSheetMarginX + m_dSheetWidth, page.y + m_dSheetMarginY + m_dSheetHeight));
+    KxMoveToPlaces(*this, title, drawn, area, places, kLowTitleGap);
 }
 
 int CKxContourSheet::DrawCastPart(const CKmPoint3d& origin, int left, int tendon)
@@ -773,8 +804,11 @@ int CKxContourSheet::DrawCastPart(const CKmPoint3d& origin, int left, int tendon
     cast.DrawSpanPlane(Q);
     // Clear of the leaders hanging 11.5 below the plan's lower edge.
     T.y = cast.m_ptPlaneBack[1].y - 18.0;
+    const KxDrawnMark lowTitle;
     DrawTitle(T, L"半C—C", ScaleText(s1));
 #if !KXPLOT_PREVIEW_BUILD
+    CKdObjectIdArray title;
+    lowTitle.Drawn(title);
     // Half plans of a wide deck that leave the drawing area take the next
     // page, their title where the elevation's is, with the page's notes.
     CKdObjectIdArray plan;
@@ -789,8 +823,17 @@ int CKxContourSheet::DrawCastPart(const CKmPoint3d& origin, int left, int tendon
         const CKmPoint3d next = At(origin.x + PagePitch(), origin.y);
         LoadFrame(next);
         CKdDraw::EditEntMove(plan, CKmVector3d(PagePitch(), titleY - yPlan, 0.0));
+        // The cut marks and leaders left of the plan, which stood under an
+        // elevation close to the page's left edge, come inside it.
+        const CKmExtents3d moved = KxBoxOf(*this, plan);
+        const double in = next.x + m_dSheetMarginX + kLowTitleGap - moved.MinPoint().x;
+        if (!moved.ExtentsNull() && in > 0.0)
+            CKdDraw::EditEntMove(plan, CKmVector3d(in, 0.0, 0.0));
         DrawContourNote(At(next.x + m_dSheetWidth - 80.0, next.y + m_dSheetMarginY + 20.0), 2);
         pages = 2;
+        CKdObjectIdArray drawn;
+        planMark.Drawn(drawn);
+        KeepLowTitleOnPage(title, drawn, next);
     }
 #endif
 

@@ -76,6 +76,11 @@ public:
     // Notes of a page kind: 0 span pages, 1 zero block, 2 cast part, other
     // kinds an empty list. The note drawer's result.
     int DrawContourNote(const CKmPoint3d& at, int kind);
+    // A half plan that fills its page (a wide deck) leaves no room under it
+    // for its lower title: the title then stands on the drawing area's foot
+    // beside the plan's lower end, right of it where that is free, else
+    // left. `drawn`: what the page holds, the title among it.
+    void KeepLowTitleOnPage(const CKdObjectIdArray& title, const CKdObjectIdArray& drawn, const CKmPoint3d& page);
     // The titled girder cross-section: the closure section at mid-span
     // values, or the general section at 0.8 of the pier values.
     void DrawSection(CKmPoint3d at, const CString& title, int closure);

@@ -73,6 +73,8 @@ public:
 
     int m_bMidSpan = 1;
     int m_bPierLeft = 1;
+    // The plan's lower title "半C-C" with its scale, as drawn.
+    CKdObjectIdArray m_LowTitle;
     // In metres; never scaled.
     CKxProjectContour m_objContour;
     int m_iTFrame = 0;

@@ -5,6 +5,7 @@
 #include "CKxDrawZeroBlock.h"
 #include "KxWidthChain.h"
 #include "KxDrawLines.h"
+#include "KxDrawnMark.h"
 
 #include "CKdContinueDimInfo.h"
 #include "KdDrawBackEnd.h"
@@ -209,8 +210,11 @@ int CKxDrawPierTop::DrawPlanePertain()
     if (m_bPierLeft) {
         SetCurLayer(CKdEnum::LayerCenter);
         Line(*this, At(P[0].x, P[0].y + 3.0), At(P[1].x, P[1].y - 6.0));
+        const KxDrawnMark title;
         DrawTitle(At(P[1].x, P[1].y - 15.0), L"半C-C",
                   KxScaleText(m_dViewScale[kFacadeView]));
+        m_LowTitle.RemoveAll();
+        title.Drawn(m_LowTitle);
     }
     SetCurLayer(CKdEnum::LayerCenter);
     Line(*this, m_ptPlaneAxis[0], m_ptPlaneAxis[1]);

@@ -238,7 +238,14 @@ int CKxDrawCantilever::DrawWorking(const CKmPoint3d& origin, int segmentNo, int 
     q.y -= 7.5 * TableRowCount();
     if constexpr (!KxPlotBuild::kPreview)
         DrawCantileverTotalTable(q, 1.0, segmentNo, tIndex);
-    DrawNoteDim(q + CKmVector3d(-1.5 * S, -2.5 * T, 0.0), wide ? 0 : 1);
+    CKdObjectIdArray tableNotes;
+    DrawNoteDim(q + CKmVector3d(-1.5 * S, -2.5 * T, 0.0), wide ? 0 : 1, &tableNotes);
+    // Under a long schedule (a deck of many cells) they would reach the title strip.
+    CKdObjectIdArray drawn;
+    sheet.Drawn(drawn);
+    const CKmPoint3d low(pageX(wide ? 3 : 2) + S, origin.y + T + kNotesAboveFoot, 0.0);
+    KxKeepAboveFoot(*this, tableNotes, drawn, CKmExtents3d(low, CKmPoint3d(low.x + W, origin.y + T + H, 0.0)),
+                    kBlockGap);
     if (wide)
         KeepUnderFacadesOnPages(sheet, origin, underFacades, shapes);
     return 1;

@@ -214,7 +214,8 @@ double CKxZeroBlockSheet::NoteDepth(int mode) const
     const int first = mode == 0 ? std::min(lines, 4) : lines;
     const int longest = std::max(first, lines - first);
     const CKdParamNote& note = m_pParamDocument->m_Note;
-    return note.m_dTitleGapY + (longest - 1) * note.m_dLineSpace + note.m_dHeight / 2.0;
+    // Down to the last line's glyphs, which reach below its box.
+    return note.m_dTitleGapY + (longest - 1) * note.m_dLineSpace + note.m_dHeight * (0.5 + KxPlot::kGlyphDescent);
 }
 
 GIRDERPLOT_END_NAMESPACE

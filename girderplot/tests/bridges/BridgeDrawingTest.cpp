@@ -96,10 +96,6 @@ std::vector<std::string> NamedDuctSections(const ReferenceBridge& bridge)
     return named;
 }
 
-const RegisteredStruck kTitleBlockRegister[] = {
-#include "BridgeTitleBlockFindings.inc"
-};
-
 int RegisteredCount(const RegisteredStruck* begin, const RegisteredStruck* end, const std::string& bridge,
                     const std::string& command)
 {
@@ -203,7 +199,7 @@ TEST_P(BridgeDrawing, EveryCommandKeepsWithinItsRegisteredFindings)
     int count = 0;
     const CGirderPlotApp::CommandEntry* table = CGirderPlotApp::CommandTable(&count);
     ASSERT_GT(count, 0);
-    std::string lowered, loweredStruck, loweredDucts, loweredTitles, unplaced;
+    std::string lowered, loweredStruck, loweredDucts, unplaced;
     for (int row = 0; row < count; ++row)
     {
         const std::string command = CString(table[row].localName).ToUtf8();
@@ -256,10 +252,10 @@ TEST_P(BridgeDrawing, EveryCommandKeepsWithinItsRegisteredFindings)
         Ratchet("ducts out of their concrete or too close", bridge.name, command, drawcheck::CheckDucts(db(), namedDucts),
                 RegisteredCount(kDuctRegister.data(), kDuctRegister.data() + kDuctRegister.size(), bridge.name, command),
                 loweredDucts);
-        Ratchet("titles or notes in the title block", bridge.name, command, drawcheck::CheckTitleBlocks(db()),
-                RegisteredCount(std::begin(kTitleBlockRegister), std::end(kTitleBlockRegister), bridge.name,
-                                command),
-                loweredTitles);
+        // Headings and notes stand clear of the title block on every bridge: nothing is registered.
+        const std::vector<drawcheck::Finding> inTitleBlock = drawcheck::CheckTitleBlocks(db());
+        EXPECT_TRUE(inTitleBlock.empty()) << bridge.name << " " << command << ": titles or notes in the title block\n"
+                                          << drawcheck::FindingsText(inTitleBlock);
     }
     if (!lowered.empty())
         std::printf("%s: fewer findings than registered; lower the register to\n%s", bridge.name, lowered.c_str());
@@ -270,10 +266,6 @@ TEST_P(BridgeDrawing, EveryCommandKeepsWithinItsRegisteredFindings)
         std::printf("%s: fewer ducts out of their concrete or too close than registered; lower "
                     "BridgeDuctFindings.inc to\n%s",
                     bridge.name, loweredDucts.c_str());
-    if (!loweredTitles.empty())
-        std::printf("%s: fewer titles or notes in the title block than registered; lower "
-                    "BridgeTitleBlockFindings.inc to\n%s",
-                    bridge.name, loweredTitles.c_str());
     if (!unplaced.empty())
         std::printf("%s: texts that found no free place (they keep their own places)\n%s", bridge.name,
                     unplaced.c_str());

@@ -51,6 +51,9 @@ const RoomCase kRoomCases[] = {
     // Page 1's notes beside the stirrup shapes of a girder 4 m deep at
     // mid-span.
     {"HgbgjNotesBesideTallStirrupsDepth4", "Spans108_200_108", "HGBGJ", FindingKind::OverlappingTexts, "KW-附注"},
+    // Five cells: page 1's row of middle-web stirrups, one shape per web,
+    // reached past the drawing area's right edge.
+    {"HldgjMidWebStirrupRowFiveCells", "FiveCells25", "HLDGJ", FindingKind::OutsideDrawingArea, "of page 1 ("},
 };
 
 class RebarSheetRoom : public bridgetest::BridgeTest, public ::testing::WithParamInterface<RoomCase>

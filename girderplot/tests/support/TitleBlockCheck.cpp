@@ -75,7 +75,7 @@ std::vector<Finding> CheckTitleBlocks(const cadhost::Database& db, const PageAre
             continue;
         }
         const std::string layer = nameOf<cadhost::LayerRecord>(db, e->layerId());
-        if (style != "KW-图名" && layer != "KW-附注")
+        if (style != "KW-标题" && layer != "KW-附注")
             continue;
         const cadhost::Extents3 box = e->geomExtents(db);
         if (!box.isValid())

@@ -1,11 +1,13 @@
 #pragma once
 // View titles and notes stand clear of the title block: the strip under each
 // page's drawing area, from (25, 10) to (410, 22) from the title block's
-// insertion point. A view title's text (text style "KW-图名") or a notes line
-// (layer "KW-附注") is in the title block when its box, with the glyphs'
-// descent below the baseline that the viewers draw (a quarter of the text
-// height), reaches below the drawing area's foot over the strip: a line
-// standing on the foot reads as written into the title block's border.
+// insertion point. A heading (a view's title or its scale, a table's title:
+// text style "KW-标题") or a notes line (layer "KW-附注") is in the title
+// block when its box, with the glyphs' descent below the baseline that the
+// viewers draw (a quarter of the text height), reaches below the drawing
+// area's foot over the strip: a line standing on the foot reads as written
+// into the title block's border. A drawing's name (text style "KW-图名")
+// belongs to the title block.
 #include "DrawingCheck.h"
 
 #include <filesystem>

@@ -64,7 +64,10 @@ INSTANTIATE_TEST_SUITE_P(TitleBlocks, TitleBlockCheckTest,
                          ::testing::Values(TitleRow{"NoteClearOfTheFoot", L"KW-附注", L"KW-附注", 300, 23, 0},
                                            TitleRow{"NoteOnTheFoot", L"KW-附注", L"KW-附注", 300, 22, 1},
                                            TitleRow{"NoteInTheStrip", L"KW-附注", L"KW-附注", 300, 15, 1},
-                                           TitleRow{"TitleOnTheFoot", L"KW-文本", L"KW-图名", 100, 22.5, 1},
+                                           TitleRow{"TitleOnTheFoot", L"KW-文本", L"KW-标题", 100, 22.5, 1},
+                                           TitleRow{"TitleInTheStrip", L"KW-文本", L"KW-标题", 100, 17.5, 1},
+                                           // A drawing's name is written into the title block.
+                                           TitleRow{"DrawingNameInTheStrip", L"KW-文本", L"KW-图名", 100, 15, 0},
                                            // Another text on the foot is the drawing area's check.
                                            TitleRow{"DimensionTextOnTheFoot", L"KW-标注", L"KW-标注", 100, 22, 0},
                                            // Beside the strip, right of its end.
