@@ -333,8 +333,8 @@ private:
     // Leader from s to a code circle beyond e, ending on the circle; the
     // circle's box.
     CKmExtents3d Bubble(const CKmPoint3d& s, const CKmPoint3d& e, int slot) const;
-    // Vertical caption of single characters from `at` downwards.
-    void Caption(const CString& text, CKmPoint3d at, bool dimStyle) const;
+    // Vertical caption of single characters from `at` downwards, `pitch` apart.
+    void Caption(const CString& text, CKmPoint3d at, bool dimStyle, double pitch = 4.0) const;
     // True where Caption's column of characters at `at` lies inside a manhole.
     bool CaptionInManhole(const CString& text, const CKmPoint3d& at) const;
     // The facade's centre-line caption under the soffit by the line's end
