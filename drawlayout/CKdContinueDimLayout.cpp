@@ -171,6 +171,16 @@ void CKdContinueDimLayout::MergeSpans(const std::vector<double>& lengths)
         const CString r = replacement(k);
         return r.IsEmpty() ? CompareText(lengths[k]) : r;
     };
+    // A measured span joins the group only where the two print alike, at
+    // the finer one's decimals (30 is no "30.05", nor 30.05 a "30").
+    auto printsAs = [&](double length, int k) {
+        if (!replacement(k).IsEmpty())
+            return true;
+        const int decimals =
+            std::max(NeededDecimals(lengths[k] * m_dLinearFactor), NeededDecimals(length * m_dLinearFactor));
+        const double unit = std::pow(10.0, decimals);
+        return std::fabs(length - lengths[k]) * m_dLinearFactor * unit < 0.5 - kWholeTolerance * unit;
+    };
     int h = 0;
     while (h < spans) {
         const CString head = spanText(h);
@@ -183,11 +193,12 @@ void CKdContinueDimLayout::MergeSpans(const std::vector<double>& lengths)
                 break;
             if (i == last && !m_info.UnitLastDim())
                 break;
-            if (spanText(i) == head) {
+            if (spanText(i) == head && (!replacement(i).IsEmpty() || printsAs(lengths[i], h))) {
                 ++c;
                 continue;
             }
-            if (m_info.m_bHalfLastSpan && i == last && CompareText(2.0 * lengths[i]) == head) {
+            if (m_info.m_bHalfLastSpan && i == last && CompareText(2.0 * lengths[i]) == head &&
+                printsAs(2.0 * lengths[i], h)) {
                 ++c;
                 halfSpan = true;
             }

@@ -283,13 +283,15 @@ public:
         Manhole
     };
     // A piece (or the ties) such a label names: the point its leader runs
-    // to, where its own label was wanted and the places it had there.
+    // to from a row over it, where its own label was wanted and the places
+    // it had there, and the point a leader from a row under it runs to.
     struct RowPiece
     {
         CKmPoint3d anchor;
         CKmPoint3d at;
         CKmPoint3d toward;
         std::vector<KxTextRect> candidates;
+        CKmPoint3d foot;
     };
     // A label waiting for its row until the section is drawn whole: one
     // text for every piece of its mark, drawn for the first.
@@ -331,8 +333,8 @@ private:
     // Leader from s to a code circle beyond e, ending on the circle; the
     // circle's box.
     CKmExtents3d Bubble(const CKmPoint3d& s, const CKmPoint3d& e, int slot) const;
-    // Vertical caption of single characters from `at` downwards.
-    void Caption(const CString& text, CKmPoint3d at, bool dimStyle) const;
+    // Vertical caption of single characters from `at` downwards, `pitch` apart.
+    void Caption(const CString& text, CKmPoint3d at, bool dimStyle, double pitch = 4.0) const;
     // True where Caption's column of characters at `at` lies inside a manhole.
     bool CaptionInManhole(const CString& text, const CKmPoint3d& at) const;
     // The facade's centre-line caption under the soffit by the line's end
@@ -438,8 +440,10 @@ private:
     // Writes the labels waiting for `row` side by side, horizontal, between
     // `bottom` and `top` and within lo..hi but off skipLo..skipHi, each over
     // its pieces where the others leave it room, with a leader down to each
-    // piece; false, with nothing moved, where they do not fit.
-    bool SeatRowLabels(LabelRow row, double lo, double hi, double bottom, double top, double skipLo, double skipHi);
+    // piece (up to each piece's foot for a row `under` the section); false,
+    // with nothing moved, where they do not fit.
+    bool SeatRowLabels(LabelRow row, double lo, double hi, double bottom, double top, double skipLo, double skipHi,
+                       bool under = false);
     // The label of a row that found no room, seated among the labels alone.
     void SeatWithoutRow(const RowLabel& label);
     // Keeps the leaders off the top layers' bars of the section `shift`

@@ -332,7 +332,7 @@ CKmExtents3d CKxDrawSteelCrossBeam::Bubble(const CKmPoint3d& s, const CKmPoint3d
     return CKmExtents3d(At(c.x - r, c.y - r), At(c.x + r, c.y + r));
 }
 
-void CKxDrawSteelCrossBeam::Caption(const CString& text, CKmPoint3d at, bool dimStyle) const
+void CKxDrawSteelCrossBeam::Caption(const CString& text, CKmPoint3d at, bool dimStyle, double pitch) const
 {
     const CKdParamText& style = m_pParamDocument->m_Text;
     for (int i = 0; i < text.GetLength(); ++i) {
@@ -341,7 +341,7 @@ void CKxDrawSteelCrossBeam::Caption(const CString& text, CKmPoint3d at, bool dim
         CString ch(text[i]);
         CKdDraw::CreateEntText(ch, at, style.m_dNormalHeight, style.m_dWidthFactor, 0.0, CKdObjectId(),
                                CKdEnum::AlignBottomCenter, static_cast<CKdObjectId*>(nullptr));
-        at.y -= 4.0;
+        at.y -= pitch;
     }
 }
 
@@ -736,7 +736,12 @@ void CKxDrawSteelCrossBeam::DimFADE(double titleFoot)
         outlineRoom.AddLine(a, b);
     // Where a code circle beyond `to` (its leader coming from `from`) keeps
     // the clearance off the outline: `to` itself, else the nearest place
-    // along the leader, in quarter steps, at most 4 tS either way.
+    // along the leader, in quarter steps, at most 4 tS either way; else
+    // further on, out past the outline (a cantilever's underside running
+    // down to the web over the leader).
+    double frameSpan = 0.0;
+    for (int i = 0; i < frame.GetSize(); ++i)
+        frameSpan = std::max(frameSpan, frame[i].DistanceTo(frame[0]));
     const auto clearEnd = [&](const CKmPoint3d& from, const CKmPoint3d& to)
     {
         const double len = from.DistanceTo(to);
@@ -753,6 +758,11 @@ void CKxDrawSteelCrossBeam::DimFADE(double titleFoot)
                 ends.push_back(At(to.x + sign * k * 0.25 * u.x, to.y + sign * k * 0.25 * u.y));
                 candidates.push_back(KxCircle{At(ends.back().x + circle * u.x, ends.back().y + circle * u.y), circle});
             }
+        for (double d = 4.0 * tS + 0.25; d <= 2.0 * frameSpan; d += 0.25)
+        {
+            ends.push_back(At(to.x + d * u.x, to.y + d * u.y));
+            candidates.push_back(KxCircle{At(ends.back().x + circle * u.x, ends.back().y + circle * u.y), circle});
+        }
         KxLabelRoom room = outlineRoom;
         const KxSeat seat = room.Seat(L"DimFADE", candidates, kOutlineClearance);
         return seat.free ? ends[seat.index] : to;

@@ -35,6 +35,10 @@ const double kLabelsApart = 0.4;
 const double kRowGap = 0.5;
 const double kRowLift = 1.5;
 const double kLeaderGap = 0.3;
+// How far under the section the pieces' width brackets and the lower
+// skeleton strip stand.
+const double kBracketDrop = 4.0;
+const double kStripDrop = 8.0;
 
 // Where a label is wanted along its row: over the middle of its points.
 template <class Label>
@@ -100,7 +104,7 @@ void CKxDrawSteelCrossBeam::SeatWithoutRow(const RowLabel& label)
 }
 
 bool CKxDrawSteelCrossBeam::SeatRowLabels(LabelRow row, double lo, double hi, double bottom, double top,
-                                          double skipLo, double skipHi)
+                                          double skipLo, double skipHi, bool under)
 {
     std::vector<const RowLabel*> labels;
     for (const RowLabel& label : m_SectRowLabels)
@@ -173,6 +177,15 @@ bool CKxDrawSteelCrossBeam::SeatRowLabels(LabelRow row, double lo, double hi, do
         clear = m_SectRoom.IsFree(box, kLabelGap);
         const double inset = std::min(box.halfLength, height / 2.0);
         for (const RowPiece& piece : labels[i]->pieces) {
+            if (under) {
+                // Straight up, or slanting, to the piece's foot.
+                const double x = std::clamp(piece.foot.x, box.centre.x - box.halfLength + inset,
+                                            box.centre.x + box.halfLength - inset);
+                const CKmPoint3d from = At(x, bottom + heights[i] + kLeaderGap);
+                clear = clear && m_SectLabels.IsClear(KxSegmentRect(from, piece.foot), 0.0);
+                leaders[i].emplace_back(from, piece.foot);
+                continue;
+            }
             const double x = std::clamp(piece.anchor.x, box.centre.x - box.halfLength + inset,
                                         box.centre.x + box.halfLength - inset);
             const CKmPoint3d from = At(x, bottom - kLeaderGap);
@@ -232,8 +245,8 @@ void CKxDrawSteelCrossBeam::SeatSectRows(const CKmPointArray& outline, double sh
     // of one of the dimensions over it, up to its line.
     const double lo = std::max(outline[0].x + Rw / 2.0 + R, top[nR].x + shift) + kRowGap;
     const double bottom = outline[3].y + kRowLift;
-    bool seated = SeatRowLabels(LabelRow::Top, lo, outline[6].x + 5.0 + 2.0 * R, bottom,
-                                outline[0].y + 8.0 - kRowGap, 0.0, 0.0);
+    const double rowTop = outline[0].y + 8.0 - kRowGap;
+    bool seated = SeatRowLabels(LabelRow::Top, lo, outline[6].x + 5.0 + 2.0 * R, bottom, rowTop, 0.0, 0.0);
     for (int k = 0; k < over.GetSize() && !seated; ++k) {
         CKmPoint3d first;
         CKmPoint3d second;
@@ -243,6 +256,9 @@ void CKxDrawSteelCrossBeam::SeatSectRows(const CKmPointArray& outline, double sh
             seated = SeatRowLabels(LabelRow::Top, std::max(lo, std::min(first.x, second.x) + kRowGap),
                                    std::max(first.x, second.x) - kRowGap, bottom, line.y - kRowGap, 0.0, 0.0);
     }
+    // Else further right, over the deck up to its break line.
+    if (!seated)
+        seated = SeatRowLabels(LabelRow::Top, lo, outline[3].x - kRowGap, bottom, rowTop, 0.0, 0.0);
     if (!seated)
         for (const RowLabel& label : m_SectRowLabels)
             if (label.row == LabelRow::Top)
@@ -254,10 +270,15 @@ void CKxDrawSteelCrossBeam::SeatSectRows(const CKmPointArray& outline, double sh
         m_SectRowLabels.clear();
         return;
     }
+    // Where the manhole leaves no room, under the section: between the
+    // pieces' width brackets and the lower skeleton strip, leaders up to
+    // the pieces' feet.
     const double mid = (top[0].x + top[top.GetSize() - 1].x) / 2.0 + shift;
     if (!SeatRowLabels(LabelRow::Manhole, outline[0].x + kRowGap, outline[6].x - kRowGap,
                        ManholeBandLow() + 4.0 + kRowGap, ManholeBandHigh() - 4.0 - kRowGap, mid - R - kRowGap,
-                       mid + R + kRowGap))
+                       mid + R + kRowGap) &&
+        !SeatRowLabels(LabelRow::Manhole, outline[0].x + kRowGap, outline[6].x - kRowGap,
+                       outline[11].y - kStripDrop + kRowGap, outline[11].y - kBracketDrop - kRowGap, 0.0, 0.0, true))
         for (const RowLabel& label : m_SectRowLabels)
             if (label.row == LabelRow::Manhole)
                 SeatWithoutRow(label);

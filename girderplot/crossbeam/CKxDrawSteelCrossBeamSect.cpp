@@ -444,7 +444,8 @@ void CKxDrawSteelCrossBeam::LabelLeg(const CString& name, const CKmPoint3d& at, 
                                      double hi, LabelRow row)
 {
     const CKmPoint3d toward = At(at.x, hi);
-    RowPiece piece{At(PieceAnchorX(l, rr), hi), at, toward, {}};
+    const double anchorX = PieceAnchorX(l, rr);
+    RowPiece piece{At(anchorX, hi), at, toward, {}, At(anchorX, lo)};
     // A mark waiting for the row already: its text moved here shows this
     // piece's places, and where none is clear the piece takes a leader
     // from that label instead of a text of its own.
@@ -606,7 +607,7 @@ void CKxDrawSteelCrossBeam::SeatTieLabel(const CKdObjectId& id, const CString& n
         }
     }
     const CKmPoint3d at = place.centre;
-    m_SectRowLabels.push_back({id, name, row, place, {{At(best, t.y), at, at, candidates}}});
+    m_SectRowLabels.push_back({id, name, row, place, {{At(best, t.y), at, at, candidates, At(best, t.y)}}});
 }
 
 void CKxDrawSteelCrossBeam::ErectionXs(double shift, double xs[3]) const

@@ -4,6 +4,7 @@
 
 #include "CKxBearingMesh.h"
 #include "CrossBeamGeometry.h"
+#include "KxLabelRoom.h"
 #include "KxPlotConstants.h"
 
 #include "CKrSteelTable.h"
@@ -25,6 +26,9 @@ using crossbeam::AtX;
 using crossbeam::Down;
 using crossbeam::Less;
 using crossbeam::Line;
+// A centre line's caption: its characters' pitch, their clearance from the bars.
+const double kCaptionPitch = 4.0;
+const double kCaptionGap = 0.2;
 } // namespace
 
 bool CKxDrawSteelCrossBeam::DrawRabbetSkeleton(const CKmPoint3d& origin)
@@ -62,13 +66,19 @@ void CKxDrawSteelCrossBeam::DrawSkeleton(const CKmPoint3d& origin, bool rabbet)
     CreateDimstyleByScale(s, 1, CKdEnum::UnitCM);
     SetCurDimstyle(s);
     SetCurLayer(CKdEnum::LayerBundle);
-    Line(*this, TA, O);
-    Line(*this, O, TC);
+    // The detail's bars, which the centre lines' captions keep off.
+    KxLabelRoom bars;
+    const auto bar = [&](const CKmPoint3d& a, const CKmPoint3d& b) {
+        Line(*this, a, b);
+        bars.AddLine(a, b);
+    };
+    bar(TA, O);
+    bar(O, TC);
     CKmPoint3d m = TA, l = O, h = TC;
     if (rabbet) {
         for (int k = 0; k < stored; ++k) {
-            Line(*this, T(layers[0][k]), T(layers[1][k]));
-            Line(*this, T(layers[1][k]), T(layers[2][k]));
+            bar(T(layers[0][k]), T(layers[1][k]));
+            bar(T(layers[1][k]), T(layers[2][k]));
         }
     } else {
         const double e = m_projContour.m_SupportSet.m_dSupportEdge;
@@ -78,8 +88,8 @@ void CKxDrawSteelCrossBeam::DrawSkeleton(const CKmPoint3d& origin, bool rabbet)
             m.y -= d0;
             l.y -= d0;
             h.y -= d0;
-            Line(*this, m, l);
-            Line(*this, l, h);
+            bar(m, l);
+            bar(l, h);
         }
     }
 
@@ -124,6 +134,7 @@ void CKxDrawSteelCrossBeam::DrawSkeleton(const CKmPoint3d& origin, bool rabbet)
     for (const CKmPoint3d& p : Q)
         hoop.Add(p);
     crossbeam::Polyline(*this, hoop);
+    bars.AddPolyline(hoop);
     if (!rabbet) {
         double length = 0.0;
         for (int k = 0; k < 5; ++k)
@@ -146,7 +157,7 @@ void CKxDrawSteelCrossBeam::DrawSkeleton(const CKmPoint3d& origin, bool rabbet)
     for (int k = 1; k <= nb; ++k) {
         u = At(Q[2].x + ib, Q[2].y + k * d0);
         v = At(Q[3].x - ib, Q[3].y + k * d0);
-        Line(*this, u, v);
+        bar(u, v);
     }
     if (nb >= 1) {
         SetCurLayer(CKdEnum::LayerDim);
@@ -222,7 +233,35 @@ void CKxDrawSteelCrossBeam::DrawSkeleton(const CKmPoint3d& origin, bool rabbet)
         SetCurLayer(CKdEnum::LayerDim);
         CKmPoint3d anchor = CKmCurrency::GetLinePointByFactor(a, b, 0.35);
         anchor.x += dx;
-        Caption(caption, anchor, !rabbet);
+        // Where the column crosses a bar: moved along the line, the
+        // characters closed up as far as needed, to a stretch clear of them.
+        const CString text(caption);
+        const double th = m_pParamDocument->m_Text.m_dNormalHeight;
+        const double tw = th * m_pParamDocument->m_Text.m_dWidthFactor;
+        const int n = text.GetLength();
+        const auto clear = [&](double y, double pitch) {
+            for (int k = 0; k < n; ++k) {
+                KxTextRect box;
+                box.centre = At(anchor.x, y + th / 2.0 - k * pitch);
+                box.halfLength = tw / 2.0;
+                box.halfHeight = th / 2.0;
+                if (!bars.IsFree(box, kCaptionGap))
+                    return false;
+            }
+            return true;
+        };
+        double pitch = kCaptionPitch;
+        if (!clear(anchor.y, pitch)) {
+            bool found = false;
+            for (double p = kCaptionPitch; !found && p >= th + kCaptionGap - 1e-9; p -= 0.1)
+                for (double y = yBot + (n - 1) * p; !found && y + th <= yTop; y += 0.1)
+                    if (clear(y, p)) {
+                        found = true;
+                        pitch = p;
+                        anchor.y = y;
+                    }
+        }
+        Caption(caption, anchor, !rabbet, pitch);
     };
     for (int i = 0; i < centres.GetSize(); ++i)
         centreLine(centres[i].x, L"支座中心线", 2.0);

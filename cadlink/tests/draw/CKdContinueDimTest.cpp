@@ -129,6 +129,15 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   {},
                   {{0, 19, L""}, {19, 37.5, L"18.5"}, {37.5, 56.5, L""}}},
+        // 30.05 and 30 print unlike: no "2X30.05" over 60.05.
+        ChainCase{"SpansPrintedUnlikeDoNotMerge",
+                  {0, 30.05, 60.05, 90.1},
+                  1,
+                  1,
+                  1,
+                  false,
+                  {},
+                  {{0, 30.05, L"30.05"}, {30.05, 60.05, L""}, {60.05, 90.1, L"30.05"}}},
         ChainCase{"LoneHalfSpanOfAHalfUnit",
                   {0, 100, 243.75},
                   1,
@@ -139,15 +148,28 @@ INSTANTIATE_TEST_SUITE_P(
                   {{0, 100, L""}, {100, 243.75, L"287.5/2"}}}),
     RowName());
 
-TEST_F(ChainDimensions, SpansEqualAtTheStylesPrecisionMerge)
+TEST_F(ChainDimensions, SpansPrintedAlikeMerge)
 {
+    // Equal but for the computation's noise.
+    MakeDimStyle(2, true, 2.5);
+    CKdContinueDimInfo info;
+    info.SetUnit(true, true, true);
+    CKdObjectIdArray ids;
+    CKdDraw::CreateEntContinueDimension(row({0, 1.5, 3.0 + 1e-9}), CKdEnum::DimHorizontal, 0.0, 8.0, &info, &ids);
+    ASSERT_EQ(ids.GetSize(), 1);
+    EXPECT_EQ(open<cadhost::Dimension>(ids[0])->dimensionText(), CString(L"2X1.5"));
+}
+
+TEST_F(ChainDimensions, SpanWithAFinerExactValueKeepsItsOwnText)
+{
+    // 1.504 prints its third decimal: it is no "1.5" of a "2X1.5" over 3.004.
     MakeDimStyle(2, true, 2.5);
     CKdContinueDimInfo info;
     info.SetUnit(true, true, true);
     CKdObjectIdArray ids;
     CKdDraw::CreateEntContinueDimension(row({0, 1.5, 3.004}), CKdEnum::DimHorizontal, 0.0, 8.0, &info, &ids);
-    ASSERT_EQ(ids.GetSize(), 1);
-    EXPECT_EQ(open<cadhost::Dimension>(ids[0])->dimensionText(), CString(L"2X1.5"));
+    ASSERT_EQ(ids.GetSize(), 2);
+    EXPECT_EQ(open<cadhost::Dimension>(ids[1])->dimensionText(), CString(L"1.504"));
 }
 
 TEST_F(ChainDimensions, NothingDrawnIsAFailure)

@@ -128,8 +128,8 @@ Counts CountsOf(const std::vector<drawcheck::Finding>& findings)
 }
 
 // Dimensions that print another value than they measure, still known per
-// bridge and command; a pair not listed has none.
-const RegisteredStruck kPrintedRegister[] = {
+// bridge and command; a pair not listed has none (the register may be empty).
+const std::vector<RegisteredStruck> kPrintedRegister = {
 #include "BridgePrintedValues.inc"
 };
 
