@@ -5,9 +5,10 @@ sanitizers' fuzz harnesses are built with clang). Prints each source clang
 refuses with its errors; the exit status is 1 when one is refused, 2 when
 the build or clang is missing.
 
-usage: clang-check.py BUILD_DIR JOBS [PATH_PART ...]
+usage: clang-check.py [--shard K/N] BUILD_DIR JOBS [PATH_PART ...]
 With PATH_PARTs only the sources whose path holds one of them are compiled,
-sources of tests/ and bench/ folders left out.
+sources of tests/ and bench/ folders left out. With --shard K/N only the
+K-th of N equal shares of those sources (in path order, K from 1).
 """
 import concurrent.futures
 import json
@@ -51,12 +52,23 @@ def check(entry, clang):
 
 
 def main():
-    if len(sys.argv) < 2:
+    args = sys.argv[1:]
+    shard, shards = 1, 1
+    if len(args) >= 2 and args[0] == "--shard":
+        try:
+            shard, shards = (int(n) for n in args[1].split("/"))
+        except ValueError:
+            shard = 0
+        if not 1 <= shard <= shards:
+            print("clang-check: --shard takes K/N with 1 <= K <= N, not %s" % args[1], file=sys.stderr)
+            return 2
+        args = args[2:]
+    if len(args) < 1:
         print(__doc__, file=sys.stderr)
         return 2
-    build = sys.argv[1]
-    jobs = int(sys.argv[2]) if len(sys.argv) > 2 else os.cpu_count() or 1
-    parts = sys.argv[3:]
+    build = args[0]
+    jobs = int(args[1]) if len(args) > 1 else os.cpu_count() or 1
+    parts = args[2:]
     clang = shutil.which("clang++")
     database = os.path.join(build, "compile_commands.json")
     if clang is None or not os.path.exists(database):
@@ -67,6 +79,8 @@ def main():
     if parts:
         entries = [e for e in entries
                    if any(p in e["file"] for p in parts) and "/tests/" not in e["file"] and "/bench/" not in e["file"]]
+    entries.sort(key=lambda e: e["file"])
+    entries = entries[shard - 1::shards]
     refused = 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
         for source, status, output in pool.map(lambda e: check(e, clang), entries):
