@@ -102,6 +102,19 @@ void CDrawConfig9Dlg::CreateControls()
     m_pGrid->Bind(wxEVT_PG_CHANGED, &CDrawConfig9Dlg::OnPropertyChanged, this);
 }
 
+CDrawConfig9Dlg::~CDrawConfig9Dlg()
+{
+    // The controls are destroyed after this part of the dialog: the grid
+    // ends its edit and the tree drops its selection as they go, and neither
+    // may reach a handler here (a text left in the editor would be checked
+    // against rows already gone).
+    m_pGrid->GetGrid()->EditorsValueWasNotModified();
+    m_pGrid->Unbind(wxEVT_PG_CHANGING, &CDrawConfig9Dlg::OnPropertyChanging, this);
+    m_pGrid->Unbind(wxEVT_PG_CHANGED, &CDrawConfig9Dlg::OnPropertyChanged, this);
+    Unbind(wxEVT_COMBOBOX, &CDrawConfig9Dlg::OnCbnSelchangeStyle, this, kIdStyle);
+    Unbind(wxEVT_TREE_SEL_CHANGED, &CDrawConfig9Dlg::OnTvnSelchangedGroup, this, kIdTree);
+}
+
 int CDrawConfig9Dlg::DoModal()
 {
     OnInitDialog();

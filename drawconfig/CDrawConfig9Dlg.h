@@ -29,6 +29,7 @@ public:
     // path: the configuration file; icon: the caller's (null: none);
     // nameCapacity: the caller's name buffer.
     CDrawConfig9Dlg(wxWindow* parent, const CString& path, const wxIcon* icon, int nameCapacity);
+    ~CDrawConfig9Dlg() override;
 
     // Reads the file, fills the controls and runs the dialog modally.
     int DoModal();

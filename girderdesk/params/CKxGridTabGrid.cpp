@@ -40,7 +40,16 @@ CKxGridTabGrid::CKxGridTabGrid(wxWindow* parent, wxWindowID id)
     Bind(wxEVT_PG_SELECTED, &CKxGridTabGrid::OnSelected, this);
 }
 
-CKxGridTabGrid::~CKxGridTabGrid() = default;
+CKxGridTabGrid::~CKxGridTabGrid()
+{
+    // The base's destructor ends the edit in progress: a text left in the
+    // editor (one the row refused, say) would reach the handlers below after
+    // the rows they read are gone.
+    EditorsValueWasNotModified();
+    Unbind(wxEVT_PG_CHANGING, &CKxGridTabGrid::OnChanging, this);
+    Unbind(wxEVT_PG_CHANGED, &CKxGridTabGrid::OnChanged, this);
+    Unbind(wxEVT_PG_SELECTED, &CKxGridTabGrid::OnSelected, this);
+}
 
 void CKxGridTabGrid::BuildProperties(const CKxGridParamItem* parent)
 {

@@ -161,4 +161,26 @@ TEST_F(DrawConfigDialog, UserChangesTheDimensionTextHeightRefusesAWordAndSavesAs
     ASSERT_FALSE(m_sink.Messages().empty());
     EXPECT_EQ(m_sink.Messages().back().title, L"提示");
 }
+// A refused text left in the editor as the user cancels: the dialog says
+// nothing more while it is destroyed (its grid ends the edit after the
+// dialog's own part is gone).
+TEST_F(DrawConfigDialog, RefusedTextLeftInTheEditorIsNotCheckedAgainAsTheDialogCloses)
+{
+    size_t saidBeforeClosing = 0;
+    {
+        CDrawConfig9Dlg dialog(nullptr, Text(m_dir / "缺省.xml"), nullptr, 128);
+        const int result = RunDriven(dialog,
+                                     [&]
+                                     {
+                                         ClickNode(dialog, L"标注样式");
+                                         TypeInto(dialog, L"文本高度", "abc");
+                                         ASSERT_EQ(m_sink.Messages().size(), 1u);
+                                         ClickOn(dialog.FindWindow(wxID_CANCEL));
+                                     });
+        EXPECT_EQ(result, wxID_CANCEL);
+        saidBeforeClosing = m_sink.Messages().size();
+    }
+    EXPECT_EQ(m_sink.Messages().size(), saidBeforeClosing) << "the closing dialog checked the text again";
+    EXPECT_EQ(ReadFileBytes(m_dir / "缺省.xml"), m_preset);
+}
 }

@@ -500,6 +500,10 @@ INSTANTIATE_TEST_SUITE_P(Sheets, EverySheet, testing::ValuesIn(kSheets),
 // number, the range; the text stays in the row.
 TEST_F(ParamSheets, RefusalsNameTheTextTypedAndTheRange)
 {
+    // The refused text is still in the editor as Cancel closes the sheet:
+    // the grid must not confirm it once its own part is destroyed (its
+    // handlers would read rows that are gone).
+    int changesWhileDestroyed = 0;
     OpenByCommand(kIdSteelPublicSheet,
                   [&](CKxGridTabSheet& sheet)
                   {
@@ -535,8 +539,16 @@ TEST_F(ParamSheets, RefusalsNameTheTextTypedAndTheRange)
                       EXPECT_EQ(sink.Messages().back().text, L"顶板顶层：“-0.02”不在范围(0,1000)内，保留原值。");
                       EXPECT_EQ(EditorText(covers), L"-0.02") << "what the user typed is lost";
                       SaveScreenshot(&sheet, "refused_range");
+                      covers->Grid()->Bind(wxEVT_PG_CHANGING,
+                                           [&](wxPropertyGridEvent& event)
+                                           {
+                                               if (!dynamic_cast<CKxGridTabGrid*>(event.GetEventObject()))
+                                                   ++changesWhileDestroyed;
+                                               event.Skip();
+                                           });
                       Press(sheet, wxID_CANCEL);
                   });
+    EXPECT_EQ(changesWhileDestroyed, 0) << "the grid's destruction confirmed the text left in the editor";
     EXPECT_FALSE(doc->IsModified());
 }
 
