@@ -332,7 +332,10 @@ TEST_F(PipeTest, NameServedByAnotherProcessCannotStartButAStaleSocketIsReplaced)
         const auto before = openFiles();
         for (int i = 0; i < 20; ++i)
             EXPECT_EQ(server.StartServer(name), 0);
-        EXPECT_EQ(openFiles(), before) << "failed starts keep no descriptor";
+        // Threads of earlier tests may still be closing theirs (fewer than
+        // before); a start that kept one leaves more for good.
+        EXPECT_TRUE(Eventually([&] { return openFiles() <= before; }))
+            << "failed starts keep no descriptor: " << openFiles() << " open, " << before << " before";
         CKoPipeClient busy;
         EXPECT_FALSE(busy.ConnectToServer(name)) << "a server with a full queue refuses without a wait";
     }
