@@ -181,24 +181,27 @@ bool CKxDrawSteelSection::LeadOffBar(const LabelOnBar& label, const KxTextRect& 
     CKmPointArray frame;
     m_pBoxSection->GetFramePointArray(frame);
     const std::vector<CKmVector3d> offsets = KxStepsOff(kStep, kLeadSteps, u, side);
+    const std::vector<KxRoomTest> rooms{{&m_BarRoom, kLedBarGap, {}},
+                                        {&m_LabelRoom, apart, label.id},
+                                        {&m_CodeRoom, kTouch, {}},
+                                        {&m_DotRoom, kDotGap, {}},
+                                        {&m_BandRoom, kTouch, {}}};
+    std::vector<KxTextRect> candidate(1);
     for (const CKmVector3d& offset : offsets) {
         KxTextRect box = place;
         box.centre = place.centre + offset;
-        if (!Within(frame, box))
-            continue;
+        // The leader's length first: most places round it are too far off.
         const CKmVector3d toFoot = foot - box.centre;
         const double c = toFoot.x * n.x + toFoot.y * n.y;
         const CKmPoint3d end = box.centre + n * (c > 0.0 ? box.halfHeight : -box.halfHeight);
         const double length = CKmCurrency::GetDistance(foot, end);
         if (length < kLeaderLeast || length > kLeaderMost * apart)
             continue;
+        if (!Within(frame, box))
+            continue;
         const KxTextRect leader = KxSegmentRect(foot, end);
-        if (KxLabelRoom::FirstFree({{&m_BarRoom, kLedBarGap, {}},
-                                    {&m_LabelRoom, apart, label.id},
-                                    {&m_CodeRoom, kTouch, {}},
-                                    {&m_DotRoom, kDotGap, {}},
-                                    {&m_BandRoom, kTouch, {}}},
-                                   std::vector<KxTextRect>{box}) != 0 ||
+        candidate.front() = box;
+        if (KxLabelRoom::FirstFree(rooms, candidate) != 0 ||
             !m_LabelRoom.IsClearBut(leader, kTouch, label.id) || !m_CodeRoom.IsFree(leader, kTouch) ||
             !m_DotRoom.IsFree(leader, kTouch))
             continue;
