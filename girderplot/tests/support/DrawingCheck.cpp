@@ -8,12 +8,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <limits>
 #include <map>
 #include <set>
-#include <sstream>
 #include <tuple>
 
 namespace drawcheck
@@ -603,15 +601,10 @@ namespace
 
 bool readScene(const std::filesystem::path& path, cadhost::Database& db, Scene& scene, std::string& error)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-    {
-        error = "cannot open " + path.string();
+    std::string text;
+    if (!ReadDxfText(path, text, error))
         return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!CollectSceneFromDxf(text.str(), db, scene, error))
+    if (!CollectSceneFromDxf(text, db, scene, error))
     {
         error = path.string() + ": " + error;
         return false;

@@ -13,11 +13,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <fstream>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string_view>
 
 namespace drawcheck
@@ -635,6 +637,35 @@ bool CollectSceneFromDxf(const std::string& dxfText, cadhost::Database& db, Scen
     const std::vector<FileDimension> references = scanReferences(dxfText);
     scene = Scene();
     collect(Context{db, false, scene}, &references);
+    return true;
+}
+
+bool ReadDxfText(const std::filesystem::path& path, std::string& text, std::string& error)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+    {
+        error = "cannot open " + path.string();
+        return false;
+    }
+    std::ostringstream whole;
+    whole << in.rdbuf();
+    text = whole.str();
+    return true;
+}
+
+bool ReadDxfFile(const std::filesystem::path& path, cadhost::Database& db, std::string& error)
+{
+    std::string text;
+    if (!ReadDxfText(path, text, error))
+        return false;
+    cadhost::DxfReader reader(db);
+    const cadhost::DbStatus status = reader.read(text);
+    if (status != cadhost::DbStatus::Ok)
+    {
+        error = path.string() + ": " + CString(cadhost::statusText(status)).ToUtf8();
+        return false;
+    }
     return true;
 }
 

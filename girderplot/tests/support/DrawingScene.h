@@ -6,6 +6,7 @@
 // the points they measure and the text they print. Coordinates are world
 // coordinates of the drawing in its units.
 #include <array>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -74,5 +75,12 @@ Scene CollectScene(const cadhost::Database& db);
 // come from the file's DIMENSION entities, their pictures from their blocks.
 // False with the reason when the text is no drawing the host reads.
 bool CollectSceneFromDxf(const std::string& dxfText, cadhost::Database& db, Scene& scene, std::string& error);
+
+// The whole text of a drawing file; false with `error` naming the file where
+// it cannot be opened.
+bool ReadDxfText(const std::filesystem::path& path, std::string& text, std::string& error);
+// A drawing file read into `db` (an empty database); false with `error`
+// naming the file and why.
+bool ReadDxfFile(const std::filesystem::path& path, cadhost::Database& db, std::string& error);
 
 } // namespace drawcheck

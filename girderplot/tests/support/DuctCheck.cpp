@@ -4,16 +4,13 @@
 #include "BlockReference.h"
 #include "CurveEntities.h"
 #include "Database.h"
-#include "DxfReader.h"
 #include "SymbolRecords.h"
 #include "TextEntities.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 namespace drawcheck
 {
@@ -335,22 +332,9 @@ std::vector<Finding> CheckDucts(const cadhost::Database& db, const std::vector<s
 bool CheckDucts(const std::filesystem::path& path, std::vector<Finding>& findings, std::string& error,
                 const PageArea& area)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-    {
-        error = "cannot open " + path.string();
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
     cadhost::Database db;
-    cadhost::DxfReader reader(db);
-    const cadhost::DbStatus status = reader.read(text.str());
-    if (status != cadhost::DbStatus::Ok)
-    {
-        error = path.string() + ": " + CString(cadhost::statusText(status)).ToUtf8();
+    if (!ReadDxfFile(path, db, error))
         return false;
-    }
     findings = CheckDucts(db, area);
     return true;
 }

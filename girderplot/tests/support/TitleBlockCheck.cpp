@@ -1,14 +1,12 @@
 #include "TitleBlockCheck.h"
+#include "DrawingScene.h"
 
 #include "BlockReference.h"
 #include "Database.h"
-#include "DxfReader.h"
 #include "SymbolRecords.h"
 #include "TextEntities.h"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 namespace drawcheck
 {
@@ -101,22 +99,9 @@ std::vector<Finding> CheckTitleBlocks(const cadhost::Database& db, const PageAre
 bool CheckTitleBlocks(const std::filesystem::path& path, std::vector<Finding>& findings, std::string& error,
                       const PageArea& area)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-    {
-        error = "cannot open " + path.string();
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
     cadhost::Database db;
-    cadhost::DxfReader reader(db);
-    const cadhost::DbStatus status = reader.read(text.str());
-    if (status != cadhost::DbStatus::Ok)
-    {
-        error = path.string() + ": " + CString(cadhost::statusText(status)).ToUtf8();
+    if (!ReadDxfFile(path, db, error))
         return false;
-    }
     findings = CheckTitleBlocks(db, area);
     return true;
 }
