@@ -19,6 +19,7 @@
 #if !KXPLOT_PREVIEW_BUILD
 #include "CKxDrawPlaneFacadeOrder.h"
 #include "CKxDrawPretensionSect.h"
+#include "CKdStripCut.h"
 #endif
 
 #include "CKmPoint3d.h"
@@ -196,11 +197,14 @@ int CKxPretensionSheet::DrawPlaneFade(const CKmPoint3d& origin)
     (void)origin;
     return 1;
 #else
-    CKxDrawPlaneFacadeOrder order;
-    HandOverFrame(order);
-    order.m_contour = m_objContour;
-    order.m_bundle = m_objBundle;
-    order.InitByDocument(this);
+    const auto prepare = [&](CKxDrawPlaneFacadeOrder& order) {
+        HandOverFrame(order);
+        order.m_contour = m_objContour;
+        order.m_bundle = m_objBundle;
+        order.InitByDocument(this);
+    };
+    CKxDrawPlaneFacadeOrder byDocument;
+    prepare(byDocument);
     // The side span and half a mid span each fill a page's width with the
     // captions of their ends, a leader and "桥墩中心线" past the pier's line
     // and as much room at the other end: a span too long for the project's
@@ -210,30 +214,65 @@ int CKxPretensionSheet::DrawPlaneFade(const CKmPoint3d& origin)
     const CKdParamLeader& leader = m_pParamDocument->m_Leader;
     const double caption = kCaptionLeader + CKdDraw::GetVirtualTextWidth(L"桥墩中心线", m_objTextstyleId[CKdEnum::TextstyleDim],
                                                                         leader.m_dTextHeight, leader.m_dWidthFactor);
-    const double given = order.m_dViewScale[0];
-    const double scale =
-        KxRefusal::IsPositive(given)
+    const double asked = byDocument.m_dViewScale[0];
+    double scale =
+        KxRefusal::IsPositive(asked)
             ? KxRebarViewFit::StandardFitting(
-                  given, [&](double s) { return longest * 1000.0 / s + 2.0 * caption <= m_dFrameWidth; })
-            : given;
+                  asked, [&](double s) { return longest * 1000.0 / s + 2.0 * caption <= m_dFrameWidth; })
+            : asked;
     if (scale <= 0.0)
     {
         KxRefusal::Refuse(L"钢束平面、立面：跨径在任何标准比例下都超出图幅，未绘制！\n");
         return 0;
     }
-    if (scale != given)
+    // Views that reach their notes (a wide deck's plans run down into them)
+    // take the next standard scale when it leaves the notes on their page;
+    // else they keep theirs and the notes go to a page of their own: the
+    // labels and chains do not shrink with the views, and a smaller scale
+    // still would leave the pages half empty.
+    const auto draw = [&](double at, bool notesMayLeave)
+    {
+        CKxDrawPlaneFacadeOrder order;
+        prepare(order);
+        if (at != asked)
+        {
+            order.m_dViewScale[0] = at;
+            order.m_dViewScale[1] = at;
+        }
+        order.m_pContourDrawer = DrawTendonContour;
+        order.m_ductClashes = TendonDuctClashes(m_objProject);
+        order.m_dPagePitch = m_dSheetWidth + CKxContourSheet::kPageGap;
+        order.m_bNotesMayLeave = notesMayLeave;
+        const CKdStripCut mark;
+        const int drawn = order.DrawPlaneFacade(origin);
+        if (drawn == CKxDrawPlaneFacadeOrder::kNotesReached)
+        {
+            CKdObjectIdArray trial;
+            mark.Drawn(trial);
+            mark.Cut({}, {CKmVector3d()}, CKdObjectIdArray(), trial);
+        }
+        return drawn;
+    };
+    const double smaller = KxRefusal::IsPositive(scale)
+                               ? KxRebarViewFit::StandardFitting(scale, [&](double s) { return s > scale; })
+                               : 0.0;
+    int drawn = draw(scale, smaller <= 0.0);
+    if (drawn == CKxDrawPlaneFacadeOrder::kNotesReached)
+    {
+        drawn = draw(smaller, false);
+        if (drawn == CKxDrawPlaneFacadeOrder::kNotesReached)
+            drawn = draw(scale, true);
+        else
+            scale = smaller;
+    }
+    if (scale != asked)
     {
         CString text;
-        text.Format(L"钢束平面、立面：%s放不下，按%s绘制。\n", static_cast<const wchar_t*>(KxScaleText(given)),
+        text.Format(L"钢束平面、立面：%s放不下，按%s绘制。\n", static_cast<const wchar_t*>(KxScaleText(asked)),
                     static_cast<const wchar_t*>(KxScaleText(scale)));
         KxRefusal::TellOnce(text);
-        order.m_dViewScale[0] = scale;
-        order.m_dViewScale[1] = scale;
     }
-    order.m_pContourDrawer = DrawTendonContour;
-    order.m_ductClashes = TendonDuctClashes(m_objProject);
-    order.m_dPagePitch = m_dSheetWidth + CKxContourSheet::kPageGap;
-    return order.DrawPlaneFacade(origin) != 0 ? 1 : 0;
+    return drawn != 0 ? 1 : 0;
 #endif
 }
 

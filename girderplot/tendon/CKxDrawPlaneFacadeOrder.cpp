@@ -69,11 +69,10 @@ int CKxDrawPlaneFacadeOrder::DrawPlaneFacade(const CKmPoint3d& pt)
     mid.DrawPlaneFacade(CKmPoint3d(pt.x + m_dFrameWidth + 2.0 * m_dFrameMarginX, pt.y, pt.z));
     CKdObjectIdArray drawn;
     mark.Drawn(drawn);
-    MoveReachedNotes(pt, drawn, {&side, &mid});
-    return 1;
+    return MoveReachedNotes(pt, drawn, {&side, &mid}) && !m_bNotesMayLeave ? kNotesReached : 1;
 }
 
-void CKxDrawPlaneFacadeOrder::MoveReachedNotes(const CKmPoint3d& pt, const CKdObjectIdArray& drawn,
+bool CKxDrawPlaneFacadeOrder::MoveReachedNotes(const CKmPoint3d& pt, const CKdObjectIdArray& drawn,
                                                const std::vector<const CKxDrawPlaneFacade*>& layouts)
 {
     const auto isNote = [&](const CKdObjectId& id) {
@@ -105,6 +104,8 @@ void CKxDrawPlaneFacadeOrder::MoveReachedNotes(const CKmPoint3d& pt, const CKdOb
                           notes.MaxPoint() + CKmVector3d(kNoteClearance, kNoteClearance, 0.0));
         if (std::none_of(views.begin(), views.end(), [&](const CKmExtents3d& v) { return v.Overlaps(room); }))
             continue;
+        if (!m_bNotesMayLeave)
+            return true;
         if (!moved)
             LoadFrame(page);
         moved = true;
@@ -115,6 +116,7 @@ void CKxDrawPlaneFacadeOrder::MoveReachedNotes(const CKmPoint3d& pt, const CKdOb
     }
     if (moved)
         KxRefusal::TellOnce(L"钢束平面、立面：平面图占用了附注的位置，附注移至下一页。\n");
+    return moved;
 }
 
 GIRDERPLOT_END_NAMESPACE

@@ -15,7 +15,9 @@ public:
     CKxDrawPlaneFacadeOrder() = default;
     ~CKxDrawPlaneFacadeOrder() override;
 
-    // Both layouts; 1, their results not examined.
+    // Both layouts; 1, their results not examined. When views reach their
+    // layout's notes and m_bNotesMayLeave is false, nothing is moved and
+    // kNotesReached is returned: the caller tries a smaller scale.
     int DrawPlaneFacade(const CKmPoint3d& pt);
     // Frame values, contour, tendon set, clashing ducts, document settings
     // and the contour drawer into a layout.
@@ -28,11 +30,15 @@ public:
     std::vector<std::pair<int, int>> m_ductClashes;
     // Between the contour views' pages: the notes page stands two after pt.
     double m_dPagePitch = 480.0;
+    bool m_bNotesMayLeave = true;
+
+    static constexpr int kNotesReached = 2;
 
 private:
     // Moves the notes of the layouts whose views reach them onto a page of
-    // their own, one under the other; `drawn` all the layouts drew.
-    void MoveReachedNotes(const CKmPoint3d& pt, const CKdObjectIdArray& drawn,
+    // their own, one under the other (only when m_bNotesMayLeave); `drawn`
+    // all the layouts drew. True when some views reach their notes.
+    bool MoveReachedNotes(const CKmPoint3d& pt, const CKdObjectIdArray& drawn,
                           const std::vector<const CKxDrawPlaneFacade*>& layouts);
 };
 

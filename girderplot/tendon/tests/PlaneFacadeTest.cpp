@@ -184,10 +184,11 @@ TEST_F(PlmTest, LabelsCountTendonsNotStrands)
     EXPECT_EQ(CountText(L"15T2"), 0);
 }
 
-// The four-cell deck's half plans run down into the notes' place: each
-// layout's notes go to a page of their own after the two layouts, one under
-// the other, and the command line says so.
-TEST_F(PlmTest, NotesTheViewsReachTakeAPageOfTheirOwn)
+// The four-cell deck's half plans run down into the notes' place at the
+// project's scale: PLM takes the next standard scale that leaves each
+// layout's notes in their place on its page, clear of the views, and the
+// command line names both scales.
+TEST_F(PlmTest, ViewsThatReachTheNotesTakeASmallerScale)
 {
     WriteProject("cells.bxp", [](CKxProject& p) { SetCells(p, 4); });
     SetCurrentProject(m_folder / "cells.bxp");
@@ -196,18 +197,73 @@ TEST_F(PlmTest, NotesTheViewsReachTakeAPageOfTheirOwn)
     for (const auto& [x, y] : FramePlaces())
         frames.push_back(x);
     std::sort(frames.begin(), frames.end());
-    EXPECT_EQ(frames, (std::vector<double>{0.0, 480.0, 960.0}));
+    EXPECT_EQ(frames, (std::vector<double>{0.0, 480.0}));
     std::vector<double> notes;
     for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Text, L"KW-附注"))
     {
         const auto* t = static_cast<const cadhost::TextEntity*>(o);
-        EXPECT_GT(t->position().x, 960.0) << t->textString().ToUtf8();
         if (t->textString() == CString(L"注"))
-            notes.push_back(t->position().y);
+            notes.push_back(t->position().x);
     }
+    std::sort(notes.begin(), notes.end());
     ASSERT_EQ(notes.size(), 2u);
-    EXPECT_NE(printed().Find(L"附注移至下一页"), -1) << printed().ToUtf8();
+    EXPECT_NEAR(notes[0], 25.0 + 380.0 / 3.0, 1e-6);
+    EXPECT_NEAR(notes[1], 430.0 + 25.0 + 380.0 / 3.0, 1e-6);
+    cadhost::Extents3 noteBox;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Text, L"KW-附注"))
+        noteBox.add(static_cast<const cadhost::Entity*>(o)->geomExtents(db()));
+    for (const cadhost::ObjectType type : {cadhost::ObjectType::Line, cadhost::ObjectType::Polyline})
+        for (const wchar_t* layer : {L"KW-预筋", L"KW-轮廓", L"KW-标注"})
+            for (const cadhost::Extents3& box : Boxes(type, layer))
+                for (const double page : {0.0, 430.0})
+                {
+                    const bool below = box.maxPoint().y < noteBox.maxPoint().y + 2.0 &&
+                                       box.maxPoint().x > page + 25.0 + 380.0 / 3.0 &&
+                                       box.minPoint().x < page + 25.0 + 380.0 / 3.0 + 120.0;
+                    EXPECT_FALSE(below) << "a view reaches the notes at (" << box.minPoint().x << ", "
+                                        << box.minPoint().y << ")";
+                }
+    const std::string said = printed().ToUtf8();
+    EXPECT_EQ(said.find("附注移至下一页"), std::string::npos) << said;
+    EXPECT_TRUE(std::regex_search(said, std::regex("钢束平面、立面：1：\\d+放不下，按1：\\d+绘制。"))) << said;
     EXPECT_EQ(drawcheck::CountOf(drawcheck::CheckDrawing(db()), drawcheck::FindingKind::OutsideDrawingArea), 0);
+}
+
+// At a scale whose views reach their notes, the layouts move the notes to a
+// page of their own after the two, one under the other, when they may; when
+// not, nothing moves and the caller hears that the notes were reached.
+TEST_F(LayoutTest, NotesTheViewsReachLeaveOnlyWhenTheyMay)
+{
+    for (const bool mayLeave : {false, true})
+    {
+        SCOPED_TRACE(mayLeave ? "may leave" : "stay");
+        EraseModelSpace();
+        ASSERT_TRUE(PrepareDriver([](CKxProject& p) { SetCells(p, 4); }));
+        CKxDrawPlaneFacadeOrder order;
+        order.m_dFrameWidth = 380.0;
+        order.m_dFrameHeight = 265.0;
+        order.m_dFrameMarginX = 25.0;
+        order.m_dFrameMarginY = 22.0;
+        order.m_contour = m_driver->m_objContour;
+        order.m_bundle = m_driver->m_objBundle;
+        order.InitByDocument(m_driver.get());
+        order.m_pContourDrawer = CKxPretensionSheet::DrawTendonContour;
+        order.m_bNotesMayLeave = mayLeave;
+        EXPECT_EQ(order.DrawPlaneFacade(CKmPoint3d()), mayLeave ? 1 : CKxDrawPlaneFacadeOrder::kNotesReached);
+        int onThirdPage = 0, notes = 0;
+        for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Text, L"KW-附注"))
+        {
+            const auto* t = static_cast<const cadhost::TextEntity*>(o);
+            onThirdPage += t->position().x > 960.0 ? 1 : 0;
+            notes += t->textString() == CString(L"注") ? 1 : 0;
+        }
+        EXPECT_EQ(notes, 2);
+        if (mayLeave)
+            EXPECT_EQ(onThirdPage, static_cast<int>(entities(cadhost::ObjectType::Text, L"KW-附注").size()));
+        else
+            EXPECT_EQ(onThirdPage, 0);
+        EXPECT_EQ(printed().Find(L"附注移至下一页") != -1, mayLeave) << printed().ToUtf8();
+    }
 }
 
 // PLM on decks of two to four cells (each on the deck it needs): every
