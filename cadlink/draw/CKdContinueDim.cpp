@@ -324,6 +324,8 @@ void CKdContinueDim::StaggerTexts()
             if (!id.isNull())
                 CKdEntity::GetDimStrokes(id, strokes);
     std::vector<cadhost::Extents3> placed;
+    // The lines of the other dimensions near the chain.
+    std::vector<CKdEntity::Segment> others;
     if (m_info.m_bStaggerClearOfDrawing)
     {
         double height = 0.0;
@@ -331,8 +333,11 @@ void CKdContinueDim::StaggerTexts()
             if (!id.isNull())
                 height = std::max(height, CKdEntity::GetDimTextHeight(id));
         // As far as a text may move: two tiers out across the line, with room.
-        placed = textsNear(m_ids, 4.0 * (height + 0.5), m_info.m_bStaggerClearOfStrokes ? &strokes : nullptr);
+        placed = textsNear(m_ids, 4.0 * (height + 0.5), &others);
+        if (m_info.m_bStaggerClearOfStrokes)
+            strokes.insert(strokes.end(), others.begin(), others.end());
     }
+    const bool inside = m_info.m_bStaggerClearOfDrawing && m_info.m_bStaggerInsideOthers && !others.empty();
     if (m_info.m_pStaggerKeepOut)
         for (const CKmExtents3d& box : *m_info.m_pStaggerKeepOut)
             placed.push_back(CKdParamConvert::ToAcDbExtents(box));
@@ -340,7 +345,7 @@ void CKdContinueDim::StaggerTexts()
         if (!id.isNull())
             CKdEntity::StaggerDimText(id, m_nMode, 2, m_info.m_nStaggerSlides, placed,
                                       m_info.m_bStaggerClearOfStrokes ? &strokes : nullptr,
-                                      m_info.m_bStaggerClearOfDrawing != 0);
+                                      m_info.m_bStaggerClearOfDrawing != 0, inside ? &others : nullptr);
 }
 
 void CKdContinueDim::CloseJunctions()

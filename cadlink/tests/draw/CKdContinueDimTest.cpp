@@ -599,3 +599,44 @@ TEST_F(ChainTextFitting, StaggeredChainsExamineOnlyWhatLiesNearThem)
         EXPECT_EQ(many.texts[i].MinPoint().y, few.texts[i].MinPoint().y) << i;
     }
 }
+
+// An overall dimension drawn one text tier beyond a chain whose narrow spans
+// stagger their texts: a text that may not pass another dimension's line
+// stays between the chain and the overall, where without that rule one
+// jumps over the overall's line to the second tier.
+TEST_F(ChainTextFitting, StaggeredTextsStayInsideAnOverallWhenAsked)
+{
+    const auto draw = [this](bool inside)
+    {
+        cadhost::host().newDrawing();
+        MakeDimStyle(0, true, 31.0 / 1.4);
+        CKdObjectId probe;
+        CKdDraw::CreateEntAlignDimension(CKmPoint3d(5000, 0, 0), CKmPoint3d(5100, 0, 0), CKdEnum::DimHorizontal, 0.0,
+                                         8.0, CString(), &probe);
+        const double tier = CKdEntity::GetDimTextHeight(probe.ConvertTo()) + 0.5;
+        CKdObjectId overall;
+        // Its text stands far to the left, out of the staggered texts' way.
+        CKdDraw::CreateEntAlignDimension(CKmPoint3d(-300, 0, 0), CKmPoint3d(246, 0, 0), CKdEnum::DimHorizontal, 0.0,
+                                         8.0 + 1.5 * tier, CString(), &overall);
+        cadhost::Point3 x1, x2, line;
+        EXPECT_EQ(CKdEntity::GetAlignDimPoint(overall.ConvertTo(), &x1, &x2, &line, nullptr), 1);
+        CKdContinueDimInfo info;
+        info.m_bStaggerTexts = 1;
+        info.m_bStaggerClearOfStrokes = 1;
+        info.m_bStaggerClearOfDrawing = 1;
+        info.m_bStaggerInsideOthers = inside ? 1 : 0;
+        CKdObjectIdArray ids;
+        CKdDraw::CreateEntContinueDimension(row({0, 100, 110, 121, 133, 146, 246}), CKdEnum::DimHorizontal, 0.0, 8.0,
+                                            &info, &ids);
+        int beyond = 0;
+        for (int i = 0; i < ids.GetSize(); ++i)
+        {
+            CKmExtents3d box;
+            EXPECT_EQ(CKdDraw::GetDimTextBox(ids[i], box), 1);
+            beyond += box.MaxPoint().y > line.y ? 1 : 0;
+        }
+        return beyond;
+    };
+    EXPECT_GT(draw(false), 0);
+    EXPECT_EQ(draw(true), 0);
+}
