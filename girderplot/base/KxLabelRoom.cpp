@@ -646,8 +646,11 @@ std::vector<CKmVector3d> KxStepsOff(double step, int steps, const CKmVector3d& a
     const CKmVector3d across(-along.y, along.x, 0.0);
     std::vector<CKmVector3d> out;
     out.reserve(places.size());
-    for (const auto& [i, j] : places)
-        out.push_back(across * (i * step) + along * (j * step));
+    // across * (i * step) + along * (j * step), on plain numbers.
+    for (const auto& [i, j] : places) {
+        const double a = i * step, b = j * step;
+        out.emplace_back(across.x * a + along.x * b, across.y * a + along.y * b, across.z * a + along.z * b);
+    }
     return out;
 }
 
