@@ -496,6 +496,14 @@ void CKxDrawPretensionSect::SpaceTexts(const std::vector<CKmExtents3d>& placed)
         t.to = std::max(Along(a, mode), Along(b, mode));
         texts.push_back(t);
     }
+    // Which of `texts` each of `all` is (texts.size(): none), asked once.
+    std::vector<size_t> rowOf;
+    rowOf.reserve(all.size());
+    for (const auto& text : all) {
+        const CKdObjectId& id = text.first;
+        rowOf.push_back(static_cast<size_t>(
+            std::find_if(texts.begin(), texts.end(), [&id](const Text& o) { return o.id == id; }) - texts.begin()));
+    }
     const auto height = [](const Text& t) { return Across(t.box.MaxPoint(), t.mode) - Across(t.box.MinPoint(), t.mode); };
     // The page for text `i` (and `j`, when given, that moves with it): the
     // placed boxes and the other texts, those of its rows widened along their
@@ -505,10 +513,11 @@ void CKxDrawPretensionSect::SpaceTexts(const std::vector<CKmExtents3d>& placed)
         if (!rowsOnly)
             for (const CKmExtents3d& box : placed)
                 room.AddFixed(KxUprightRect(box));
-        for (const auto& [id, box] : all) {
+        for (size_t a = 0; a < all.size(); ++a) {
+            const auto& [id, box] = all[a];
             if (id == texts[i].id || (j < texts.size() && id == texts[j].id))
                 continue;
-            const auto row = std::find_if(texts.begin(), texts.end(), [&id = id](const Text& o) { return o.id == id; });
+            const auto row = texts.begin() + static_cast<std::ptrdiff_t>(rowOf[a]);
             KxTextRect r = KxUprightRect(row == texts.end() ? box : row->box);
             if (row != texts.end() && row->mode == texts[i].mode) {
                 (texts[i].mode == CKdEnum::DimVertical ? r.halfHeight : r.halfLength) += gap;
@@ -628,8 +637,9 @@ void CKxDrawPretensionSect::SpaceTexts(const std::vector<CKmExtents3d>& placed)
         if (!crowded)
             continue;
         KxLabelRoom room = roomFor(i, texts.size(), gap, false);
-        for (const auto& [id, box] : all) {
-            const auto row = std::find_if(texts.begin(), texts.end(), [&id = id](const Text& o) { return o.id == id; });
+        for (size_t a = 0; a < all.size(); ++a) {
+            const auto& [id, box] = all[a];
+            const auto row = texts.begin() + static_cast<std::ptrdiff_t>(rowOf[a]);
             if (id == t.id || (row != texts.end() && row->mode == t.mode))
                 continue;
             KxTextRect r = KxUprightRect(box);
