@@ -1051,41 +1051,49 @@ KxSeat KxLabelRoom::SeatDimText(const CKdDraw& draw, const CString& name, const 
     const double tier = std::fabs(W * nx) + std::fabs(H * ny) + 0.5;
     const double stride = std::fabs(W * ny) + std::fabs(H * nx) + 0.5;
     const double gap = kNumberGap * draw.GetDimTextHeight(dim);
-    // Each place: its offset, and the box that must meet nothing there.
-    std::vector<std::pair<CKmVector3d, KxTextRect>> places;
-    auto add = [&](double across, double slide, double spaced) {
+    // Each place in turn, by its offset and the box that must meet nothing
+    // there, until one is free: most texts take one of the first.
+    int tried = 0;
+    CKmVector3d taken;
+    auto free = [&](double across, double slide, double spaced) {
         const CKmVector3d offset(across * nx + slide * ny, across * ny - slide * nx, 0.0);
         KxTextRect r = place;
         r.centre = r.centre + offset;
         r.halfLength += spaced * std::fabs(ny);
         r.halfHeight += spaced * std::fabs(nx);
-        places.emplace_back(offset, r);
-    };
-    for (const KxStagger& t : tries) {
-        std::vector<double> across = {0.0, -2.0 * side};
-        for (int k = 1; k <= t.tiers; ++k) {
-            across.push_back(k * sign * tier);
-            across.push_back(-2.0 * side - k * sign * tier);
+        if (!IsFree(r, -kApart)) {
+            ++tried;
+            return false;
         }
-        add(across[0], 0.0, gap);
-        add(across[1], 0.0, gap);
-        for (int j = 0; j <= t.slides; ++j) {
-            for (const double way : {1.0, -1.0}) {
-                if (j == 0 && way < 0.0)
-                    continue;
-                for (const double a : across)
-                    add(a, way * j * stride, 0.0);
+        taken = offset;
+        return true;
+    };
+    const auto seek = [&] {
+        for (const KxStagger& t : tries) {
+            std::vector<double> across = {0.0, -2.0 * side};
+            for (int k = 1; k <= t.tiers; ++k) {
+                across.push_back(k * sign * tier);
+                across.push_back(-2.0 * side - k * sign * tier);
+            }
+            if (free(across[0], 0.0, gap) || free(across[1], 0.0, gap))
+                return true;
+            for (int j = 0; j <= t.slides; ++j) {
+                for (const double way : {1.0, -1.0}) {
+                    if (j == 0 && way < 0.0)
+                        continue;
+                    for (const double a : across)
+                        if (free(a, way * j * stride, 0.0))
+                            return true;
+                }
             }
         }
-    }
-    for (size_t k = 0; k < places.size(); ++k) {
-        const auto& [offset, r] = places[k];
-        if (!IsFree(r, -kApart))
-            continue;
-        if (offset.x != 0.0 || offset.y != 0.0)
-            draw.EditDimMoveText(dim, offset.x, offset.y, 0, 0);
-        keep(offset);
-        return KxSeat{static_cast<int>(k), true, offset};
+        return false;
+    };
+    if (seek()) {
+        if (taken.x != 0.0 || taken.y != 0.0)
+            draw.EditDimMoveText(dim, taken.x, taken.y, 0, 0);
+        keep(taken);
+        return KxSeat{tried, true, taken};
     }
     keep(CKmVector3d());
     Report(name + L" " + draw.GetAlignDimText(dim, 1));
