@@ -143,7 +143,6 @@ void CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts,
     const double lineHigh = std::max(m_captionLine[0].y, m_captionLine[1].y) - column.MaxPoint().y;
     const double side = -2.0 * (column.MinPoint().x + column.MaxPoint().x) / 2.0 + 2.0 * s.ptCrown.x;
     const double out = (side > 0.0 ? -1.0 : 1.0) * 2.0 * (column.MaxPoint().x - column.MinPoint().x);
-    std::vector<std::vector<KxTextRect>> candidates;
     std::vector<CKmVector3d> offsets;
     // The caption's texts moved by (dx, dy).
     const auto shifted = [&caption](double dx, double dy) {
@@ -163,10 +162,8 @@ void CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts,
                 if (dy < lo - 1e-9 || dy > hi + 1e-9 || (k == 0 && dy < 0.0) ||
                     (dy >= skipLo - 1e-9 && dy <= skipHi + 1e-9))
                     continue;
-                for (const double dx : dxs) {
+                for (const double dx : dxs)
                     offsets.emplace_back(dx, dy, 0.0);
-                    candidates.push_back(shifted(dx, dy));
-                }
             }
         }
     };
@@ -176,11 +173,15 @@ void CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts,
     KxLabelRoom room;
     for (const CKmExtents3d& box : texts)
         room.AddFixed(KxUprightRect(box));
-    const int k = room.FirstFree(candidates, -kOverlap);
-    if (k >= 0) {
-        if (offsets[k].x != 0.0 || offsets[k].y != 0.0)
-            CKdDraw::EditEntMove(m_captionIds, offsets[k]);
-        return;
+    // The first place where each of the caption's texts is free, each
+    // place's texts made as it is tried.
+    for (const CKmVector3d& offset : offsets) {
+        const std::vector<KxTextRect> rects = shifted(offset.x, offset.y);
+        if (std::all_of(rects.begin(), rects.end(), [&](const KxTextRect& r) { return room.IsFree(r, -kOverlap); })) {
+            if (offset.x != 0.0 || offset.y != 0.0)
+                CKdDraw::EditEntMove(m_captionIds, offset);
+            return;
+        }
     }
     // Else out on a leader from the centre line: the column two widths and
     // more off the line on either side, the nearer first, at the heights of
@@ -230,8 +231,8 @@ void CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts,
     if (led < 0) {
         // None free: the Part's place kept, reported.
         std::vector<std::vector<KxTextRect>> place;
-        if (!candidates.empty())
-            place.push_back(candidates.front());
+        if (!offsets.empty())
+            place.push_back(shifted(offsets.front().x, offsets.front().y));
         room.Seat(L"DMT caption", place, -kOverlap);
         return;
     }
