@@ -140,13 +140,16 @@ void CKxDrawSteelSection::StepLabelsOffBars() const
         int k = firstFree(apart, ownSide);
         if (k < 0) {
             // Else the other side at the labels' gap, off the dots and the
-            // codes' leaders there, or off the bar on a short leader.
+            // codes' leaders there, or off the bar on a short leader. The
+            // places on its own side just failed three of these rooms.
             k = KxLabelRoom::FirstFree({{&m_BarRoom, kBarGap, {}},
                                         {&m_BandRoom, kTouch, {}},
                                         {&m_DotRoom, kDotGap, {}},
                                         {&m_LabelRoom, apart, label.id},
                                         {&m_CodeRoom, kTouch, {}}},
-                                       candidates);
+                                       std::vector<KxTextRect>(candidates.begin() + ownSide, candidates.end()));
+            if (k >= 0)
+                k += static_cast<int>(ownSide);
         }
         CKmVector3d led;
         if (k < 0 && LeadOffBar(label, place, side, apart, led)) {
