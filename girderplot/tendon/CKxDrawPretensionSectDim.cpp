@@ -485,13 +485,14 @@ void CKxDrawPretensionSect::SpaceTexts(const std::vector<CKmExtents3d>& placed)
     std::vector<std::pair<CKdObjectId, CKmExtents3d>> all; // every text of the page's dimensions
     for (const auto& [id, mode] : m_pageDims) {
         CKmExtents3d box;
-        if (CKdDraw::GetDimTextBox(id, box) != 0)
+        const bool measured = CKdDraw::GetDimTextBox(id, box) != 0;
+        if (measured)
             all.emplace_back(id, box);
         if (mode != CKdEnum::DimHorizontal && mode != CKdEnum::DimVertical)
             continue;
-        Text t{id, mode, {}, 0.0, 0.0};
+        Text t{id, mode, box, 0.0, 0.0};
         CKmPoint3d a, b;
-        if (CKdDraw::GetDimTextBox(id, t.box) == 0 || CKdDraw::GetAlignDimEntPoint(id, &a, &b, nullptr, nullptr) == 0)
+        if (!measured || CKdDraw::GetAlignDimEntPoint(id, &a, &b, nullptr, nullptr) == 0)
             continue;
         t.from = std::min(Along(a, mode), Along(b, mode));
         t.to = std::max(Along(a, mode), Along(b, mode));
