@@ -306,7 +306,10 @@ bool KxLabelRoom::AnyWithin(const CKmPoint3d& centre, double hx, double hy, bool
     }
     for (; m_Indexed < Count(); ++m_Indexed)
         PutInGrid(*m_Grid, m_Indexed, m_Placed[m_Indexed].rect);
-    std::vector<int> near;
+    // The list is the room's own, kept between questions: no visit asks the
+    // room again.
+    std::vector<int>& near = m_Near;
+    near.clear();
     const std::uint64_t before = m_Grid->Examined();
     m_Grid->Near(centre.x - hx, centre.y - hy, centre.x + hx, centre.y + hy, near);
     m_Examined += m_Grid->Examined() - before;

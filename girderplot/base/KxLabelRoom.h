@@ -343,6 +343,7 @@ private:
     // question of a room that holds enough shapes to gain by it.
     mutable std::optional<KxBoxGrid> m_Grid;
     mutable int m_Indexed = 0;
+    mutable std::vector<int> m_Near; // the grid's answer to the last question
     mutable std::uint64_t m_Examined = 0;
     CKmExtents3d m_Page;
     std::vector<CString> m_Unplaced;
