@@ -391,13 +391,14 @@ bool KxLabelRoom::IsClearBut(const KxCircle& circle, double gap, const CKdObject
 
 bool KxLabelRoom::IsFreeBut(const KxTextRect& rect, double gap, const CKdObjectId& skip) const
 {
-    return OnPage(Bounds(rect)) && IsClearBut(rect, gap, skip);
+    return (m_Page.ExtentsNull() || OnPage(Bounds(rect))) && IsClearBut(rect, gap, skip);
 }
 
 bool KxLabelRoom::IsFreeBut(const KxCircle& circle, double gap, const CKdObjectId& skip) const
 {
     const CKmVector3d r(circle.radius, circle.radius, 0.0);
-    return OnPage(CKmExtents3d(circle.centre - r, circle.centre + r)) && IsClearBut(circle, gap, skip);
+    return (m_Page.ExtentsNull() || OnPage(CKmExtents3d(circle.centre - r, circle.centre + r))) &&
+           IsClearBut(circle, gap, skip);
 }
 
 void KxLabelRoom::Moved(const CKdObjectId& id, const CKmVector3d& offset)
@@ -777,13 +778,13 @@ bool KxLabelRoom::AddText(const CKdDraw& draw, const CKdObjectId& text, double r
 
 bool KxLabelRoom::IsFree(const KxTextRect& rect, double gap) const
 {
-    return OnPage(Bounds(rect)) && IsClear(rect, gap);
+    return (m_Page.ExtentsNull() || OnPage(Bounds(rect))) && IsClear(rect, gap);
 }
 
 bool KxLabelRoom::IsFree(const KxCircle& circle, double gap) const
 {
     const CKmVector3d r(circle.radius, circle.radius, 0.0);
-    if (!OnPage(CKmExtents3d(circle.centre - r, circle.centre + r)))
+    if (!m_Page.ExtentsNull() && !OnPage(CKmExtents3d(circle.centre - r, circle.centre + r)))
         return false;
     return IsClearBut(circle, gap, CKdObjectId());
 }
