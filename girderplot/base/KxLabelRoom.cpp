@@ -22,12 +22,12 @@ constexpr double kFineStep = 0.25;
 // Below this |cos 2r| the upright extents do not tell length from height.
 constexpr double kWellPosed = 0.2;
 
-void Project(const KxTextRect& r, const CKmVector3d& axis, double& lo, double& hi)
+// The box's stretch along the axis (ax, ay).
+inline void Project(const KxTextRect& r, double ax, double ay, double& lo, double& hi)
 {
-    const CKmVector3d normal(-r.along.y, r.along.x, 0.0);
-    const double c = r.centre.x * axis.x + r.centre.y * axis.y;
-    const double e = r.halfLength * std::fabs(r.along.x * axis.x + r.along.y * axis.y) +
-                     r.halfHeight * std::fabs(normal.x * axis.x + normal.y * axis.y);
+    const double c = r.centre.x * ax + r.centre.y * ay;
+    const double e = r.halfLength * std::fabs(r.along.x * ax + r.along.y * ay) +
+                     r.halfHeight * std::fabs(-r.along.y * ax + r.along.x * ay);
     lo = c - e;
     hi = c + e;
 }
@@ -100,6 +100,17 @@ Vicinity VicinityOf(const KxCircle& c, double gap)
            UnitBaseline(b);
 }
 
+// The same from a placed shape's bounds, to the bit.
+template <class Bound>
+[[gnu::always_inline]] inline bool Beyond(const Vicinity& v, const Bound& b)
+{
+    if (!v.usable)
+        return false;
+    return (std::fabs(v.centre.x - b.x) > v.x + b.xAlong + b.xAcross ||
+            std::fabs(v.centre.y - b.y) > v.y + b.yAlong + b.yAcross) &&
+           b.unit;
+}
+
 // A placed shape's half extents as Beyond reads them.
 void HalfExtents(const KxTextRect& b, double& ex, double& ey)
 {
@@ -112,6 +123,8 @@ void HalfExtents(const KxTextRect& b, double& ex, double& ey)
 constexpr int kGridFrom = 128;
 // A grid is made once the questions have read this many times the shapes held.
 constexpr std::uint64_t kGridAfterReads = 16;
+// Bounds are kept once the questions have read this many times the shapes held.
+constexpr std::uint64_t kBindAfterReads = 2;
 
 // Enters placed shape `i` into the grid by its bounds as Beyond reads them;
 // one Beyond never leaves out lies everywhere.
@@ -170,14 +183,15 @@ KxTextRect KxSegmentRect(const CKmPoint3d& a, const CKmPoint3d& b)
 
 bool KxTextRectsOverlap(const KxTextRect& a, const KxTextRect& b, double tolerance)
 {
-    for (const KxTextRect* r : {&a, &b}) {
-        for (const CKmVector3d& axis : {r->along, CKmVector3d(-r->along.y, r->along.x, 0.0)}) {
-            double a0 = 0.0, a1 = 0.0, b0 = 0.0, b1 = 0.0;
-            Project(a, axis, a0, a1);
-            Project(b, axis, b0, b1);
-            if (std::min(a1, b1) - std::max(a0, b0) <= tolerance)
-                return false;
-        }
+    // The separating axes: each box's baseline and its normal.
+    const double axes[4][2] = {{a.along.x, a.along.y}, {-a.along.y, a.along.x}, {b.along.x, b.along.y},
+                               {-b.along.y, b.along.x}};
+    for (const auto& axis : axes) {
+        double a0 = 0.0, a1 = 0.0, b0 = 0.0, b1 = 0.0;
+        Project(a, axis[0], axis[1], a0, a1);
+        Project(b, axis[0], axis[1], b0, b1);
+        if (std::min(a1, b1) - std::max(a0, b0) <= tolerance)
+            return false;
     }
     return true;
 }
@@ -224,9 +238,37 @@ bool KxLabelRoom::MeasureCircle(const CKdDraw& draw, const CKdObjectId& circle, 
     return true;
 }
 
+KxLabelRoom::Bound KxLabelRoom::BoundOf(const KxTextRect& b)
+{
+    const double bx = std::fabs(b.along.x), by = std::fabs(b.along.y);
+    Bound bound;
+    bound.x = b.centre.x;
+    bound.y = b.centre.y;
+    bound.xAlong = b.halfLength * bx;
+    bound.xAcross = b.halfHeight * by;
+    bound.yAlong = b.halfLength * by;
+    bound.yAcross = b.halfHeight * bx;
+    bound.unit = UnitBaseline(b);
+    return bound;
+}
+
+bool KxLabelRoom::Bind() const
+{
+    if (m_Bounds.size() == m_Placed.size())
+        return true;
+    // Bounds pay once the questions have read the room a few times over.
+    if (m_Examined < kBindAfterReads * m_Placed.size())
+        return false;
+    m_Bounds.reserve(m_Placed.capacity());
+    for (size_t i = m_Bounds.size(); i < m_Placed.size(); ++i)
+        m_Bounds.push_back(BoundOf(m_Placed[i].rect));
+    return true;
+}
+
 void KxLabelRoom::Clear()
 {
     m_Placed.clear();
+    m_Bounds.clear();
     m_Unplaced.clear();
     m_Grid.reset();
     m_Indexed = 0;
@@ -264,7 +306,10 @@ bool KxLabelRoom::AnyWithin(const CKmPoint3d& centre, double hx, double hy, bool
     }
     for (; m_Indexed < Count(); ++m_Indexed)
         PutInGrid(*m_Grid, m_Indexed, m_Placed[m_Indexed].rect);
-    std::vector<int> near;
+    // The list is the room's own, kept between questions: no visit asks the
+    // room again.
+    std::vector<int>& near = m_Near;
+    near.clear();
     const std::uint64_t before = m_Grid->Examined();
     m_Grid->Near(centre.x - hx, centre.y - hy, centre.x + hx, centre.y + hy, near);
     m_Examined += m_Grid->Examined() - before;
@@ -273,6 +318,8 @@ bool KxLabelRoom::AnyWithin(const CKmPoint3d& centre, double hx, double hy, bool
 
 void KxLabelRoom::Replaced(int i)
 {
+    if (static_cast<size_t>(i) < m_Bounds.size())
+        m_Bounds[i] = BoundOf(m_Placed[i].rect);
     if (m_Grid && i < m_Indexed)
         PutInGrid(*m_Grid, i, m_Placed[i].rect);
 }
@@ -311,40 +358,47 @@ int KxLabelRoom::FirstClear(const std::vector<KxTextRect>& candidates) const
 
 bool KxLabelRoom::IsClear(const KxTextRect& rect, double gap) const
 {
-    const Vicinity near = VicinityOf(rect, gap);
-    return !AnyWithin(near.centre, near.x, near.y, near.usable, [&](int i) {
-        const Placed& p = m_Placed[i];
-        return !Beyond(near, p.rect) && Meets(rect, p, gap);
-    });
+    return IsClearBut(rect, gap, CKdObjectId());
 }
 
 bool KxLabelRoom::IsClearBut(const KxTextRect& rect, double gap, const CKdObjectId& skip) const
 {
     const Vicinity near = VicinityOf(rect, gap);
-    return !AnyWithin(near.centre, near.x, near.y, near.usable, [&](int i) {
+    const auto meets = [&](int i) {
         const Placed& p = m_Placed[i];
-        return !Beyond(near, p.rect) && (skip.IsNull() || !(p.id == skip)) && Meets(rect, p, gap);
-    });
+        return (skip.IsNull() || !(p.id == skip)) && Touches(rect, p, gap);
+    };
+    if (Bind())
+        return !AnyWithin(near.centre, near.x, near.y, near.usable,
+                          [&](int i) { return !Beyond(near, m_Bounds[i]) && meets(i); });
+    return !AnyWithin(near.centre, near.x, near.y, near.usable,
+                      [&](int i) { return !Beyond(near, m_Placed[i].rect) && meets(i); });
 }
 
 bool KxLabelRoom::IsClearBut(const KxCircle& circle, double gap, const CKdObjectId& skip) const
 {
     const Vicinity near = VicinityOf(circle, gap);
-    return !AnyWithin(near.centre, near.x, near.y, near.usable, [&](int i) {
+    const auto meets = [&](int i) {
         const Placed& p = m_Placed[i];
-        return !Beyond(near, p.rect) && (skip.IsNull() || !(p.id == skip)) && Meets(circle, p, gap);
-    });
+        return (skip.IsNull() || !(p.id == skip)) && Touches(circle, p, gap);
+    };
+    if (Bind())
+        return !AnyWithin(near.centre, near.x, near.y, near.usable,
+                          [&](int i) { return !Beyond(near, m_Bounds[i]) && meets(i); });
+    return !AnyWithin(near.centre, near.x, near.y, near.usable,
+                      [&](int i) { return !Beyond(near, m_Placed[i].rect) && meets(i); });
 }
 
 bool KxLabelRoom::IsFreeBut(const KxTextRect& rect, double gap, const CKdObjectId& skip) const
 {
-    return OnPage(Bounds(rect)) && IsClearBut(rect, gap, skip);
+    return (m_Page.ExtentsNull() || OnPage(Bounds(rect))) && IsClearBut(rect, gap, skip);
 }
 
 bool KxLabelRoom::IsFreeBut(const KxCircle& circle, double gap, const CKdObjectId& skip) const
 {
     const CKmVector3d r(circle.radius, circle.radius, 0.0);
-    return OnPage(CKmExtents3d(circle.centre - r, circle.centre + r)) && IsClearBut(circle, gap, skip);
+    return (m_Page.ExtentsNull() || OnPage(CKmExtents3d(circle.centre - r, circle.centre + r))) &&
+           IsClearBut(circle, gap, skip);
 }
 
 void KxLabelRoom::Moved(const CKdObjectId& id, const CKmVector3d& offset)
@@ -596,15 +650,21 @@ std::vector<CKmVector3d> KxStepsOff(double step, int steps, const CKmVector3d& a
     const CKmVector3d across(-along.y, along.x, 0.0);
     std::vector<CKmVector3d> out;
     out.reserve(places.size());
-    for (const auto& [i, j] : places)
-        out.push_back(across * (i * step) + along * (j * step));
+    // across * (i * step) + along * (j * step), on plain numbers.
+    for (const auto& [i, j] : places) {
+        const double a = i * step, b = j * step;
+        out.emplace_back(across.x * a + along.x * b, across.y * a + along.y * b, across.z * a + along.z * b);
+    }
     return out;
 }
 
 bool KxLabelRoom::Meets(const KxTextRect& rect, const Placed& p, double gap)
 {
-    if (Beyond(VicinityOf(rect, gap), p.rect))
-        return false;
+    return !Beyond(VicinityOf(rect, gap), p.rect) && Touches(rect, p, gap);
+}
+
+bool KxLabelRoom::Touches(const KxTextRect& rect, const Placed& p, double gap)
+{
     switch (p.kind) {
     case Kind::Line:
         // A line has no depth: meeting it is crossing it or coming nearer than the gap.
@@ -619,8 +679,11 @@ bool KxLabelRoom::Meets(const KxTextRect& rect, const Placed& p, double gap)
 
 bool KxLabelRoom::Meets(const KxCircle& circle, const Placed& p, double gap)
 {
-    if (Beyond(VicinityOf(circle, gap), p.rect))
-        return false;
+    return !Beyond(VicinityOf(circle, gap), p.rect) && Touches(circle, p, gap);
+}
+
+bool KxLabelRoom::Touches(const KxCircle& circle, const Placed& p, double gap)
+{
     if (p.kind == Kind::Round)
         return circle.centre.DistanceTo(p.rect.centre) < circle.radius + p.rect.halfLength + gap;
     return DistanceTo(p.rect, circle.centre) < circle.radius + gap;
@@ -715,19 +778,15 @@ bool KxLabelRoom::AddText(const CKdDraw& draw, const CKdObjectId& text, double r
 
 bool KxLabelRoom::IsFree(const KxTextRect& rect, double gap) const
 {
-    return OnPage(Bounds(rect)) && IsClear(rect, gap);
+    return (m_Page.ExtentsNull() || OnPage(Bounds(rect))) && IsClear(rect, gap);
 }
 
 bool KxLabelRoom::IsFree(const KxCircle& circle, double gap) const
 {
     const CKmVector3d r(circle.radius, circle.radius, 0.0);
-    if (!OnPage(CKmExtents3d(circle.centre - r, circle.centre + r)))
+    if (!m_Page.ExtentsNull() && !OnPage(CKmExtents3d(circle.centre - r, circle.centre + r)))
         return false;
-    const Vicinity near = VicinityOf(circle, gap);
-    return !AnyWithin(near.centre, near.x, near.y, near.usable, [&](int i) {
-        const Placed& p = m_Placed[i];
-        return !Beyond(near, p.rect) && Meets(circle, p, gap);
-    });
+    return IsClearBut(circle, gap, CKdObjectId());
 }
 
 KxSeat KxLabelRoom::Seat(const CString& name, const std::vector<KxTextRect>& candidates, double gap,
@@ -996,41 +1055,49 @@ KxSeat KxLabelRoom::SeatDimText(const CKdDraw& draw, const CString& name, const 
     const double tier = std::fabs(W * nx) + std::fabs(H * ny) + 0.5;
     const double stride = std::fabs(W * ny) + std::fabs(H * nx) + 0.5;
     const double gap = kNumberGap * draw.GetDimTextHeight(dim);
-    // Each place: its offset, and the box that must meet nothing there.
-    std::vector<std::pair<CKmVector3d, KxTextRect>> places;
-    auto add = [&](double across, double slide, double spaced) {
+    // Each place in turn, by its offset and the box that must meet nothing
+    // there, until one is free: most texts take one of the first.
+    int tried = 0;
+    CKmVector3d taken;
+    auto free = [&](double across, double slide, double spaced) {
         const CKmVector3d offset(across * nx + slide * ny, across * ny - slide * nx, 0.0);
         KxTextRect r = place;
         r.centre = r.centre + offset;
         r.halfLength += spaced * std::fabs(ny);
         r.halfHeight += spaced * std::fabs(nx);
-        places.emplace_back(offset, r);
-    };
-    for (const KxStagger& t : tries) {
-        std::vector<double> across = {0.0, -2.0 * side};
-        for (int k = 1; k <= t.tiers; ++k) {
-            across.push_back(k * sign * tier);
-            across.push_back(-2.0 * side - k * sign * tier);
+        if (!IsFree(r, -kApart)) {
+            ++tried;
+            return false;
         }
-        add(across[0], 0.0, gap);
-        add(across[1], 0.0, gap);
-        for (int j = 0; j <= t.slides; ++j) {
-            for (const double way : {1.0, -1.0}) {
-                if (j == 0 && way < 0.0)
-                    continue;
-                for (const double a : across)
-                    add(a, way * j * stride, 0.0);
+        taken = offset;
+        return true;
+    };
+    const auto seek = [&] {
+        for (const KxStagger& t : tries) {
+            std::vector<double> across = {0.0, -2.0 * side};
+            for (int k = 1; k <= t.tiers; ++k) {
+                across.push_back(k * sign * tier);
+                across.push_back(-2.0 * side - k * sign * tier);
+            }
+            if (free(across[0], 0.0, gap) || free(across[1], 0.0, gap))
+                return true;
+            for (int j = 0; j <= t.slides; ++j) {
+                for (const double way : {1.0, -1.0}) {
+                    if (j == 0 && way < 0.0)
+                        continue;
+                    for (const double a : across)
+                        if (free(a, way * j * stride, 0.0))
+                            return true;
+                }
             }
         }
-    }
-    for (size_t k = 0; k < places.size(); ++k) {
-        const auto& [offset, r] = places[k];
-        if (!IsFree(r, -kApart))
-            continue;
-        if (offset.x != 0.0 || offset.y != 0.0)
-            draw.EditDimMoveText(dim, offset.x, offset.y, 0, 0);
-        keep(offset);
-        return KxSeat{static_cast<int>(k), true, offset};
+        return false;
+    };
+    if (seek()) {
+        if (taken.x != 0.0 || taken.y != 0.0)
+            draw.EditDimMoveText(dim, taken.x, taken.y, 0, 0);
+        keep(taken);
+        return KxSeat{tried, true, taken};
     }
     keep(CKmVector3d());
     Report(name + L" " + draw.GetAlignDimText(dim, 1));

@@ -304,8 +304,25 @@ private:
         Reach reach;
         Kind kind = Kind::Box;
     };
+    // A placed shape's upright half extents as the room's first test reads
+    // them (each the sum of its two terms, in this order) and its centre,
+    // kept beside m_Placed so that a question reads no more than these of
+    // the shapes far from it.
+    struct Bound
+    {
+        double x = 0.0, y = 0.0;
+        double xAlong = 0.0, xAcross = 0.0, yAlong = 0.0, yAcross = 0.0;
+        bool unit = true; // false: never left out
+    };
+    static Bound BoundOf(const KxTextRect& rect);
+    // Bounds for every placed shape, made once the room is read often
+    // enough to gain by them; whether they are there.
+    bool Bind() const;
     static bool Meets(const KxTextRect& rect, const Placed& p, double gap);
     static bool Meets(const KxCircle& circle, const Placed& p, double gap);
+    // Meets for a shape whose bounds come near.
+    static bool Touches(const KxTextRect& rect, const Placed& p, double gap);
+    static bool Touches(const KxCircle& circle, const Placed& p, double gap);
     bool OnPage(const CKmExtents3d& bounds) const;
     void Report(const CString& name);
     // The nearest offset along the label's baseline within its reach that
@@ -320,10 +337,13 @@ private:
     void Replaced(int i);
 
     std::vector<Placed> m_Placed;
+    // The bounds of the first placed shapes (Bind, Replaced).
+    mutable std::vector<Bound> m_Bounds;
     // The grid of the first m_Indexed placed shapes, made at the first
     // question of a room that holds enough shapes to gain by it.
     mutable std::optional<KxBoxGrid> m_Grid;
     mutable int m_Indexed = 0;
+    mutable std::vector<int> m_Near; // the grid's answer to the last question
     mutable std::uint64_t m_Examined = 0;
     CKmExtents3d m_Page;
     std::vector<CString> m_Unplaced;

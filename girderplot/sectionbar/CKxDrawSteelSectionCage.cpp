@@ -134,19 +134,22 @@ void CKxDrawSteelSection::StepLabelsOffBars() const
         const size_t ownSide = candidates.size() - along.size();
         auto firstFree = [&](double gap, size_t count) {
             return KxLabelRoom::FirstFree(
-                {{&m_BarRoom, kBarGap, {}}, {&m_LabelRoom, gap, label.id}, {&m_CodeRoom, kTouch, {}}},
+                {{&m_BarRoom, kBarGap, {}}, {&m_CodeRoom, kTouch, {}}, {&m_LabelRoom, gap, label.id}},
                 std::vector<KxTextRect>(candidates.begin(), candidates.begin() + count));
         };
         int k = firstFree(apart, ownSide);
         if (k < 0) {
             // Else the other side at the labels' gap, off the dots and the
-            // codes' leaders there, or off the bar on a short leader.
+            // codes' leaders there, or off the bar on a short leader. The
+            // places on its own side just failed three of these rooms.
             k = KxLabelRoom::FirstFree({{&m_BarRoom, kBarGap, {}},
-                                        {&m_LabelRoom, apart, label.id},
-                                        {&m_CodeRoom, kTouch, {}},
+                                        {&m_BandRoom, kTouch, {}},
                                         {&m_DotRoom, kDotGap, {}},
-                                        {&m_BandRoom, kTouch, {}}},
-                                       candidates);
+                                        {&m_LabelRoom, apart, label.id},
+                                        {&m_CodeRoom, kTouch, {}}},
+                                       std::vector<KxTextRect>(candidates.begin() + ownSide, candidates.end()));
+            if (k >= 0)
+                k += static_cast<int>(ownSide);
         }
         CKmVector3d led;
         if (k < 0 && LeadOffBar(label, place, side, apart, led)) {
@@ -182,10 +185,10 @@ bool CKxDrawSteelSection::LeadOffBar(const LabelOnBar& label, const KxTextRect& 
     m_pBoxSection->GetFramePointArray(frame);
     const std::vector<CKmVector3d> offsets = KxStepsOff(kStep, kLeadSteps, u, side);
     const std::vector<KxRoomTest> rooms{{&m_BarRoom, kLedBarGap, {}},
-                                        {&m_LabelRoom, apart, label.id},
-                                        {&m_CodeRoom, kTouch, {}},
+                                        {&m_BandRoom, kTouch, {}},
                                         {&m_DotRoom, kDotGap, {}},
-                                        {&m_BandRoom, kTouch, {}}};
+                                        {&m_LabelRoom, apart, label.id},
+                                        {&m_CodeRoom, kTouch, {}}};
     std::vector<KxTextRect> candidate(1);
     for (const CKmVector3d& offset : offsets) {
         KxTextRect box = place;
@@ -197,13 +200,14 @@ bool CKxDrawSteelSection::LeadOffBar(const LabelOnBar& label, const KxTextRect& 
         const double length = CKmCurrency::GetDistance(foot, end);
         if (length < kLeaderLeast || length > kLeaderMost * apart)
             continue;
-        if (!Within(frame, box))
+        // Then the rooms, the one that turns most places away first, and
+        // the outline last: few places reach out of it.
+        candidate.front() = box;
+        if (KxLabelRoom::FirstFree(rooms, candidate) != 0)
             continue;
         const KxTextRect leader = KxSegmentRect(foot, end);
-        candidate.front() = box;
-        if (KxLabelRoom::FirstFree(rooms, candidate) != 0 ||
-            !m_LabelRoom.IsClearBut(leader, kTouch, label.id) || !m_CodeRoom.IsFree(leader, kTouch) ||
-            !m_DotRoom.IsFree(leader, kTouch))
+        if (!m_DotRoom.IsFree(leader, kTouch) || !m_LabelRoom.IsClearBut(leader, kTouch, label.id) ||
+            !m_CodeRoom.IsFree(leader, kTouch) || !Within(frame, box))
             continue;
         CKdDraw::EditEntMove(label.id, offset);
         m_LabelRoom.Moved(label.id, offset);

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <set>
 #include <utility>
 #include <vector>
@@ -604,15 +605,24 @@ bool CKxDrawSteelSection::CodeShift(const CKmPoint3d* centres, const CKmVector3d
 {
     const double r = m_pParamDocument->m_Steel.m_dCircleSize;
     const std::vector<double> steps = KxStepsAlong(kSlideStep, lo, hi);
-    std::vector<std::vector<KxCircle>> candidates;
-    for (const double t : steps) {
-        candidates.emplace_back();
+    // The first step where every circle is free in every room, the place
+    // itself by the touching gap; each step's circles made as it is tried.
+    const KxLabelRoom* const rooms[] = {&m_LabelRoom, &m_CodeRoom, &m_DotRoom};
+    std::vector<KxCircle> circles(static_cast<size_t>(std::max(count, 0)));
+    for (size_t i = 0; i < steps.size() && count > 0; ++i) {
+        const double gap = i == 0 ? kTouchGap : kCodeGap;
         for (int k = 0; k < count; ++k)
-            candidates.back().push_back(KxCircle{centres[k] + along[k] * t, r});
+            circles[k] = KxCircle{centres[k] + along[k] * steps[i], r};
+        if (std::all_of(circles.begin(), circles.end(), [&](const KxCircle& c) {
+                return std::all_of(std::begin(rooms), std::end(rooms),
+                                   [&](const KxLabelRoom* room) { return room->IsFree(c, gap); });
+            })) {
+            shift = steps[i];
+            return true;
+        }
     }
-    const int k = KxLabelRoom::FirstFree({&m_LabelRoom, &m_CodeRoom, &m_DotRoom}, candidates, kCodeGap, kTouchGap);
-    shift = k < 0 ? 0.0 : steps[k];
-    return k >= 0;
+    shift = 0.0;
+    return false;
 }
 
 void CKxDrawSteelSection::MoveCodes(const CKdObjectIdArray* const* ids, const CKmVector3d* along, int count,

@@ -70,8 +70,10 @@ const CKmPoint3d& CKxDrawSteelSection::Key(int k) const
 
 void CKxDrawSteelSection::Dot(const CKmPoint3d& p) const
 {
+    // Compare(a, b) == 0 written out: a section draws hundreds of dots.
+    const auto same = [](double a, double b) { return a == b || std::fabs(a - b) < kCountTolerance; };
     for (const CKmPoint3d& q : m_drawnDots)
-        if (Compare(p.x, q.x) == 0 && Compare(p.y, q.y) == 0)
+        if (same(p.x, q.x) && same(p.y, q.y))
             return;
     m_drawnDots.push_back(p);
     m_DotRoom.AddCircle(KxCircle{p, m_pParamDocument->m_Rebar.m_dDotSize});

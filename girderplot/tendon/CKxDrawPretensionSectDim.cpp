@@ -143,7 +143,6 @@ void CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts,
     const double lineHigh = std::max(m_captionLine[0].y, m_captionLine[1].y) - column.MaxPoint().y;
     const double side = -2.0 * (column.MinPoint().x + column.MaxPoint().x) / 2.0 + 2.0 * s.ptCrown.x;
     const double out = (side > 0.0 ? -1.0 : 1.0) * 2.0 * (column.MaxPoint().x - column.MinPoint().x);
-    std::vector<std::vector<KxTextRect>> candidates;
     std::vector<CKmVector3d> offsets;
     // The caption's texts moved by (dx, dy).
     const auto shifted = [&caption](double dx, double dy) {
@@ -163,10 +162,8 @@ void CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts,
                 if (dy < lo - 1e-9 || dy > hi + 1e-9 || (k == 0 && dy < 0.0) ||
                     (dy >= skipLo - 1e-9 && dy <= skipHi + 1e-9))
                     continue;
-                for (const double dx : dxs) {
+                for (const double dx : dxs)
                     offsets.emplace_back(dx, dy, 0.0);
-                    candidates.push_back(shifted(dx, dy));
-                }
             }
         }
     };
@@ -176,11 +173,15 @@ void CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts,
     KxLabelRoom room;
     for (const CKmExtents3d& box : texts)
         room.AddFixed(KxUprightRect(box));
-    const int k = room.FirstFree(candidates, -kOverlap);
-    if (k >= 0) {
-        if (offsets[k].x != 0.0 || offsets[k].y != 0.0)
-            CKdDraw::EditEntMove(m_captionIds, offsets[k]);
-        return;
+    // The first place where each of the caption's texts is free, each
+    // place's texts made as it is tried.
+    for (const CKmVector3d& offset : offsets) {
+        const std::vector<KxTextRect> rects = shifted(offset.x, offset.y);
+        if (std::all_of(rects.begin(), rects.end(), [&](const KxTextRect& r) { return room.IsFree(r, -kOverlap); })) {
+            if (offset.x != 0.0 || offset.y != 0.0)
+                CKdDraw::EditEntMove(m_captionIds, offset);
+            return;
+        }
     }
     // Else out on a leader from the centre line: the column two widths and
     // more off the line on either side, the nearer first, at the heights of
@@ -230,8 +231,8 @@ void CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts,
     if (led < 0) {
         // None free: the Part's place kept, reported.
         std::vector<std::vector<KxTextRect>> place;
-        if (!candidates.empty())
-            place.push_back(candidates.front());
+        if (!offsets.empty())
+            place.push_back(shifted(offsets.front().x, offsets.front().y));
         room.Seat(L"DMT caption", place, -kOverlap);
         return;
     }
@@ -484,17 +485,26 @@ void CKxDrawPretensionSect::SpaceTexts(const std::vector<CKmExtents3d>& placed)
     std::vector<std::pair<CKdObjectId, CKmExtents3d>> all; // every text of the page's dimensions
     for (const auto& [id, mode] : m_pageDims) {
         CKmExtents3d box;
-        if (CKdDraw::GetDimTextBox(id, box) != 0)
+        const bool measured = CKdDraw::GetDimTextBox(id, box) != 0;
+        if (measured)
             all.emplace_back(id, box);
         if (mode != CKdEnum::DimHorizontal && mode != CKdEnum::DimVertical)
             continue;
-        Text t{id, mode, {}, 0.0, 0.0};
+        Text t{id, mode, box, 0.0, 0.0};
         CKmPoint3d a, b;
-        if (CKdDraw::GetDimTextBox(id, t.box) == 0 || CKdDraw::GetAlignDimEntPoint(id, &a, &b, nullptr, nullptr) == 0)
+        if (!measured || CKdDraw::GetAlignDimEntPoint(id, &a, &b, nullptr, nullptr) == 0)
             continue;
         t.from = std::min(Along(a, mode), Along(b, mode));
         t.to = std::max(Along(a, mode), Along(b, mode));
         texts.push_back(t);
+    }
+    // Which of `texts` each of `all` is (texts.size(): none), asked once.
+    std::vector<size_t> rowOf;
+    rowOf.reserve(all.size());
+    for (const auto& text : all) {
+        const CKdObjectId& id = text.first;
+        rowOf.push_back(static_cast<size_t>(
+            std::find_if(texts.begin(), texts.end(), [&id](const Text& o) { return o.id == id; }) - texts.begin()));
     }
     const auto height = [](const Text& t) { return Across(t.box.MaxPoint(), t.mode) - Across(t.box.MinPoint(), t.mode); };
     // The page for text `i` (and `j`, when given, that moves with it): the
@@ -505,10 +515,11 @@ void CKxDrawPretensionSect::SpaceTexts(const std::vector<CKmExtents3d>& placed)
         if (!rowsOnly)
             for (const CKmExtents3d& box : placed)
                 room.AddFixed(KxUprightRect(box));
-        for (const auto& [id, box] : all) {
+        for (size_t a = 0; a < all.size(); ++a) {
+            const auto& [id, box] = all[a];
             if (id == texts[i].id || (j < texts.size() && id == texts[j].id))
                 continue;
-            const auto row = std::find_if(texts.begin(), texts.end(), [&id = id](const Text& o) { return o.id == id; });
+            const auto row = texts.begin() + static_cast<std::ptrdiff_t>(rowOf[a]);
             KxTextRect r = KxUprightRect(row == texts.end() ? box : row->box);
             if (row != texts.end() && row->mode == texts[i].mode) {
                 (texts[i].mode == CKdEnum::DimVertical ? r.halfHeight : r.halfLength) += gap;
@@ -628,8 +639,9 @@ void CKxDrawPretensionSect::SpaceTexts(const std::vector<CKmExtents3d>& placed)
         if (!crowded)
             continue;
         KxLabelRoom room = roomFor(i, texts.size(), gap, false);
-        for (const auto& [id, box] : all) {
-            const auto row = std::find_if(texts.begin(), texts.end(), [&id = id](const Text& o) { return o.id == id; });
+        for (size_t a = 0; a < all.size(); ++a) {
+            const auto& [id, box] = all[a];
+            const auto row = texts.begin() + static_cast<std::ptrdiff_t>(rowOf[a]);
             if (id == t.id || (row != texts.end() && row->mode == t.mode))
                 continue;
             KxTextRect r = KxUprightRect(box);
