@@ -57,6 +57,9 @@ const RoomCase kRoomCases[] = {
     // Five cells: page 1's row of middle-web stirrups, one shape per web,
     // reached past the drawing area's right edge.
     {"HldgjMidWebStirrupRowFiveCells", "FiveCells25", "HLDGJ", FindingKind::OutsideDrawingArea, "of page 1 ("},
+    // The manhole detail at 1:100: the point bars' note under the vertical
+    // bars' code circle, not on it.
+    {"HgbgjManholeNoteUnderCodeThreeCells", "ThreeCellsSolid", "HGBGJ", FindingKind::OverlappingTexts, "点筋均为"},
     // The zero block's plan on five cells: the middle cell no wider than its
     // two haunches there, both faces' haunch lines ending on the axis.
     {"YbgzZeroBlockHaunchLineOnceFiveCells", "FiveCells25", "YBGZ", FindingKind::DuplicateEntities,
