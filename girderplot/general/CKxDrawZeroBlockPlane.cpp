@@ -140,12 +140,17 @@ void CKxDrawZeroBlock::DrawPlaneFrame(int bLeft)
         }
         SetCurLayer(CKdEnum::LayerChamfer);
         Line(*this, Q[0], P[0]);
-        if (type == 0) {
-            Line(*this, Q[0], At(X, Q[0].y));
-        } else {
-            Line(*this, Q[0], Q[1]);
+        // A cell no wider than its two haunches (the middle cell of an odd
+        // count, split by the axis): both faces' haunch lines end on one line,
+        // drawn once.
+        const CKmPoint3d end = type == 0 ? At(X, Q[0].y) : Q[1];
+        bool drawn = false;
+        for (int e = 0; e < k && !drawn; ++e)
+            drawn = m_ptPlaneChamfer[s][e][0] == Q[0] && (type == 0 || m_ptPlaneChamfer[s][e][1] == Q[1]);
+        if (!drawn)
+            Line(*this, Q[0], end);
+        if (type != 0)
             Line(*this, Q[1], P[3]);
-        }
     }
     for (int k = 0; k + 1 < m_iPlaneFaceCount; k += 2) {
         const auto& P = m_ptPlaneFrame[s][k];

@@ -406,8 +406,18 @@ void CKxManholeDetail::LabelFacade(const CKmPoint3d& o)
     Arrow(e1, alpha + kPi / 2.0, 0);
     Arrow(At(e1.x - s * nx, e1.y - s * ny), alpha + kPi / 2.0, 0);
     const CKdParamText& text = m_pParamDocument->m_Text;
-    CreateEntText(L"点筋均为N" + Code(r.m_iPointSlot), At(xL - a, yB - cm - 5.0 * s), text.m_dNormalHeight,
-                  text.m_dWidthFactor, 0.0, CKdObjectId(), CKdEnum::AlignMode(5), static_cast<CKdObjectId*>(nullptr));
+    const CString note = L"点筋均为N" + Code(r.m_iPointSlot);
+    // The note hangs under the outline, and under the code circles below it
+    // that it would reach (its length taken as a full height a character).
+    const double height = text.m_dNormalHeight;
+    const double halfLength = note.GetLength() * height * text.m_dWidthFactor / 2.0;
+    const double radius = m_pParamDocument->m_Steel.m_dCircleSize;
+    double yNote = yB - cm - 5.0 * s;
+    for (const CKmPoint3d& c : {At(xL - lo - e - r.m_dVertCodeGap, yv), At(xh, yB - lo - e - r.m_dHorizCodeGap)})
+        if (std::fabs(c.x - (xL - a)) < halfLength + radius)
+            yNote = std::min(yNote, c.y - radius - height);
+    CreateEntText(note, At(xL - a, yNote), height, text.m_dWidthFactor, 0.0, CKdObjectId(), CKdEnum::AlignMode(5),
+                  static_cast<CKdObjectId*>(nullptr));
     SetCurLayer(CKdEnum::LayerDim);
     const CKmPointArray& top = m_TopRow;
     const CKmPointArray& side = m_LeftColumn;

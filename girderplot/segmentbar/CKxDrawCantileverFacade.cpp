@@ -246,8 +246,25 @@ int CKxDrawCantilever::DrawFacadeTransverse(bool outer)
     if (!outer)
     {
         mirror(top, 4.0, 5.0, Set::SlotTransTopTop);
-        mirror(topBottom, -4.0, -5.0, Set::SlotTransTopBottom);
-        mirror(bottomTop, 4.0, 5.0, Set::SlotTransBottomTop);
+        // The codes of the cell's two rows face each other across its
+        // middle: in a low cell (a shallow girder at 1:100) their common
+        // lines and circles come nearer their rows, so that the circles
+        // keep a gap between them.
+        double offset = 4.0;
+        double rise = 5.0;
+        if (topBottom.GetSize() >= 2 && bottomTop.GetSize() >= 2)
+        {
+            const int middle = topBottom.GetSize() / 2;
+            const double depth = topBottom[middle].y - bottomTop[std::min(middle, bottomTop.GetSize() - 1)].y;
+            const double reach = std::max((depth - 2.0 * r - kCircleGap) / 2.0, 0.0);
+            if (reach < offset + rise)
+            {
+                offset *= reach / (4.0 + 5.0);
+                rise *= reach / (4.0 + 5.0);
+            }
+        }
+        mirror(topBottom, -offset, -rise, Set::SlotTransTopBottom);
+        mirror(bottomTop, offset, rise, Set::SlotTransBottomTop);
         return 0;
     }
     const double ys = ytt - 2.0;

@@ -263,29 +263,61 @@ bool CKxDrawMidSpanDiaphragm::DrawPlanChopLine()
     const int n = CellCount();
     const double half = AnchorLength(m_SteelMark.Mark(SlotPlanChop)->GetSteelDiam()) * 0.5;
     const CString text = L"N" + Code(SlotPlanChop);
+    // The circles of the leg rows drawn before, where they stand now.
+    KxLabelRoom circles;
+    for (const RowLabel& row : m_SlidingLabels)
+    {
+        KxCircle c;
+        if (row.ids.GetSize() >= 2 && KxLabelRoom::MeasureCircle(*this, row.ids[row.ids.GetSize() - 2], c))
+            circles.AddCircle(c);
+    }
+    const CKdParamSteel& steel = m_pParamDocument->m_Steel;
+    const double gap = KxLabelRoom::LabelGap(steel.m_dTextHeight);
+    const double width =
+        GetVirtualTextWidth(text, m_objTextstyleId[CKdEnum::TextstyleDim], steel.m_dTextHeight, steel.m_dWidthFactor);
+    bool shown = false;
     // The labels stand fixed in the view's room: the row labels slide clear
-    // of them (a middle web's circles at 1:75).
+    // of them (a middle web's circles at 1:75). Where a label's place is
+    // taken (a middle web's leg circle between two haunches, at 1:100) it
+    // is left off once the view shows the code.
     auto label = [&](const CKmPoint3d& at, const CKmPoint3d& towards, int side)
     {
+        // The text's box as DrawAlignSteelCode writes it: along the line,
+        // its offset off it, on the left (side 1) or hanging to the right.
+        const CKmVector3d u = (towards - at).GetNormal();
+        const CKmVector3d left(-u.y, u.x, 0.0);
+        const double off = (steel.m_dOffset + steel.m_dTextHeight / 2.0) * (side != 0 ? 1.0 : -1.0);
+        KxTextRect place;
+        place.centre = at + left * off;
+        place.along = u;
+        place.halfLength = width / 2.0;
+        place.halfHeight = steel.m_dTextHeight / 2.0;
+        if (shown && !(m_FacadeRoom.IsFree(place, gap) && circles.IsFree(place, gap)))
+            return;
         CKdObjectId id;
         DrawAlignSteelCode(at, towards, text, side, &id);
+        shown = true;
         KxTextRect rect;
-        if (!id.IsNull() && KxLabelRoom::Measure(*this, id, CKmCurrency::GetLineAngle(at, towards),
-                                                 m_pParamDocument->m_Steel.m_dTextHeight, rect))
+        if (!id.IsNull() && KxLabelRoom::Measure(*this, id, CKmCurrency::GetLineAngle(at, towards), steel.m_dTextHeight,
+                                                 rect))
             m_FacadeRoom.AddFixed(rect, id);
     };
-    auto draw = [&](const CKmPoint3d* p, int side)
+    auto draw = [&](const CKmPoint3d* p, int side, bool labelled)
     {
         SetCurLayer(CKdEnum::LayerBundle);
         Line(*this, p[0], p[1]);
         Line(*this, p[2], p[3]);
+        if (!labelled)
+            return;
         label(CKmCurrency::GetLinePointByCoordinate(p[0], p[1], p[0].x + half, 1), p[1], side);
         label(CKmCurrency::GetLinePointByCoordinate(p[2], p[3], p[3].x - half, 1), p[3], side);
     };
     for (int k = 0; k < HalfCells(n) && k < kMaxRows; ++k)
-        draw(outer[k], 0);
+        draw(outer[k], 0, true);
+    // As with the haunch dots: where the web's other face is shown too, its
+    // mirrored lines carry the code, which would fall on this one's.
     for (int k = 0; k < n / 2 && k < kMaxRows; ++k)
-        draw(inner[k], 1);
+        draw(inner[k], 1, k + 1 >= HalfCells(n));
     return true;
 }
 

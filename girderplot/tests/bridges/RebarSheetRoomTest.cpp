@@ -1,4 +1,4 @@
-// The rebar sheets give each shape, code circle and view its own room on the
+// The sheets give each shape, code circle, view and line its own room on the
 // reference bridges whose layouts once put one on another: a command draws
 // the bridge, and the drawing check finds no finding of the kind that names
 // the text (or entity) given.
@@ -41,6 +41,9 @@ const RoomCase kRoomCases[] = {
     // The erection bars' code left of the half plans at 1:100: the side
     // chains stand off it as at 1:50, their staggered texts clear of it.
     {"LdgjPlanCodeBesideChainFourCells", "FourCellsInclined", "LDGJ", FindingKind::OverlappingTexts, "\"15\" (TEXT"},
+    // B-B of a shallow girder at 1:100: the codes of the cell's two inner
+    // rows, one hanging from the top slab, one rising from the bottom slab.
+    {"LdgjCellRowCodesApartFiveCells", "FiveCells25", "LDGJ", FindingKind::OverlappingTexts, "\"9\" (TEXT"},
     // Codes left of A-A: the erection bars' and the transition bars' where
     // both lie between the same web bars.
     {"LdgjElevationCodesApartSpans40", "Spans40_65_40", "LDGJ", FindingKind::OverlappingTexts, "\"6b\" (TEXT"},
@@ -54,6 +57,17 @@ const RoomCase kRoomCases[] = {
     // Five cells: page 1's row of middle-web stirrups, one shape per web,
     // reached past the drawing area's right edge.
     {"HldgjMidWebStirrupRowFiveCells", "FiveCells25", "HLDGJ", FindingKind::OutsideDrawingArea, "of page 1 ("},
+    // The manhole detail at 1:100: the point bars' note under the vertical
+    // bars' code circle, not on it.
+    {"HgbgjManholeNoteUnderCodeThreeCells", "ThreeCellsSolid", "HGBGJ", FindingKind::OverlappingTexts, "点筋均为"},
+    // The zero block's plan on five cells: the middle cell no wider than its
+    // two haunches there, both faces' haunch lines ending on the axis.
+    {"YbgzZeroBlockHaunchLineOnceFiveCells", "FiveCells25", "YBGZ", FindingKind::DuplicateEntities,
+     "coincident entities (LINE"},
+    // The half plans at 1:100: both faces of a middle web wrote "N7" on
+    // one spot, and a haunch's "N7" fell on the web's leg circle "1".
+    {"HgbgjHaunchCodesThreeCells", "ThreeCellsSolid", "HGBGJ", FindingKind::OverlappingTexts, "\"N7\" (TEXT"},
+    {"HgbgjHaunchCodesFiveCells", "FiveCells25", "HGBGJ", FindingKind::OverlappingTexts, "\"N7\" (TEXT"},
 };
 
 class RebarSheetRoom : public bridgetest::BridgeTest, public ::testing::WithParamInterface<RoomCase>
