@@ -61,6 +61,10 @@ CString Evenly(const CKmPointArray& row)
     label.Format(L"均布%s根", static_cast<const wchar_t*>(CKmStringOperator::GetRealString(row.GetSize(), 0)));
     return label;
 }
+
+// Between the point bars' note and the vertical bars' code circle.
+constexpr double kNoteClearance = 0.5;
+
 } // namespace
 
 CKxManholeDetail::CKxManholeDetail(const CKxDocument& owner, const Record& record, const CKxSteelMarkTable& marks)
@@ -382,7 +386,8 @@ void CKxManholeDetail::LabelFacade(const CKmPoint3d& o)
     const double yT = F[3].y;
     const double yB = F[0].y;
     const double yv = yB - lo - e / 2.0;
-    DrawSteelCode(At(xR + lo, yv), At(xL - lo - e - r.m_dVertCodeGap, yv), Code(r.m_iVertSlot));
+    const CKmPoint3d vertCode = At(xL - lo - e - r.m_dVertCodeGap, yv);
+    DrawSteelCode(At(xR + lo, yv), vertCode, Code(r.m_iVertSlot));
     for (double x : {xR + lo, xR + a, xL - a, xL - lo})
         Arrow(At(x, yv), 0.0, 0);
     const double xh = xR + lo + e / 2.0;
@@ -406,8 +411,19 @@ void CKxManholeDetail::LabelFacade(const CKmPoint3d& o)
     Arrow(e1, alpha + kPi / 2.0, 0);
     Arrow(At(e1.x - s * nx, e1.y - s * ny), alpha + kPi / 2.0, 0);
     const CKdParamText& text = m_pParamDocument->m_Text;
+    CKdObjectId note;
     CreateEntText(L"点筋均为N" + Code(r.m_iPointSlot), At(xL - a, yB - cm - 5.0 * s), text.m_dNormalHeight,
-                  text.m_dWidthFactor, 0.0, CKdObjectId(), CKdEnum::AlignMode(5), static_cast<CKdObjectId*>(nullptr));
+                  text.m_dWidthFactor, 0.0, CKdObjectId(), CKdEnum::AlignMode(5), &note);
+    // A small detail (a large scale's bars and gaps are few units) brings the
+    // note onto the vertical bars' code circle and its leader: it stands
+    // under them instead, from the circle's left.
+    const double circle = m_pParamDocument->m_Steel.m_dCircleSize;
+    CKmExtents3d box;
+    if (GetEntityGeomExtents(note, box) && !box.ExtentsNull() &&
+        box.MinPoint().x < vertCode.x + circle + kNoteClearance && box.MaxPoint().x > vertCode.x - circle &&
+        box.MinPoint().y < yv + circle && box.MaxPoint().y > yv - circle)
+        EditEntMove(note, CKmVector3d(vertCode.x - circle - box.MinPoint().x,
+                                      yv - circle - kNoteClearance - box.MaxPoint().y, 0.0));
     SetCurLayer(CKdEnum::LayerDim);
     const CKmPointArray& top = m_TopRow;
     const CKmPointArray& side = m_LeftColumn;
