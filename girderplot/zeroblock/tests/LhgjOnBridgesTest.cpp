@@ -1,7 +1,7 @@
 // LHGJ drawn by the command on every reference bridge. Under a schedule of
 // many bars (five cells) the quantity table took a page of its own; at 1:100
 // the manhole detail's note "点筋均为N13" stood on its vertical bars' code "10"
-// (three and five cells).
+// (three and five cells); a chain's text stood on a code (Closures3).
 #include "BridgeDraw.h"
 #include "PlotTestUtil.h"
 
@@ -92,6 +92,18 @@ TEST_P(LhgjOnBridges, ManholeNoteKeepsClearOfTheCodes)
     std::vector<drawcheck::Finding> found;
     for (const drawcheck::Finding& f : drawcheck::CheckDrawing(db()))
         if (f.kind == drawcheck::FindingKind::OverlappingTexts && f.text.find("点筋均为") != std::string::npos)
+            found.push_back(f);
+    EXPECT_TRUE(found.empty()) << GetParam().name << "\n" << drawcheck::FindingsText(found);
+}
+
+// A chain's text staggered down off its line onto a code circle under it
+// ("1.75" on "2b" over the diaphragm's section, Closures3).
+TEST_P(LhgjOnBridges, DimensionTextsKeepOffTheCodes)
+{
+    std::vector<drawcheck::Finding> found;
+    for (const drawcheck::Finding& f : drawcheck::CheckDrawing(db()))
+        if (f.kind == drawcheck::FindingKind::OverlappingTexts && f.text.find("(DIMENSION") != std::string::npos &&
+            f.text.find("(TEXT") != std::string::npos)
             found.push_back(f);
     EXPECT_TRUE(found.empty()) << GetParam().name << "\n" << drawcheck::FindingsText(found);
 }
