@@ -108,6 +108,36 @@ TEST_P(LhgjOnBridges, DimensionTextsKeepOffTheCodes)
     EXPECT_TRUE(found.empty()) << GetParam().name << "\n" << drawcheck::FindingsText(found);
 }
 
+// The overlaps still known, by bridge and the two texts as the check names them.
+struct KnownOverlap
+{
+    const char* bridge;
+    const char* first;
+    const char* second;
+};
+
+const KnownOverlap kKnownOverlaps[] = {
+    // The facade's side-zone code on the bottom chamfer's dot code.
+    {"ThreeCellsSolid", "\"2a\"", "\"6\""},
+};
+
+// At 1:100 the plan's chamfer dot code stood on a wall face's code ("8" on
+// "1a", three and five cells); no texts overlap but those still known.
+TEST_P(LhgjOnBridges, TextsStandApart)
+{
+    std::vector<drawcheck::Finding> found;
+    for (const drawcheck::Finding& f : drawcheck::CheckDrawing(db()))
+    {
+        bool known = false;
+        for (const KnownOverlap& k : kKnownOverlaps)
+            known = known || (GetParam().name == std::string(k.bridge) && f.text.find(k.first) != std::string::npos &&
+                              f.text.find(k.second) != std::string::npos);
+        if (f.kind == drawcheck::FindingKind::OverlappingTexts && !known)
+            found.push_back(f);
+    }
+    EXPECT_TRUE(found.empty()) << GetParam().name << "\n" << drawcheck::FindingsText(found);
+}
+
 INSTANTIATE_TEST_SUITE_P(Bridges, LhgjOnBridges, ::testing::ValuesIn(refbridge::ReferenceBridges()), RowName());
 
 } // namespace
