@@ -306,6 +306,8 @@ public:
     std::vector<RowLabel> m_SectRowLabels;
     // The dimensions next over the section: I-I's chain, II-II's overall.
     CKdObjectIdArray m_idsSectOver;
+    // The facade's bearing-mesh layer chain (its texts stand beside the web).
+    CKdObjectIdArray m_idsMeshChain;
     // Title points of the two details and of the mesh (for the layout).
     CKmPoint3d m_ptSkeletonB;
     CKmPoint3d m_ptSkeletonA;

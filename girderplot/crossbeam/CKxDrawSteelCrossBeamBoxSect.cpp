@@ -338,8 +338,6 @@ void CKxDrawSteelCrossBeam::DimBoxSect()
     m_idsSectOver.RemoveAll();
     m_idsSectOver.Add(overall);
     // The bars' chain is I-I's, not repeated here.
-    CreateEntAlignDimension(At(B[11].x - 8.0, B[11].y), At(B[2].x - 8.0, B[2].y), CKdEnum::DimVertical, -2.0, -9.0,
-                            OverallText(B[2].y - B[11].y), static_cast<CKdObjectId*>(nullptr));
     CKmPointArray rows;
     AnalyzeSideBoxSect(rows);
     const double xv = B[11].x - 8.0;
@@ -359,8 +357,11 @@ void CKxDrawSteelCrossBeam::DimBoxSect()
     }
     vchain.Add(At(xv, B[0].y));
     vchain.Add(At(xv, B[2].y));
-    // Its parts print what they measure, adding up to the overall.
-    KxChainDimension(*this, ThinChain(vchain, false), CKdEnum::DimVertical, -2.0, -4.0);
+    // Its parts print what they measure, the overall what they add up to.
+    const CKmPointArray thin = ThinChain(vchain, false);
+    CreateEntAlignDimension(At(B[11].x - 8.0, B[11].y), At(B[2].x - 8.0, B[2].y), CKdEnum::DimVertical, -2.0, -9.0,
+                            KxChainWholeText(*this, thin, CKdEnum::DimVertical), static_cast<CKdObjectId*>(nullptr));
+    KxChainDimension(*this, thin, CKdEnum::DimVertical, -2.0, -4.0);
 
     // Labels: outer top layers, side bars on both faces, ties, manhole rows.
     LabelTopLayers(B, D);

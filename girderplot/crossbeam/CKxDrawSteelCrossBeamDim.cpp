@@ -35,12 +35,12 @@ constexpr double kTitleClearance = 1.5;
 constexpr double kOutlineClearance = 0.5;
 
 // A chain whose parts under a stretch of `wholes` add up to the stretch's
-// print (KxWholeUnitChain).
+// print (KxWholeUnitChain); its dimensions into `ids` when given.
 void Chain(const CKdDraw& draw, const CKmPointArray& points, CKdEnum::DimMode mode, double a, double b,
-           const std::vector<KxPrintedStretch>& wholes = {})
+           const std::vector<KxPrintedStretch>& wholes = {}, CKdObjectIdArray* ids = nullptr)
 {
     if (points.GetSize() > 1)
-        KxWholeUnitChain(draw, points, mode, a, b, nullptr, wholes);
+        KxWholeUnitChain(draw, points, mode, a, b, nullptr, wholes, ids);
 }
 
 // A chain whose texts, where short spans crowd them, step aside from the
@@ -598,18 +598,20 @@ void CKxDrawSteelCrossBeam::DimFADE(double titleFoot)
     const KxChainStyle style = KxCurrentChainStyle(*this);
     const auto overall = [&style](const CKmPoint3d& a, const CKmPoint3d& b)
     { return KxPrintedStretch{a.y, b.y, KxPrintedLength(std::fabs(b.y - a.y), style)}; };
+    // Their texts are kept out of by the height chains' texts (below).
+    CKdObjectIdArray endDims;
     CKmPointArray end;
     for (CKmPoint3d p : {TL, Down(TL, rd), m_ptCellOutline[0]})
         end.Add(p);
-    Chain(*this, end, CKdEnum::DimVertical, -2.0, -4.0, {overall(TL, m_ptCellOutline[0])});
+    Chain(*this, end, CKdEnum::DimVertical, -2.0, -4.0, {overall(TL, m_ptCellOutline[0])}, &endDims);
     CKdDraw::CreateEntAlignDimension(TL, m_ptCellOutline[0], CKdEnum::DimVertical, -2.0, -9.0, CString(),
-                                     static_cast<CKdObjectId*>(nullptr));
+                                     CKdObjectIdArrayOut(&endDims));
     end.RemoveAll();
     for (CKmPoint3d p : {TR, Down(TR, rd), m_ptCellOutline[1]})
         end.Add(p);
-    Chain(*this, end, CKdEnum::DimVertical, 2.0, 4.0, {overall(TR, m_ptCellOutline[1])});
+    Chain(*this, end, CKdEnum::DimVertical, 2.0, 4.0, {overall(TR, m_ptCellOutline[1])}, &endDims);
     CKdDraw::CreateEntAlignDimension(TR, m_ptCellOutline[1], CKdEnum::DimVertical, 2.0, 9.0, CString(),
-                                     static_cast<CKdObjectId*>(nullptr));
+                                     CKdObjectIdArrayOut(&endDims));
 
     // 10-11. Box-girder centre line and its caption.
     SetCurLayer(CKdEnum::LayerCenter);
@@ -734,6 +736,8 @@ void CKxDrawSteelCrossBeam::DimFADE(double titleFoot)
     KxLabelRoom outlineRoom;
     for (const auto& [a, b] : outlineLines)
         outlineRoom.AddLine(a, b);
+    // A bearing at the web's face has its layer chain's texts beside the web.
+    outlineRoom.AddDimTexts(*this, m_idsMeshChain, kOutlineClearance);
     // Where a code circle beyond `to` (its leader coming from `from`) keeps
     // the clearance off the outline: `to` itself, else the nearest place
     // along the leader, in quarter steps, at most 4 tS either way; else
@@ -908,6 +912,14 @@ void CKxDrawSteelCrossBeam::DimFADE(double titleFoot)
     // 6-7. The height chains, their texts clear of the code circles too.
     std::vector<CKmExtents3d> keepOut = outline;
     keepOut.insert(keepOut.end(), labels.begin(), labels.end());
+#if !KXPLOT_PREVIEW_BUILD
+    for (int i = 0; i < endDims.GetSize(); ++i)
+    {
+        CKmExtents3d box;
+        if (CKdDraw::GetDimTextBox(endDims[i], box) && !box.ExtentsNull())
+            keepOut.push_back(box);
+    }
+#endif
     SetCurDimstyle(s);
     SetCurLayer(CKdEnum::LayerDim);
     CKdObjectIdArray chainIds;

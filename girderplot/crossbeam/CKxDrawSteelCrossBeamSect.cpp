@@ -696,8 +696,6 @@ void CKxDrawSteelCrossBeam::DimWeb()
     m_idsSectOver.Copy(chainIds);
     // The end texts a text height from the next ones, so that they read apart.
     KxLabelRoom().SeatChainEnds(*this, L"DimWeb", chainIds, CKdEnum::DimHorizontal, 1.0);
-    CreateEntAlignDimension(At(w[11].x - 8.0, w[11].y), At(w[2].x - 8.0, w[2].y), CKdEnum::DimVertical, -2.0, -9.0,
-                            OverallText(w[2].y - w[11].y), static_cast<CKdObjectId*>(nullptr));
     CKmPointArray rows;
     AnalyzeSideWeb(rows);
     // The chain's texts (left of its dimension line, 6 off its points) keep
@@ -722,8 +720,11 @@ void CKxDrawSteelCrossBeam::DimWeb()
     if (!Less(w[0].y - last, 2.0 * text) && !Less(w[2].y - w[0].y, 2.0 * text))
         vchain.Add(At(xv, w[0].y));
     vchain.Add(At(xv, w[2].y));
-    // Its parts print what they measure, adding up to the overall.
-    KxChainDimension(*this, ThinChain(vchain), CKdEnum::DimVertical, -2.0, -4.0);
+    // Its parts print what they measure, the overall what they add up to.
+    const CKmPointArray thin = ThinChain(vchain);
+    CreateEntAlignDimension(At(w[11].x - 8.0, w[11].y), At(w[2].x - 8.0, w[2].y), CKdEnum::DimVertical, -2.0, -9.0,
+                            KxChainWholeText(*this, thin, CKdEnum::DimVertical), static_cast<CKdObjectId*>(nullptr));
+    KxChainDimension(*this, thin, CKdEnum::DimVertical, -2.0, -4.0);
 
     // Labels: the outer top strengthening layers, the side bars both sides.
     LabelTopLayers(w, 0.0);

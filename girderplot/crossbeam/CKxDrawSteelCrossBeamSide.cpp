@@ -265,7 +265,8 @@ void CKxDrawSteelCrossBeam::DrawFabricFADE()
                               CKxBearingMesh::CrossBeamRecord(m_projSteel.m_SteelCross.m_SupportSteelNet, Scale(),
                                                               Code(SlotMesh)));
     const std::vector<CKxBearingMesh::BeamBar> bars = BarsOverTheMesh();
-    mesh.DrawElevation(m_arrSupportCenter, m_ptRabbetBot[0].y, bars);
+    m_idsMeshChain.RemoveAll();
+    mesh.DrawElevation(m_arrSupportCenter, m_ptRabbetBot[0].y, bars, &m_idsMeshChain);
     // Whether a layer left its even spacing for the beam's bars: the note then says so.
     m_bMeshLayersMoved = false;
     if (m_arrSupportCenter.GetSize() > 0) {

@@ -236,11 +236,12 @@ void CKxDrawBoxSection::DrawHaunchLeaders(const CKrBoxSection& s, const KxSectio
     };
     auto draw = [&](const Label& label, const CString& text)
     { DrawLeader(label.at, label.dx, label.dy, text, CString(), CKdEnum::DirectHorizontal); };
-    // A single cell draws the leaders asked for. With more cells a label
+    // A single cell draws the leaders asked for, one of twins that meet. With more cells a label
     // that finds no room in its cell, or no landing clear of the other
     // texts, is left to its twin in the cell at the other end: of twins both asked for, those that fit (the left one when
     // neither does); of one asked for (reduced marks), its twin when only that fits.
-    auto pair = [&](const Label& left, const Label& right, bool wantLeft, bool wantRight, const CString& text)
+    auto pair = [&](const Label& left, const Label& right, bool wantLeft, bool wantRight, const CString& text,
+                    bool meet)
     {
         // Clear of the other texts where either twin is, else room alone.
         const bool clearOnes = (left.fits && left.clear) || (right.fits && right.clear);
@@ -257,6 +258,12 @@ void CKxDrawBoxSection::DrawHaunchLeaders(const CKrBoxSection& s, const KxSectio
         {
             drawLeft = wantLeft ? leftFits || !rightFits : !rightFits && leftFits;
             drawRight = !drawLeft;
+        }
+        else if (meet && wantLeft && wantRight)
+        {
+            // A single cell's twins that meet (a narrow slab between
+            // sloped webs): the left one names both haunches.
+            drawRight = false;
         }
         if (drawLeft)
             draw(left, text);
@@ -444,8 +451,9 @@ void CKxDrawBoxSection::DrawHaunchLeaders(const CKrBoxSection& s, const KxSectio
            CKmCurrency::GetMiddlePoint(s.ptWebBotLeft, s.ptBotChopLeft), true, topLeft, bottomLeft);
     labels(CKmCurrency::GetMiddlePoint(s.ptWebTopRight, s.ptTopChopRight),
            CKmCurrency::GetMiddlePoint(s.ptWebBotRight, s.ptBotChopRight), false, topRight, bottomRight);
-    pair(topLeft, topRight, true, !m_bReducedMark, top);
-    pair(bottomLeft, bottomRight, !m_bReducedMark, true, bottom);
+    pair(topLeft, topRight, true, !m_bReducedMark, top, textBox(topLeft, top).Meets(textBox(topRight, top)));
+    pair(bottomLeft, bottomRight, !m_bReducedMark, true, bottom,
+         textBox(bottomLeft, bottom).Meets(textBox(bottomRight, bottom)));
 }
 
 GIRDERPLOT_END_NAMESPACE

@@ -162,7 +162,7 @@ std::vector<double> CKxBearingMesh::LayerHeights(double bottom, const std::vecto
 }
 
 void CKxBearingMesh::DrawElevation(const CKmPointArray& centres, double strokeBase,
-                                   const std::vector<BeamBar>& beamBars) const
+                                   const std::vector<BeamBar>& beamBars, CKdObjectIdArray* chain) const
 {
     const double W = m_Record.m_dWidth;
     const double t = m_Record.m_dSpace;
@@ -202,7 +202,7 @@ void CKxBearingMesh::DrawElevation(const CKmPointArray& centres, double strokeBa
             SetCurLayer(CKdEnum::LayerDim);
             CKdContinueDimInfo info;
             info.SetUnit(true, true, true);
-            CKdDraw::CreateEntContinueDimension(ends, CKdEnum::DimVertical, 0.0, -2.0, &info);
+            CKdDraw::CreateEntContinueDimension(ends, CKdEnum::DimVertical, 0.0, -2.0, &info, chain);
             SetCurLayer(CKdEnum::LayerBundle);
         }
     }

@@ -99,10 +99,10 @@ public:
     // At every centre (on the bottom edge): the pad with its hatch, the
     // layers seen edge-on with their end-on bars, placed clear of the beam's
     // bars, and the two bent strokes rising to strokeBase + layers x layer
-    // spacing; the layer chain at the first centre only. Bars on the current
-    // layer, the chain on layer 2.
+    // spacing; the layer chain at the first centre only, its dimensions into
+    // `chain` when given. Bars on the current layer, the chain on layer 2.
     void DrawElevation(const CKmPointArray& centres, double strokeBase,
-                       const std::vector<BeamBar>& beamBars = {}) const;
+                       const std::vector<BeamBar>& beamBars = {}, CKdObjectIdArray* chain = nullptr) const;
     // Title "支座钢筋网" (no scale) at the point and the plan of the bars, with
     // chains and labels when the record asks for them.
     void DrawPlan(const CKmPoint3d& titlePoint) const;

@@ -61,6 +61,7 @@ CString Evenly(const CKmPointArray& row)
     label.Format(L"均布%s根", static_cast<const wchar_t*>(CKmStringOperator::GetRealString(row.GetSize(), 0)));
     return label;
 }
+
 } // namespace
 
 CKxManholeDetail::CKxManholeDetail(const CKxDocument& owner, const Record& record, const CKxSteelMarkTable& marks)
@@ -382,7 +383,8 @@ void CKxManholeDetail::LabelFacade(const CKmPoint3d& o)
     const double yT = F[3].y;
     const double yB = F[0].y;
     const double yv = yB - lo - e / 2.0;
-    DrawSteelCode(At(xR + lo, yv), At(xL - lo - e - r.m_dVertCodeGap, yv), Code(r.m_iVertSlot));
+    const CKmPoint3d vertCode = At(xL - lo - e - r.m_dVertCodeGap, yv);
+    DrawSteelCode(At(xR + lo, yv), vertCode, Code(r.m_iVertSlot));
     for (double x : {xR + lo, xR + a, xL - a, xL - lo})
         Arrow(At(x, yv), 0.0, 0);
     const double xh = xR + lo + e / 2.0;

@@ -47,6 +47,7 @@ bool CKxDrawSteelZero1::DrawWorking(const CKmPoint3d& origin)
     const double b = m_dFrameMarginY;
     m_dPageBottom = origin.y + b;
     auto page = [&](int k) { return origin + CKmVector3d(k * (W + 10.0 * a), 0.0, 0.0); };
+    const KxDrawnMark sheet;
 
     CloseBottomBars();
 
@@ -66,7 +67,7 @@ bool CKxDrawSteelZero1::DrawWorking(const CKmPoint3d& origin)
 
     LoadFrame(page(4));
     const CKmPoint3d T = page(4) + CKmVector3d(a + 0.8 * W, b + H - 10.0, 0.0);
-    DrawZeroTables(page(4), T, 7.0 * m_SteelMark.ExistingCount());
+    DrawZeroTables(page(4), T, 7.0 * m_SteelMark.ExistingCount(), sheet, origin);
     return true;
 }
 

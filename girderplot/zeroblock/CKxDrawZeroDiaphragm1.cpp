@@ -46,7 +46,7 @@ void CKxDrawZeroDiaphragm1::Arrow(const CKmPoint3d& p, double rotation, int mirr
 }
 
 void CKxDrawZeroDiaphragm1::ChainDim(const CKmPointArray& chain, CKdEnum::DimMode mode, double gap, double distance,
-                                     double whole) const
+                                     double whole, CKdObjectIdArray* ids) const
 {
     const KxChainStyle style = KxCurrentChainStyle(*this);
     auto along = [mode](const CKmPoint3d& a, const CKmPoint3d& b)
@@ -71,9 +71,9 @@ void CKxDrawZeroDiaphragm1::ChainDim(const CKmPointArray& chain, CKdEnum::DimMod
     CKdContinueDimInfo info;
     info.m_bStaggerTexts = 1;
     if (std::fabs(parts - printed) < 1e-6)
-        CreateEntContinueDimension(chain, mode, gap, distance, &info);
+        CreateEntContinueDimension(chain, mode, gap, distance, &info, ids);
     else
-        KxChainDimension(*this, chain, mode, gap, distance, info, whole);
+        KxChainDimension(*this, chain, mode, gap, distance, info, whole, ids);
 }
 
 void CKxDrawZeroDiaphragm1::LabelRow(const CKmPointArray& row, double a, double b, int slot) const

@@ -328,12 +328,19 @@ protected:
     void LabelColumns(const std::vector<CKmPointArray>& cols, int slot);
     // The label of the plan's transverse bars at the columns xs.
     void LabelPlanTrans(const std::vector<double>& xs, int slot);
+    // The texts of `chain` (a horizontal chain's dimensions) that meet one
+    // of the code circles `codes` are seated anew clear of them, of the
+    // chain's other texts and of the `overall` over it
+    // (KxLabelRoom::SeatDimText).
+    void SeatChainTextsOffCodes(const CKdObjectIdArray& chain, const CKdObjectId& overall,
+                                const std::vector<KxCircle>& codes) const;
     // A chain of dimensions as the style prints it, a text that meets one
     // before it stepped aside; where its rounded parts would not add up to
     // `whole` (below 0: the chain's printed length), the parts that round
-    // print one decimal more (KxChainDimension).
+    // print one decimal more (KxChainDimension). Its dimensions into `ids`
+    // when given.
     void ChainDim(const CKmPointArray& chain, CKdEnum::DimMode mode, double gap, double distance,
-                  double whole = -1.0) const;
+                  double whole = -1.0, CKdObjectIdArray* ids = nullptr) const;
     const bool m_bSolid = false;
     // The factor the project copies were last scaled by (1 in metres).
     double m_dFactor = 1.0;

@@ -30,6 +30,9 @@ using namespace KxZeroBlockLines;
 
 namespace
 {
+// Quarter steps a chamfer row's code may stand further out.
+constexpr int kChopCodeSteps = 8;
+
 void AlignDim(const CKdDraw& draw, const CKmPoint3d& a, const CKmPoint3d& b, CKdEnum::DimMode mode, double distance,
               const CString& text = CString())
 {
@@ -411,6 +414,23 @@ int CKxDrawZeroDiaphragm1::DrawPlanChopPoint()
     const double pt = m_Steel.m_DiaphragmSteel.m_dHorizVertSpace;
     const double far = -250.0 / m_dViewScale[kFacadeView];
     int drawn = 0;
+    // A row's code that would meet a wall-face code (or one of these rows'
+    // before it) stands further out, in quarter steps of its offset up to
+    // three times it (a large scale's bars are close to the wall's codes).
+    const double circle = m_pParamDocument->m_Steel.m_dCircleSize;
+    KxLabelRoom codes = m_PlanWallCodes;
+    auto clearOffset = [&](const CKmPointArray& row, double label)
+    {
+        if (row.GetSize() < 2 || row[0] == row[row.GetSize() - 1])
+            return label;
+        for (int k = 0; k <= kChopCodeSteps; ++k)
+        {
+            const double l = label * (1.0 + 0.25 * k);
+            if (codes.IsFree(KxCircle{RowCodeAt(row, l, l).centre, circle}, 0.0))
+                return l;
+        }
+        return label;
+    };
     auto dots = [&](const CKmPoint3d& a, const CKmPoint3d& b, double offset, double turn, double label)
     {
         const CKmPointArray row = CKxDiaphragmPlan::ChamferDots(a, b, pt, offset, turn);
@@ -420,7 +440,10 @@ int CKxDrawZeroDiaphragm1::DrawPlanChopPoint()
             DrawPointBar(row[j], 1.0);
         }
         drawn += row.GetSize();
-        LabelRow(row, label, label, SlotPlanChopDot);
+        const double l = clearOffset(row, label);
+        LabelRow(row, l, l, SlotPlanChopDot);
+        if (row.GetSize() >= 2 && !(row[0] == row[row.GetSize() - 1]))
+            codes.AddCircle(KxCircle{RowCodeAt(row, l, l).centre, circle});
     };
     for (size_t k = 0; k < m_ptPlanGridB.size(); ++k)
     {

@@ -211,13 +211,15 @@ int CKxDrawZeroDiaphragm1::DimSect()
     const double D = Rigid().m_BeamDepth.m_dPierHeigh;
     const CKxBoxGriderSection& girder = m_Contour.m_BoxGriderSection;
 
+    CKdObjectId overall;
     CreateEntAlignDimension(At(K0.x, K4.y + d), At(K1.x, K4.y + d), CKdEnum::DimHorizontal, 0.0, 9.0, CString(),
-                            static_cast<CKdObjectId*>(nullptr));
+                            &overall);
     CKmPointArray chain;
     chain.Add(At(K0.x, K4.y + d));
     chain.Append(m_ptSectVertBar);
     chain.Add(At(K1.x, K4.y + d));
-    ChainDim(chain, CKdEnum::DimHorizontal, 0.0, 4.0);
+    CKdObjectIdArray topChain;
+    ChainDim(chain, CKdEnum::DimHorizontal, 0.0, 4.0, -1.0, &topChain);
 
     const bool two = girder.GetArmChopMode() == CKrEnum::ChopTwoStep;
     const double w1 = s.dArmChopWid1;
@@ -269,6 +271,14 @@ int CKxDrawZeroDiaphragm1::DimSect()
     DrawSteelCode(At(m_ptSectVertBar[0].x, yV), At(K3.x + (inclined ? 3.0 : 1.0) * d, yV), Code(SlotVert));
 
     const double yT = K4.y + 0.7 * d;
+    // The codes over the section stand under the top chain: a text of it
+    // that its stagger put down among them is seated anew, clear of them.
+    std::vector<KxCircle> topCodes;
+    const auto topCode = [&](double x, double from, int slot)
+    {
+        DrawSteelCode(At(x, from), At(x, yT), Code(slot));
+        topCodes.push_back(KxCircle{At(x, yT), m_pParamDocument->m_Steel.m_dCircleSize});
+    };
     const double y0 = m_ptTransBarStart[0].y;
     if (!HasChannels())
     {
@@ -281,9 +291,10 @@ int CKxDrawZeroDiaphragm1::DimSect()
         AnalyseBoxInnerSteelNum(counts, widths);
         const int last = centres.GetSize() - 1;
         const double xT = centres[last].x + (counts[last] % 2 != 0 ? 0.5 * sV : 0.0);
-        DrawSteelCode(At(xT, y0), At(xT, yT), Code(SlotTrans));
+        topCode(xT, y0, SlotTrans);
         for (int i = 0; i < nT; ++i)
             Arrow(At(xT, m_ptTransBarStart[i].y), -kPi / 2.0, 1);
+        SeatChainTextsOffCodes(topChain, overall, topCodes);
         return 1;
     }
 
@@ -331,7 +342,7 @@ int CKxDrawZeroDiaphragm1::DimSect()
     const double xb = hasB ? m_ptSectVertBar[nV - 2].x - 0.5 * sV : 0.0;
     const double xm = several ? (right[0][1].x + left[1][1].x) / 2.0 : 0.0;
     if (hasA)
-        DrawSteelCode(At(xa, y0), At(xa, yT), Code(SlotTrans));
+        topCode(xa, y0, SlotTrans);
     const double yb0 = left[0][0].y;
     const double yt0 = left[0][3].y;
     int below = 0;
@@ -357,11 +368,45 @@ int CKxDrawZeroDiaphragm1::DimSect()
     {
         const double yk = m_ptTransBarStart[below].y;
         if (hasB)
-            DrawSteelCode(At(xb, yk), At(xb, yT), Code(SlotTransSide));
+            topCode(xb, yk, SlotTransSide);
         if (several)
-            DrawSteelCode(At(xm, yk), At(xm, yT), Code(SlotTransMiddle));
+            topCode(xm, yk, SlotTransMiddle);
     }
+    SeatChainTextsOffCodes(topChain, overall, topCodes);
     return 1;
+}
+
+void CKxDrawZeroDiaphragm1::SeatChainTextsOffCodes(const CKdObjectIdArray& chain, const CKdObjectId& overall,
+                                                   const std::vector<KxCircle>& codes) const
+{
+#if !KXPLOT_PREVIEW_BUILD
+    const double gap = KxLabelRoom::LabelGap(m_pParamDocument->m_Steel.m_dTextHeight);
+    KxLabelRoom circles;
+    for (const KxCircle& c : codes)
+        circles.AddCircle(c);
+    // The overall over the chain: its text and its dimension line.
+    CKdObjectIdArray whole;
+    whole.Add(overall);
+    circles.AddDimTexts(*this, whole);
+    CKmPoint3d a, b, line;
+    if (GetAlignDimEntPoint(overall, &a, &b, &line, nullptr))
+        circles.AddLine(At(a.x, line.y), At(b.x, line.y));
+    for (int i = 0; i < chain.GetSize(); ++i)
+    {
+        CKmExtents3d box;
+        if (!GetDimTextBox(chain[i], box) || box.ExtentsNull() || circles.IsFree(KxUprightRect(box), gap))
+            continue;
+        KxLabelRoom room = circles;
+        CKdObjectIdArray others;
+        for (int k = 0; k < chain.GetSize(); ++k)
+            if (k != i)
+                others.Add(chain[k]);
+        room.AddDimTexts(*this, others);
+        room.SeatDimText(*this, L"DimSect", chain[i], CKdEnum::DimHorizontal, {KxStagger{1, 1}, KxStagger{2, 2}}, gap);
+    }
+#else
+    (void)chain, (void)overall, (void)codes;
+#endif
 }
 
 GIRDERPLOT_END_NAMESPACE

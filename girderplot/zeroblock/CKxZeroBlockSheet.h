@@ -12,6 +12,7 @@
 // m_Contour and m_Steel to facade units (1000 / [0]); m_ContourOrigin stays
 // in metres.
 #include "CKxRebarSheet.h"
+#include "KxDrawnMark.h"
 #include "KxPlotBuild.h"
 #include "KxPlotConstants.h"
 
@@ -116,11 +117,14 @@ public:
     // the next pages (a frame each, one page pitch to the right, the title
     // "本梁段钢筋明细表（续）" at the same place). The quantity table stands
     // `quantityDrop` below `at` when the schedule fits and it fits there,
-    // else below the schedule's last part, else at the top of a page of its
+    // else below the schedule's last part, else in the first free place of
+    // the sheet's pages (the schedule's first, back to the page at `firstPage`)
+    // clear of what `sheet` marks as drawn, else at the top of a page of its
     // own. The number of pages added.
+    int DrawZeroTables(const CKmPoint3d& page, const CKmPoint3d& at, double quantityDrop, const KxDrawnMark& sheet,
+                       const CKmPoint3d& firstPage);
     // The quantity table's mesh and concrete rows.
     CKxSteelMarkTable::MaterialRows ZeroMaterialRows() const;
-    int DrawZeroTables(const CKmPoint3d& page, const CKmPoint3d& at, double quantityDrop);
     // kg of the outer-face mesh of one zero block, bars of `diameter` mm at
     // `spacing` m both ways (after D—D and the scaling to facade units).
     double CaculateSteelProportion(int diameter, double spacing) const;

@@ -3,6 +3,7 @@
 
 #include "CKxBoxSectionMarkSet.h"
 #include "KxDrawLines.h"
+#include "KxFreePlace.h"
 #include "KxPlotConstants.h"
 #include "SegmentBarText.h"
 
@@ -30,6 +31,10 @@ namespace
 {
 // Tables keep this far above a page's title strip.
 constexpr double kTablesAboveStrip = 5.0;
+// A table moved to a free place keeps this far from what a page holds.
+constexpr double kTableGap = 5.0;
+// Page origins closer than this are one page.
+constexpr double kPageTolerance = 1e-6;
 
 // y of the line a-b at x (a.y when the line is vertical).
 double LineY(const CKmPoint3d& a, const CKmPoint3d& b, double x)
@@ -91,7 +96,8 @@ int CKxZeroBlockSheet::DrawZeroTotalTable(const CKmPoint3d& point, double, CKmVe
     return 1;
 }
 
-int CKxZeroBlockSheet::DrawZeroTables(const CKmPoint3d& page, const CKmPoint3d& at, double quantityDrop)
+int CKxZeroBlockSheet::DrawZeroTables(const CKmPoint3d& page, const CKmPoint3d& at, double quantityDrop,
+                                      const KxDrawnMark& sheet, const CKmPoint3d& firstPage)
 {
     const auto skip = [this](int s) { return LeftOutOfTables(s); };
     const CKmVector3d pitch(m_dFrameWidth + 10.0 * m_dFrameMarginX, 0.0, 0.0);
@@ -124,16 +130,37 @@ int CKxZeroBlockSheet::DrawZeroTables(const CKmPoint3d& page, const CKmPoint3d& 
 
     const double height = m_SteelMark.TotalTableSize(*this, ZeroMaterialRows(), skip).y;
     CKmPoint3d quantities = at - CKmVector3d(0.0, quantityDrop, 0.0);
+    bool alone = false;
     if (added > 0 || quantities.y > bottom || quantities.y - height < foot)
     {
         // Two body rows under the schedule's last part.
         quantities = At(at.x, bottom - 2.0 * m_pParamDocument->m_TableBase.m_dRowHeight);
         if (added > 0)
             quantities.x = part.x;
-        if (quantities.y - height < foot)
-            quantities = nextPage();
+        alone = quantities.y - height < foot;
     }
+    if (!alone)
+    {
+        DrawZeroTotalTable(quantities, 1.0);
+        return added;
+    }
+    // A page that would hold the table alone is added only where no page of
+    // the sheet has room for it.
+    const KxDrawnMark tableMark;
     DrawZeroTotalTable(quantities, 1.0);
+    CKdObjectIdArray table, drawn;
+    tableMark.Drawn(table);
+    sheet.Drawn(drawn);
+    std::vector<CKmExtents3d> areas;
+    for (int k = added; page.x + pitch.x * k > firstPage.x - kPageTolerance; --k)
+    {
+        const CKmPoint3d low = page + pitch * k + CKmVector3d(m_dFrameMarginX, m_dFrameMarginY, 0.0);
+        areas.emplace_back(low, low + CKmVector3d(m_dFrameWidth, m_dFrameHeight, 0.0));
+    }
+    if (KxMoveToFreePlace(*this, table, drawn, areas, kTableGap, kTableGap))
+        return added;
+    const CKmPoint3d own = nextPage();
+    EditEntMove(table, own - quantities);
     return added;
 }
 

@@ -155,6 +155,31 @@ TEST_P(HaunchLeaders, NeverCrossOneAnother)
     }
 }
 
+// Between the sloped webs of a deep single cell the bottom slab is narrow:
+// the two bottom haunches' labels met in its middle ("60*30" on "60*30",
+// Sloped5Deep). No two haunch labels overlap.
+TEST_P(HaunchLeaders, NeverStandOnOneAnother)
+{
+    UseBridge(GetParam());
+    for (const char* name : {"DM2", "YBGZ"})
+    {
+        SCOPED_TRACE(name);
+        const CGirderPlotApp::CommandEntry* command = bridgetest::FindCommand(name);
+        ASSERT_NE(command, nullptr);
+        bridgetest::DrawCommand(*command);
+        std::vector<std::string> unmatched;
+        const std::vector<HaunchLabel> labels = HaunchLabels(db(), unmatched);
+        for (size_t i = 0; i < labels.size(); ++i)
+            for (size_t j = i + 1; j < labels.size(); ++j)
+            {
+                const CKmExtents3d &a = labels[i].box, &b = labels[j].box;
+                const bool overlap = a.MinPoint().x < b.MaxPoint().x && b.MinPoint().x < a.MaxPoint().x &&
+                                     a.MinPoint().y < b.MaxPoint().y && b.MinPoint().y < a.MaxPoint().y;
+                EXPECT_FALSE(overlap) << Where(labels[i]) << " stands on " << Where(labels[j]);
+            }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Bridges, HaunchLeaders, ::testing::ValuesIn(refbridge::ReferenceBridges()), RowName());
 
 } // namespace

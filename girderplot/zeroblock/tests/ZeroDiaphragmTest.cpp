@@ -627,7 +627,7 @@ TEST_F(ZeroDiaphragmTest, PlanWithoutManholesIsHalfBB)
 TEST_F(ZeroDiaphragmTest, PlansReadTheBottomWidthInCentimetres)
 {
     // Checked below at 1:50. At 1:100 the code "2a" meets a chain's "6" on
-    // page 2, the manhole detail's "10" its note "点筋均为N13".
+    // page 2.
     m_checkAtEnd = false;
     const std::pair<double, double> scales[] = {{50.0, 50.0}, {100.0, 50.0}, {50.0, 62.5}};
     for (const auto& [diaphragmScale, sectionScale] : scales)
@@ -947,8 +947,7 @@ INSTANTIATE_TEST_SUITE_P(Projects, ZeroDiaphragmDetailColumn, ::testing::ValuesI
 // circle), those of other rows 4 + 4 on the near side.
 TEST_F(ZeroDiaphragmTest, PlanChamferDotLabelsOfRowZeroStandFarOut)
 {
-    // Off for now: at 1:100 the codes "1a" and "8", "2a" and a chain's "6", the
-    // manhole detail's "10" and "点筋均为N13" meet.
+    // Off for now: at 1:100 the codes "2a" and "6" meet.
     m_checkAtEnd = false;
     for (double scale : {50.0, 100.0})
     {
@@ -967,7 +966,8 @@ TEST_F(ZeroDiaphragmTest, PlanChamferDotLabelsOfRowZeroStandFarOut)
         const auto labels = TextPlaces(d.m_SteelMark.Code(Dia::SlotPlanChopDot));
         int checked = 0;
         // Where the label of the dots along a -> b stands: left of the row
-        // by twice the offset.
+        // by twice the offset; at 1:100, where a wall face's code is in the
+        // way, further out in quarter steps of it.
         auto expectLabel =
             [&](const CKmPoint3d& a, const CKmPoint3d& b, double offset, double turn, double far, const char* what)
         {
@@ -981,8 +981,14 @@ TEST_F(ZeroDiaphragmTest, PlanChamferDotLabelsOfRowZeroStandFarOut)
             const double x = (p0.x + pn.x) / 2.0 + 2.0 * far * lx;
             const double y = (p0.y + pn.y) / 2.0 + 2.0 * far * ly;
             bool found = false;
-            for (const auto& [tx, ty] : labels)
-                found = found || (std::fabs(tx - x) < 1e-6 && std::fabs(ty - y) < 1e-6);
+            for (int step = 0; step <= (scale > 50.0 ? 8 : 0); ++step)
+            {
+                const double f = 1.0 + 0.25 * step;
+                const double sx = (p0.x + pn.x) / 2.0 + 2.0 * far * f * lx;
+                const double sy = (p0.y + pn.y) / 2.0 + 2.0 * far * f * ly;
+                for (const auto& [tx, ty] : labels)
+                    found = found || (std::fabs(tx - sx) < 1e-6 && std::fabs(ty - sy) < 1e-6);
+            }
             EXPECT_TRUE(found) << what << " at " << scale << ": " << x << ", " << y;
             ++checked;
         };
