@@ -605,13 +605,13 @@ void CKxDrawSteelCrossBeam::DimFADE(double titleFoot)
         end.Add(p);
     Chain(*this, end, CKdEnum::DimVertical, -2.0, -4.0, {overall(TL, m_ptCellOutline[0])}, &endDims);
     CKdDraw::CreateEntAlignDimension(TL, m_ptCellOutline[0], CKdEnum::DimVertical, -2.0, -9.0, CString(),
-                                     CKdObjectIdArrayOut(&endDims));
+                                     &endDims);
     end.RemoveAll();
     for (CKmPoint3d p : {TR, Down(TR, rd), m_ptCellOutline[1]})
         end.Add(p);
     Chain(*this, end, CKdEnum::DimVertical, 2.0, 4.0, {overall(TR, m_ptCellOutline[1])}, &endDims);
     CKdDraw::CreateEntAlignDimension(TR, m_ptCellOutline[1], CKdEnum::DimVertical, 2.0, 9.0, CString(),
-                                     CKdObjectIdArrayOut(&endDims));
+                                     &endDims);
 
     // 10-11. Box-girder centre line and its caption.
     SetCurLayer(CKdEnum::LayerCenter);
