@@ -86,14 +86,22 @@ struct Duct
     bool anchored = false;
 };
 
+// The anchor's outer diameter the cross-section sheet draws round an
+// anchored duct: anchors nearer than it plus the clear spacing overlap.
+constexpr double kAnchorOuterDiameter = 0.2;
+
 // Pairs of ducts of two tendons nearer than a duct's outer diameter plus the
-// clear spacing, each pair once (in key order) with every section it
-// clashes at and its least distance.
+// clear spacing (anchors: the anchor's), each pair once (in key order) with
+// every section it clashes at and its least distance.
 // The ducts are drawn where they stand: a warning, not an error.
 class DuctClashes
 {
 public:
-    explicit DuctClashes(double clearSpacing) : m_least(kDuctOuterDiameter + clearSpacing) {}
+    explicit DuctClashes(double clearSpacing, bool anchors = false)
+        : m_least((anchors ? kAnchorOuterDiameter : kDuctOuterDiameter) + clearSpacing),
+          m_limit(anchors ? L"锚具外径与净距之和" : L"孔道外径与净距之和")
+    {
+    }
 
     void At(const std::vector<Duct>& ducts, int number)
     {
@@ -140,20 +148,20 @@ public:
         for (const auto& [key, clash] : m_own)
         {
             CString message;
-            message.Format(L"W钢束%s两孔道中心距%s（断面%s），小于孔道外径与净距之和%s",
+            message.Format(L"W钢束%s两孔道中心距%s（断面%s），小于%s%s",
                            static_cast<const wchar_t*>(clash.first->GetBundleCode()),
                            static_cast<const wchar_t*>(Cm(clash.least)), static_cast<const wchar_t*>(clash.sections),
-                           static_cast<const wchar_t*>(Cm(m_least)));
+                           m_limit, static_cast<const wchar_t*>(Cm(m_least)));
             out.push_back(message);
         }
         for (const auto& [key, clash] : m_clashes)
         {
             CString message;
-            message.Format(L"W钢束%s与%s孔道中心距%s（断面%s），小于孔道外径与净距之和%s",
+            message.Format(L"W钢束%s与%s孔道中心距%s（断面%s），小于%s%s",
                            static_cast<const wchar_t*>(clash.first->GetBundleCode()),
                            static_cast<const wchar_t*>(clash.second->GetBundleCode()),
                            static_cast<const wchar_t*>(Cm(clash.least)), static_cast<const wchar_t*>(clash.sections),
-                           static_cast<const wchar_t*>(Cm(m_least)));
+                           m_limit, static_cast<const wchar_t*>(Cm(m_least)));
             out.push_back(message);
         }
         return out;
@@ -186,15 +194,16 @@ private:
         }
     }
 
-    double m_least = 0.0; // centre distance two ducts keep at least
+    double m_least = 0.0;   // centre distance two ducts keep at least
+    const wchar_t* m_limit; // what m_least is, in the messages
     std::map<Key, Clash> m_clashes;
     std::map<int, Clash> m_own;
 };
 
-// How far a duct of the outer diameter at p stands out of the section's
-// concrete (inside the outline, outside every cell): 0 when its circle lies
-// within it.
-double OutOfConcrete(const CKrBoxSection& section, const CKmPoint3d& p)
+// The clear cover of a duct of the outer diameter at p in the section's
+// concrete (inside the outline, outside every cell): negative by as much as
+// its circle stands out of it; large for a section without outline.
+double DuctCover(const CKrBoxSection& section, const CKmPoint3d& p)
 {
     const double r = kDuctOuterDiameter / 2.0;
     CArray<CKmPoint3d, CKmPoint3d&> ring;
@@ -216,38 +225,35 @@ double OutOfConcrete(const CKrBoxSection& section, const CKmPoint3d& p)
         }
     };
     if (section.GetFramePointArray(ring) == 0)
-        return 0.0;
+        return std::numeric_limits<double>::max();
     walk(ring);
     for (int room = 0; room < section.iRoomNum; ++room)
         if (section.GetRoomPointArray(ring, room) != 0)
             walk(ring);
-    return inside ? std::max(0.0, r - nearest) : r + nearest;
+    return inside ? nearest - r : -(r + nearest);
 }
 
 // Tendons whose ducts leave the concrete at a section of the cross-section
 // sheet, each once (in key order) with every section and the most it
-// stands out. The ducts are drawn where they stand: a warning.
+// stands out; then those whose ducts stay in it with a clear cover below
+// the duct's radius, with the least cover. The ducts are drawn where they
+// stand: a warning.
 class DuctsOutside
 {
 public:
     void At(const std::vector<Duct>& ducts, const CKrBoxSection& section, int number)
     {
+        CString name;
+        name.Format(L"%d-%d", number, number);
         for (const Duct& d : ducts)
         {
-            const double out = d.anchored ? 0.0 : OutOfConcrete(section, CKmPoint3d(d.x, d.y, 0.0));
-            if (out <= kLayoutTolerance)
+            if (d.anchored)
                 continue;
-            CString name;
-            name.Format(L"%d-%d", number, number);
-            auto found = m_outside.find(d.tendon->GetBundleKey());
-            if (found == m_outside.end())
-                m_outside[d.tendon->GetBundleKey()] = {d.tendon, out, name};
-            else
-            {
-                found->second.most = std::max(found->second.most, out);
-                if (found->second.sections.Right(name.GetLength()) != name)
-                    found->second.sections += L"、" + name;
-            }
+            const double cover = DuctCover(section, CKmPoint3d(d.x, d.y, 0.0));
+            if (cover < -kLayoutTolerance)
+                Note(m_outside, d.tendon, -cover, name, true);
+            else if (cover < kDuctOuterDiameter / 2.0 - kLayoutTolerance)
+                Note(m_shallow, d.tendon, cover, name, false);
         }
     }
 
@@ -263,6 +269,16 @@ public:
                            static_cast<const wchar_t*>(tendon.sections));
             out.push_back(message);
         }
+        for (const auto& [key, tendon] : m_shallow)
+        {
+            CString message;
+            message.Format(L"W钢束%s孔道混凝土净保护层%s（断面%s），小于孔道半径%s",
+                           static_cast<const wchar_t*>(tendon.bundle->GetBundleCode()),
+                           static_cast<const wchar_t*>(Cm(tendon.most)),
+                           static_cast<const wchar_t*>(tendon.sections),
+                           static_cast<const wchar_t*>(Cm(kDuctOuterDiameter / 2.0)));
+            out.push_back(message);
+        }
         return out;
     }
 
@@ -270,10 +286,24 @@ private:
     struct Outside
     {
         CKxStrandBundle* bundle = nullptr;
-        double most = 0.0;
+        double most = 0.0; // the most it stands out, or the least cover
         CString sections;
     };
+    static void Note(std::map<int, Outside>& into, CKxStrandBundle* tendon, double value, const CString& name,
+                     bool most)
+    {
+        auto found = into.find(tendon->GetBundleKey());
+        if (found == into.end())
+        {
+            into[tendon->GetBundleKey()] = {tendon, value, name};
+            return;
+        }
+        found->second.most = most ? std::max(found->second.most, value) : std::min(found->second.most, value);
+        if (found->second.sections.Right(name.GetLength()) != name)
+            found->second.sections += L"、" + name;
+    }
     std::map<int, Outside> m_outside;
+    std::map<int, Outside> m_shallow;
 };
 
 class LayoutCheck
@@ -281,7 +311,8 @@ class LayoutCheck
 public:
     LayoutCheck(const CKxProject& project, const CKxDataOperator* owner, CString* messages, int maxCount, int& count)
         : m_owner(owner), m_messages(messages), m_maxCount(maxCount), m_count(count),
-          m_clearSpacing(CKxSystem::GetDuctClearSpacing())
+          m_clearSpacing(CKxSystem::GetDuctClearSpacing()),
+          m_sectionScale(project.m_General.m_DrawScale.m_dStrandSection)
     {
         m_contour.GetDataFromProject(&project);
         m_contour.ContourInit();
@@ -653,9 +684,14 @@ private:
             double dv = 0.0, dh = 0.0;
             if (!cantilever(b, dv, dh))
                 continue;
-            const double out = kind == CKxStrandBundle::ClassTop ? -dh : dh;
-            onFace(b, true, dv, s.ptArmRootLeft, s.ptBotLeft, out);
-            onFace(b, false, dv, s.ptArmRootRight, s.ptBotRight, -out);
+            // A top-slab tendon lies dh in plan from the web's outer face
+            // where the flange meets it: that point's vertical, which an
+            // inclined web leaves; a web tendon follows the face.
+            const bool top = kind == CKxStrandBundle::ClassTop;
+            const double out = top ? -dh : dh;
+            const CKmVector3d down(0, 1, 0);
+            onFace(b, true, dv, s.ptArmRootLeft, top ? s.ptArmRootLeft - down : s.ptBotLeft, out);
+            onFace(b, false, dv, s.ptArmRootRight, top ? s.ptArmRootRight - down : s.ptBotRight, -out);
         }
         const CKxTrigidContour& frame = m_frame();
         const double web0 = frame.GetWebWidth(frame.GetCantileverSectX(0), 1, 1);
@@ -670,8 +706,17 @@ private:
             if (!cantilever(b, dv, dh))
                 continue;
             dh += web0 - webI;
-            onFace(b, true, dv, s.ptWebTopLeft, s.ptWebBotLeft, dh);
-            onFace(b, false, dv, s.ptWebTopRight, s.ptWebBotRight, -dh);
+            // dh from the inner face at the flange root's level, plumb.
+            for (const bool left : {true, false})
+            {
+                const CKmPoint3d& f1 = left ? s.ptWebTopLeft : s.ptWebTopRight;
+                const CKmPoint3d& f2 = left ? s.ptWebBotLeft : s.ptWebBotRight;
+                int ok = 0;
+                const CKmPoint3d face = CKmCurrency::GetLinePointByCoordinate(
+                    f1, f2, (left ? s.ptArmRootLeft : s.ptArmRootRight).y, 0, &ok);
+                if (ok != 0)
+                    onFace(b, left, dv, face, face - CKmVector3d(0, 1, 0), left ? dh : -dh);
+            }
         }
         // The duct at xd on the top line of its side lowered by dv.
         const auto below = [&](CKxStrandBundle* b, double xd, double dv) {
@@ -726,15 +771,7 @@ private:
                 }
             }
         }
-        // The cells' centres on the bottom slab.
-        std::vector<double> centres;
-        const int m = std::clamp(s.iRoomNum, 0, CKrBoxSectionData::MAX_ROOM_NUM);
-        for (int c = 0; c < m; ++c)
-        {
-            const double left = c == 0 ? s.ptBotChopLeft.x : s.ptMidWebRight[c - 1][0].x;
-            const double right = c == m - 1 ? s.ptBotChopRight.x : s.ptMidWebLeft[c][0].x;
-            centres.push_back((left + right) / 2.0);
-        }
+        const std::vector<double> centres = CellCentres(s);
         const CKxSpanLayout& spans = m_contour.m_SpanLayout;
         const double dg = spans.m_dSideSpan - frame.m_LongitudinalStag.m_dExpansionJoint - x;
         const double dm = spans.m_dMidSpan / 2.0 - x;
@@ -777,6 +814,140 @@ private:
         return ducts;
     }
 
+    // The cells' centres on the bottom slab, as the sheet finds them.
+    static std::vector<double> CellCentres(const CKrBoxSection& s)
+    {
+        std::vector<double> centres;
+        const int m = std::clamp(s.iRoomNum, 0, CKrBoxSectionData::MAX_ROOM_NUM);
+        for (int c = 0; c < m; ++c)
+        {
+            const double left = c == 0 ? s.ptBotChopLeft.x : s.ptMidWebRight[c - 1][0].x;
+            const double right = c == m - 1 ? s.ptBotChopRight.x : s.ptMidWebLeft[c][0].x;
+            centres.push_back((left + right) / 2.0);
+        }
+        return centres;
+    }
+
+    // The girder end's section 1-1 as the sheet draws it: solid, the
+    // mid-span depth with the side-span cast segment's end-beam slabs and
+    // the side closure's webs.
+    CKrBoxSection GirderEndSection() const
+    {
+        const CKxTrigidContour& frame = m_contour.m_TrigidContour[0];
+        CKrBoxSectionData data;
+        m_contour.m_BoxGriderSection.FillBoxSectionData(data);
+        data.dCrownPos = data.dTopWid / 2.0;
+        data.dSlopeLeft = m_contour.m_TransSlope.m_dLeftSlope;
+        data.dSlopeRight = m_contour.m_TransSlope.m_dRightSlope;
+        data.dDepth = frame.m_BeamDepth.m_dMidHeigh;
+        data.dTopThick = m_contour.m_SideSpanCast.m_dTopThick;
+        data.dBotThick = m_contour.m_SideSpanCast.m_dBotThick;
+        const double closure = frame.GetCantileverSectX(frame.m_LongitudinalStag.UsedSegmentCount() + 1);
+        data.dSideWebWid = frame.GetWebWidth(closure, 1, 1);
+        data.dMidWebWid = frame.GetWebWidth(closure, 0, 1);
+        const CKxZeroBlock& zero = frame.m_ZeroBlock;
+        data.iMidChopMode = zero.m_iTopChopMode;
+        data.dSpecChopWid = zero.m_dSpecialChopWidth;
+        data.dSpecChopHei = zero.m_dSpecialChopHeigh;
+        const int m = data.iRoomNum;
+        if (m >= 2 && m <= CKrBoxSectionData::MAX_ROOM_NUM)
+            for (int c = 0; c < m; ++c)
+                data.dRoomWid[c] = c == 0 || c == m - 1 ? m_contour.m_BoxGriderSection.GetSideBoxWidth()
+                                                        : m_contour.m_BoxGriderSection.GetMiddleBoxWidth();
+        CKrBoxSection section;
+        static_cast<CKrBoxSectionData&>(section) = data;
+        section.AnalyseSectionPoint(CKmPoint3d(0, 0, 0));
+        return section;
+    }
+
+    // The anchors at the girder end, all anchored there as the sheet draws
+    // them: the side-span top-slab closure tendons dh either side of every
+    // cell's centre under the deck, the side-span bottom-slab tendons of the
+    // side-web list dh in from the webs' outer faces and those of the
+    // middle-web list dh either side of each middle web, dv up from the
+    // underside. A spare bottom tendon only where its end anchor lies at the
+    // girder end (within 10 drawing units of the section scale).
+    std::vector<Duct> GirderEndDucts(const CKrBoxSection& s)
+    {
+        std::vector<Duct> ducts;
+        const CKxStrandKeySheet& keys = m_tendons.m_StrandKeySheet;
+        const std::vector<double> centres = CellCentres(s);
+        for (int n = 0; n < keys.m_aBoxCenter.GetSize(); ++n)
+        {
+            const int key = keys.m_aBoxCenter[n];
+            CKxStrandBundle* b = CKxStrandBundle::GetStrandBundleClass(key) == CKxStrandBundle::ClassSideT
+                                     ? Find(key)
+                                     : nullptr;
+            double lh = 0.0;
+            if (!Length(b, lh))
+                continue;
+            double dv = 0.0, dh = 0.0;
+            m_curves.Place(*b, 0.0, dv, dh);
+            double p0 = 0, p1 = 0, p2 = 0, p3 = 0, p4 = 0;
+            if (b->GetPStrandStyle() != 0 && b->GetPParamAntiZR(p0, p1, p2, p3, p4) != 0)
+                dh += p1;
+            for (double c : centres)
+                for (double xd : {c - dh, c + dh})
+                {
+                    const bool left = xd < s.ptCrown.x;
+                    int ok = 0;
+                    const CKmPoint3d q = CKmCurrency::GetLinePointByCoordinate(
+                        (left ? s.ptTopLeft : s.ptCrown) - CKmVector3d(0, dv, 0),
+                        (left ? s.ptCrown : s.ptTopRight) - CKmVector3d(0, dv, 0), xd, 1, &ok);
+                    if (ok != 0)
+                        ducts.push_back({b, q.x, q.y, true});
+                }
+        }
+        const CKxLongitudinalStag& stag = m_contour.m_TrigidContour[0].m_LongitudinalStag;
+        const double window = 10.0 * m_sectionScale / 1000.0;
+        const auto bottom = [&](int key, double& dv, double& dh) -> CKxStrandBundle* {
+            CKxStrandBundle* b =
+                CKxStrandBundle::GetStrandBundleClass(key) == CKxStrandBundle::ClassSideB ? Find(key) : nullptr;
+            double lh = 0.0;
+            if (!Length(b, lh))
+                return nullptr;
+            const double end = stag.m_dExpansionJoint + FirstUpward(*b);
+            if (b->IsReserved() != 0 && !(end > 0.0 && end < window))
+                return nullptr;
+            dv = 0.0;
+            dh = 0.0;
+            m_curves.Place(*b, 0.0, dv, dh);
+            return b;
+        };
+        for (int n = 0; n < keys.m_aSideWebOut.GetSize(); ++n)
+        {
+            double dv = 0.0, dh = 0.0;
+            CKxStrandBundle* b = bottom(keys.m_aSideWebOut[n], dv, dh);
+            if (b == nullptr)
+                continue;
+            for (const bool left : {true, false})
+            {
+                const CKmVector3d move(left ? dh : -dh, 0, 0);
+                const CKmPoint3d f1 = (left ? s.ptArmRootLeft : s.ptArmRootRight) + move;
+                const CKmPoint3d f2 = (left ? s.ptBotLeft : s.ptBotRight) + move;
+                CKmPoint3d foot;
+                if (CKmCurrency::GetLineIntersectLine(f1, f2, s.ptBotLeft, s.ptBotRight, foot, 1, 1) == 0)
+                    continue;
+                int ok = 0;
+                const CKmPoint3d q = CKmCurrency::GetLinePointByCoordinate(f1, f2, foot.y + dv, 0, &ok);
+                if (ok != 0)
+                    ducts.push_back({b, q.x, q.y, true});
+            }
+        }
+        const double centre = (s.ptBotLeft.x + s.ptBotRight.x) / 2.0;
+        for (double web : MiddleWebs(s))
+            for (int n = 0; n < keys.m_aMidWeb.GetSize(); ++n)
+            {
+                double dv = 0.0, dh = 0.0;
+                CKxStrandBundle* b = bottom(keys.m_aMidWeb[n], dv, dh);
+                if (b == nullptr)
+                    continue;
+                ducts.push_back({b, centre + web - dh, s.ptBotLeft.y + dv, true});
+                ducts.push_back({b, centre + web + dh, s.ptBotLeft.y + dv, true});
+            }
+        return ducts;
+    }
+
     // The middle webs' centres of a section from its box centre, as the
     // sheet finds them: the side cell's width from the left web's outer
     // face, then a middle cell's width apart.
@@ -799,9 +970,11 @@ private:
     }
 
     // Hands the bottom-slab clashes, then the top-slab ones, to take, and
-    // gathers the ducts that leave the concrete into `outside`.
+    // gathers the ducts that leave the concrete into `outside`; with
+    // `girderEnd` the anchors at the girder end's section (1-1) after them,
+    // every duct there anchored, kept apart by the anchors' size.
     template <class Take>
-    void FindClashes(Take take, DuctsOutside* outside = nullptr)
+    void FindClashes(Take take, DuctsOutside* outside = nullptr, bool girderEnd = false)
     {
         const double spacing = m_clearSpacing;
         if (!(spacing >= 0.0 && spacing < kLongestTendon))
@@ -824,6 +997,11 @@ private:
         });
         take(bottom);
         take(top);
+        if (!girderEnd)
+            return;
+        DuctClashes end(spacing, true);
+        end.At(GirderEndDucts(GirderEndSection()), 1);
+        take(end);
     }
 
     void ReportClashes()
@@ -834,7 +1012,7 @@ private:
                 for (const CString& message : clashes.Messages())
                     Add(message);
             },
-            &outside);
+            &outside, true);
         for (const CString& message : outside.Messages())
             Add(message);
     }
@@ -845,6 +1023,8 @@ private:
     int& m_count;
     // The least clear distance between two ducts (system setting), metres.
     double m_clearSpacing;
+    // The prestress cross-sections' scale (its denominator).
+    double m_sectionScale;
     CKxProjectContour m_contour;
     CKxPretensionBundle m_tendons;
     std::vector<BottomTendon> m_bottom;

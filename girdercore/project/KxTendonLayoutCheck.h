@@ -1,8 +1,9 @@
 #pragma once
 // Checks of the tendon layout that need the project's contour: tendons whose
 // sheets cannot draw them, bottom-slab tendons whose plan position crosses
-// the box centre line or leaves the slab, ducts that clash or leave the
-// concrete at a joint section of the prestress cross-section sheet, and
+// the box centre line or leaves the slab, ducts that clash, leave the
+// concrete or keep less than their radius of it at a joint section of the
+// prestress cross-section sheet, anchors that clash at its girder end, and
 // middle-web tendons of a girder with one cell. Lengths in metres.
 #include <utility>
 #include <vector>
@@ -24,8 +25,10 @@ constexpr double kDuctOuterDiameter = 0.1;
 void ReportTendonChecks(const CKxProject& project, const CKxDataOperator& owner, CString* messages, int maxCount,
                         int& count);
 
-// The pairs of tendons whose ducts clash at a section, as the check above
-// reports them: keys, the smaller first, in key order.
+// The pairs of tendons whose ducts clash at a joint section, as the check
+// above reports them: keys, the smaller first, in key order. (The anchors
+// at the girder end are not among them: the tendon layout's runs do not
+// reach the end face.)
 std::vector<std::pair<int, int>> TendonDuctClashes(const CKxProject& project);
 
 // True for a key that only the middle-web list holds: a girder of one cell

@@ -188,6 +188,9 @@ private:
     // True when the page shows an anchored duct at c already: the blister
     // and its dimensions of a second tendon anchored there are drawn.
     bool AnchoredAt(const CKmPoint3d& c) const;
+    // The segment from `from` (in the cell) to `to` cut short where it first
+    // meets a web face of the cell; false (`to` unchanged) where it meets none.
+    bool CellFaceOn(int cell, const CKmPoint3d& from, CKmPoint3d& to) const;
     void Line(const CKmPoint3d& a, const CKmPoint3d& b) const;
     void Polyline(const CKxPointArray& points, bool closed) const;
     // Dimensions and chains of the page, kept for ClearTexts.

@@ -107,6 +107,17 @@ int CKxDrawPretensionSect::DrawCantiBundle(int a, double x, CKxPointArray& all, 
         lowered(left, dv, p1, p2);
         return Meet(p1, p2, f1 + Dx(dx), f2 + Dx(dx), q);
     };
+    // Top-slab tendons beside a side web lie dh in plan from the web's face
+    // where the flange meets it (the plan's web lines): they are placed from
+    // the vertical through the face's point at that height y, which an
+    // inclined web leaves (an upright face is its own vertical).
+    const auto plumb = [](const CKmPoint3d& f1, const CKmPoint3d& f2, double y, CKmPoint3d& top, CKmPoint3d& foot) {
+        int ok = 0;
+        const double x = CKmCurrency::GetLinePointByCoordinate(f1, f2, y, 0, &ok).x;
+        top = CKmPoint3d(x, f1.y, f1.z);
+        foot = CKmPoint3d(x, f2.y, f2.z);
+        return ok != 0;
+    };
     const auto length = [](CKxStrandBundle& b, double& lh) { return b.GetSampleHorizLen(lh) != 0; };
     const auto reserve = [](CKxStrandBundle& b) { return static_cast<CKxCantileverBundle&>(b).GetReserved(); };
     // The plan's lateral shift of an anti-Z tendon; false when it cannot be had.
@@ -135,15 +146,17 @@ int CKxDrawPretensionSect::DrawCantiBundle(int a, double x, CKxPointArray& all, 
             if (!antiZ(*b, dh))
                 return 0;
             const bool spare = b->IsReserved() != 0;
-            CKmPoint3d q;
-            if (onFace(true, dv, s.ptArmRootLeft, s.ptBotLeft, -dh, q)) {
+            CKmPoint3d q, face, foot;
+            if (plumb(s.ptArmRootLeft, s.ptBotLeft, s.ptArmRootLeft.y, face, foot) &&
+                onFace(true, dv, face, foot, -dh, q)) {
                 Duct(q, anchor, spare, b->GetBundleCode());
                 topLeft.Add(q);
                 leftWork.Add(q);
                 codePoints[2].Add(q);
                 codeTexts[2].Add(b->GetBundleCode());
             }
-            if (onFace(false, dv, s.ptArmRootRight, s.ptBotRight, dh, q)) {
+            if (plumb(s.ptArmRootRight, s.ptBotRight, s.ptArmRootRight.y, face, foot) &&
+                onFace(false, dv, face, foot, dh, q)) {
                 Duct(q, anchor, spare, b->GetBundleCode());
                 topRight.Add(q);
                 rightWork.Add(q);
@@ -269,14 +282,15 @@ int CKxDrawPretensionSect::DrawCantiBundle(int a, double x, CKxPointArray& all, 
             dh += web0 - frame.GetWebWidth(frame.GetCantileverSectX(a), 1, 1);
         const bool anchor = Eq(x - r, lh / 2.0);
         const bool spare = b->IsReserved() != 0;
-        CKmPoint3d q;
-        if (onFace(true, dv, s.ptWebTopLeft, s.ptWebBotLeft, dh, q)) {
+        CKmPoint3d q, top, foot;
+        if (plumb(s.ptWebTopLeft, s.ptWebBotLeft, s.ptArmRootLeft.y, top, foot) && onFace(true, dv, top, foot, dh, q)) {
             Duct(q, anchor, spare, b->GetBundleCode());
             leftWork.Add(q);
             codePoints[3].Add(q);
             codeTexts[3].Add(b->GetBundleCode());
         }
-        if (onFace(false, dv, s.ptWebTopRight, s.ptWebBotRight, -dh, q)) {
+        if (plumb(s.ptWebTopRight, s.ptWebBotRight, s.ptArmRootRight.y, top, foot) &&
+            onFace(false, dv, top, foot, -dh, q)) {
             Duct(q, anchor, spare, b->GetBundleCode());
             rightWork.Add(q);
         }
@@ -437,14 +451,9 @@ int CKxDrawPretensionSect::DrawBeamEndSideT(double, CKxPointArray& ducts)
     SetCurLayer(CKdEnum::LayerBundle);
     CKxPointArray centres;
     GetRoomBottomCentre(centres);
-    const CKrBoxSection& s = m_section;
     CKxPointArray codePoints;
     CStringArray codeTexts;
     const CArray<int, int>& keys = m_tendons.m_StrandKeySheet.m_aBoxCenter;
-    const int webs = std::clamp(Cells() - 1, 0, CKrBoxSection::MID_WEB_ROWS);
-    const auto webWidth = [&](int j) {
-        return j < webs ? s.ptMidWebRight[j][1].x - s.ptMidWebLeft[j][1].x : 0.0;
-    };
     for (int n = 0; n < keys.GetSize(); ++n) {
         CKxStrandBundle* b = FindBundle(m_tendons, keys[n], CKxStrandBundle::ClassSideT);
         if (b == nullptr)
@@ -458,10 +467,11 @@ int CKxDrawPretensionSect::DrawBeamEndSideT(double, CKxPointArray& ducts)
             b->GetPParamAntiZR(p0, p1, p2, p3, p4);
             dh += p1;
         }
+        // dh either side of every cell's centre, as at the joints the
+        // tendon runs on to.
         for (int pass = 0; pass < 2; ++pass) {
             for (int j = 0; j < centres.GetSize(); ++j) {
-                const double xd = pass == 0 ? centres[j].x - dh - webWidth(j) / 2.0
-                                            : centres[j].x + dh + webWidth(j) / 2.0;
+                const double xd = pass == 0 ? centres[j].x - dh : centres[j].x + dh;
                 CKmPoint3d q;
                 if (!TopAt(xd, q, dv))
                     continue;
@@ -568,6 +578,29 @@ bool CKxDrawPretensionSect::AnchoredAt(const CKmPoint3d& c) const
     });
 }
 
+bool CKxDrawPretensionSect::CellFaceOn(int cell, const CKmPoint3d& from, CKmPoint3d& to) const
+{
+    CKxPointArray room;
+    if (cell < 0 || cell >= Cells() || m_section.GetRoomPointArray(room, cell) == 0 || room.GetSize() < 3)
+        return false;
+    const auto gap = [&](const CKmPoint3d& p) { return std::hypot(p.x - from.x, p.y - from.y); };
+    bool found = false;
+    const int n = room.GetSize();
+    for (int k = 0; k < n; ++k) {
+        const CKmPoint3d& a = room[k];
+        const CKmPoint3d& b = room[(k + 1) % n];
+        // The webs' faces, not the haunches' and slabs' sides.
+        if (!(std::fabs(b.y - a.y) > std::fabs(b.x - a.x)))
+            continue;
+        CKmPoint3d q;
+        if (CKmCurrency::GetLineIntersectLine(from, to, a, b, q, 0, 0) != 0 && gap(q) < gap(to)) {
+            to = q;
+            found = true;
+        }
+    }
+    return found;
+}
+
 int CKxDrawPretensionSect::DrawTopBundleDuct(const CKxPointArray& positions, const CKxPointArray& underside,
                                              bool anchor, bool spare, const CString& code, double dv, double dh,
                                              CKxPointArray& ducts, CKxPointArray& codePoints, CStringArray& codeTexts)
@@ -586,8 +619,11 @@ int CKxDrawPretensionSect::DrawTopBundleDuct(const CKxPointArray& positions, con
             } else if (anchor) {
                 DrawAnchorDuct(d, code);
                 SetCurLayer(CKdEnum::LayerOutline);
-                const CKmPoint3d l = d + CKmVector3d(-h * s, -h - g * h, 0.0);
+                CKmPoint3d l = d + CKmVector3d(-h * s, -h - g * h, 0.0);
                 const CKmPoint3d m = d + CKmVector3d(h * s, -h + g * h, 0.0);
+                // A web face of the cell within the blister's outer half:
+                // the blister rests against it, as it is cast against the web.
+                const bool rests = CellFaceOn(i, m, l);
                 CKmPoint3d p1 = l + Dx(-e * s);
                 CKmPoint3d p2 = m + Dx(e * s);
                 const auto up = [&](const CKmPoint3d& from, CKmPoint3d& hit) {
@@ -598,14 +634,15 @@ int CKxDrawPretensionSect::DrawTopBundleDuct(const CKxPointArray& positions, con
                     }
                     return false;
                 };
-                if (up(p1, p1))
+                if (!rests && up(p1, p1))
                     Line(l, p1);
                 if (up(p2, p2))
                     Line(m, p2);
                 Line(l, m);
                 SetCurLayer(CKdEnum::LayerDim);
                 CKxPointArray chain;
-                Push(chain, CKmPoint3d(p1.x, l.y, 0.0));
+                if (!rests)
+                    Push(chain, CKmPoint3d(p1.x, l.y, 0.0));
                 Push(chain, l);
                 Push(chain, d);
                 Push(chain, m);

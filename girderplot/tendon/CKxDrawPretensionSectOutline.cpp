@@ -168,6 +168,11 @@ int CKxDrawPretensionSect::DrawBeamEndOutline(const CKmPoint3d& origin)
     data.dDepth = frame.m_BeamDepth.m_dMidHeigh;
     data.dTopThick = cast.m_dTopThick;
     data.dBotThick = cast.m_dBotThick;
+    // The webs of the side closure's section, which the cells' centres and
+    // the ducts placed from them carry on to the girder end.
+    const double closure = frame.GetCantileverSectX(frame.m_LongitudinalStag.UsedSegmentCount() + 1);
+    data.dSideWebWid = frame.GetWebWidth(closure, 1, 1);
+    data.dMidWebWid = frame.GetWebWidth(closure, 0, 1);
     ApplyCells(data);
     DrawOutline(origin, false);
 

@@ -233,3 +233,20 @@ TEST_F(TendonLayoutCheck, TendonTheSheetCannotDrawIsAnError)
     const std::vector<std::string> report = Report(project);
     EXPECT_TRUE(Has(report, "E钢束ZH1竖弯段超过钢束半长，预留长度过大")) << Joined(report);
 }
+
+// With side spans 4 m longer (70 + 120 + 120 + 70 m) the spare bottom
+// tendon By stands in the bottom slab at 4-4 but 0.7 cm under its surface:
+// a duct closer to the concrete's face than its radius is named with its
+// sections, apart from ducts that leave the concrete.
+TEST_F(TendonLayoutCheck, DuctCloserToTheFaceThanItsRadiusIsNamed)
+{
+    CKxProject project;
+    project.m_General.m_SpanLayout.m_iMidSpanCount = 2;
+    project.m_General.m_SpanLayout.m_dSideSpan = 70.0;
+    project.m_Contour.m_LongitudinalStag.m_dSideCastLength += 4.0;
+    const std::vector<std::string> report = Report(project);
+    EXPECT_TRUE(Has(report, "W钢束By孔道混凝土净保护层0.7cm（断面4-4），小于孔道半径5.0cm")) << Joined(report);
+    EXPECT_FALSE(Mentions(report, "By孔道超出混凝土")) << Joined(report);
+    // The default girder keeps every duct its radius inside.
+    EXPECT_FALSE(Mentions(Report(CKxProject()), "净保护层")) << Joined(Report(CKxProject()));
+}

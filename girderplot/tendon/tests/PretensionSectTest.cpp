@@ -15,6 +15,7 @@
 
 #include "CKxProject.h"
 #include "CKxStrandBundle.h"
+#include "CKxTrigidContour.h"
 
 #include "CKdDraw.h"
 #include "CKmStringOperator.h"
@@ -907,6 +908,142 @@ TEST_F(SectTest, SideTopClosureDuctsStandWhereTheirPlanStepped)
     ASSERT_GE(ducts.GetSize(), 4);
     EXPECT_NEAR(centres[0].x - ducts[0].x, 15.8, 1e-6);
     EXPECT_NEAR(centres[0].x - ducts[2].x, 11.8, 1e-6);
+}
+
+// On two cells (Spans40_65_40) the girder end 1-1 anchors every side-span
+// top-slab closure tendon dh either side of each cell's centre, as the
+// joints it runs on to place it: the same offset in both cells, not one
+// grown by half the middle web. The cells are those of the side closure's
+// section, whatever page was drawn before.
+TEST_F(SectTest, GirderEndTopAnchorsStandAtTheSameOffsetInEveryCell)
+{
+    ASSERT_TRUE(PrepareDriver(refbridge::FindReferenceBridge("Spans40_65_40")->edit));
+    CKxDrawPretensionSect sect;
+    HandOverSect(sect);
+    ASSERT_EQ(sect.PrepareData(), 1);
+    const int n = sect.m_contour.m_TrigidContour[0].m_LongitudinalStag.UsedSegmentCount();
+    sect.DrawCantiOutline(CKmPoint3d(0.0, 0.0, 0.0), n + 2);
+    CKxPointArray closure;
+    ASSERT_EQ(sect.GetRoomBottomCentre(closure), 1);
+    const double crown = sect.m_section.ptCrown.x;
+
+    CKxDrawPretensionSect end;
+    HandOverSect(end);
+    ASSERT_EQ(end.PrepareData(), 1);
+    end.DrawBeamEndOutline(CKmPoint3d(0.0, -500.0, 0.0));
+    CKxPointArray centres, ducts;
+    ASSERT_EQ(end.GetRoomBottomCentre(centres), 1);
+    ASSERT_EQ(centres.GetSize(), 2);
+    for (int j = 0; j < 2; ++j)
+        EXPECT_NEAR(centres[j].x - end.m_section.ptCrown.x, closure[j].x - crown, 1e-9);
+    ASSERT_EQ(end.DrawBeamEndSideT(0.0, ducts), 1);
+    // Per tendon: the left ducts of both cells, then their right ducts.
+    ASSERT_EQ(ducts.GetSize() % 4, 0);
+    ASSERT_GT(ducts.GetSize(), 0);
+    for (int t = 0; t < ducts.GetSize(); t += 4) {
+        const double offset = centres[0].x - ducts[t].x;
+        for (int j = 0; j < 2; ++j) {
+            EXPECT_NEAR(centres[j].x - ducts[t + j].x, offset, 1e-9) << "tendon " << t / 4 << " cell " << j;
+            EXPECT_NEAR(ducts[t + 2 + j].x - centres[j].x, offset, 1e-9) << "tendon " << t / 4 << " cell " << j;
+        }
+    }
+}
+
+// The cantilever top-slab tendons outside the webs lie their plan offset
+// dh from where the flange meets the web (the web line of PLM's plan): on
+// 5:1 webs (Sloped5Deep) dh from that point, not dh from the inclined face
+// at their own depth (up to 8 cm further out, under the rising flange).
+TEST_F(SectTest, TopSlabDuctsOutsideInclinedWebsKeepTheirPlanOffset)
+{
+    ASSERT_TRUE(PrepareDriver(refbridge::FindReferenceBridge("Sloped5Deep")->edit));
+    CKxDrawPretensionSect sect;
+    HandOverSect(sect);
+    ASSERT_EQ(sect.PrepareData(), 1);
+    const int i = 2;
+    sect.DrawCantiOutline(CKmPoint3d(0.0, 0.0, 0.0), i + 1);
+    ASSERT_NE(sect.m_section.ptArmRootLeft.x, sect.m_section.ptBotLeft.x);
+    const double x = SideJointX(sect, i);
+    CKxPointArray all, topLeft, topRight, webLeft, webRight;
+    std::vector<CKxPointArray> midWeb(static_cast<size_t>(std::max(0, sect.m_section.iRoomNum - 1)));
+    CKxPointArray codePoints[CKxDrawPretensionSect::kCodeGroups];
+    CStringArray codeTexts[CKxDrawPretensionSect::kCodeGroups];
+    ASSERT_EQ(sect.DrawCantiBundle(i, x, all, topLeft, topRight, webLeft, webRight, midWeb, codePoints, codeTexts), 1);
+    // The tendons in drawing units at 1:100, as the sheet takes them.
+    CKxProjectContour contour = sect.m_contour;
+    CKxPretensionBundle tendons = sect.m_bundle;
+    tendons.ParamScale(10.0);
+    tendons.SetContourData(&contour);
+    tendons.SetSpecifications(&tendons.m_StrandSpecifications);
+    contour.ParamScale(10.0);
+    for (CKxTrigidContour& frame : contour.m_TrigidContour)
+        frame.InitModulus();
+    ASSERT_GT(codePoints[2].GetSize(), 2);
+    for (int k = 0; k < codePoints[2].GetSize(); ++k) {
+        CKxStrandBundle* b = nullptr;
+        for (int n = 0; n < tendons.m_TopStrandSheet.GetSize(); ++n)
+            if (tendons.m_TopStrandSheet.m_aBundle[n].GetBundleCode() == codeTexts[2][k])
+                b = &tendons.m_TopStrandSheet.m_aBundle[n];
+        ASSERT_NE(b, nullptr);
+        double lh = 0.0, dv = 0.0, dh = 0.0;
+        ASSERT_NE(b->GetSampleHorizLen(lh), 0);
+        b->GetSectBundlePlace(std::max(0.0, lh / 2.0 - x), dv, dh);
+        double p0 = 0, p1 = 0, p2 = 0, p3 = 0, p4 = 0;
+        if (b->GetPStrandStyle() == 1 && b->GetPParamAntiZR(p0, p1, p2, p3, p4) != 0)
+            dh -= p1;
+        EXPECT_NEAR(sect.m_section.ptArmRootLeft.x - codePoints[2][k].x, dh, 1e-6) << codeTexts[2][k].ToUtf8();
+    }
+}
+
+// A top-slab closure tendon anchored near a web (ZH at 21-21 on
+// Spans40_65_40, beside the middle web and the side webs): its blister is
+// cast in the cell against the web, so every line of it stays in the cell,
+// none runs into the web's concrete.
+TEST_F(SectTest, TopSlabBlistersStayInTheirCells)
+{
+    ASSERT_TRUE(PrepareDriver(refbridge::FindReferenceBridge("Spans40_65_40")->edit));
+    CKxDrawPretensionSect sect;
+    HandOverSect(sect);
+    ASSERT_EQ(sect.PrepareData(), 1);
+    const int i = 6;
+    int a = 0, b = 0;
+    sect.GetCantiSectNum(a, b, i + 1);
+    ASSERT_EQ(b, 21);
+    sect.DrawCantiOutline(CKmPoint3d(0.0, 0.0, 0.0), i + 1);
+    sect.CreateDimstyleByScale(100.0, 1, CKdEnum::UnitCM);
+    sect.SetCurDimstyle(100.0);
+    const size_t before = entities(cadhost::ObjectType::Line, L"KW-轮廓").size();
+    CKxPointArray ducts;
+    ASSERT_EQ(sect.DrawMidTBundle(SideJointX(sect, i), ducts), 1);
+    const std::vector<const cadhost::DbObject*> lines = entities(cadhost::ObjectType::Line, L"KW-轮廓");
+    ASSERT_GT(lines.size(), before);
+    std::vector<CKxPointArray> cells(static_cast<size_t>(sect.m_section.iRoomNum));
+    for (size_t c = 0; c < cells.size(); ++c)
+        ASSERT_NE(sect.m_section.GetRoomPointArray(cells[c], static_cast<int>(c)), 0);
+    // In a cell or on its outline.
+    const auto inCell = [&](const cadhost::Point3& p) {
+        for (const CKxPointArray& cell : cells) {
+            bool inside = false;
+            const int n = cell.GetSize();
+            for (int k = 0, j = n - 1; k < n; j = k++) {
+                const CKmPoint3d& u = cell[k];
+                const CKmPoint3d& v = cell[j];
+                const double dx = v.x - u.x, dy = v.y - u.y, l2 = dx * dx + dy * dy;
+                const double t = l2 > 0.0 ? std::clamp(((p.x - u.x) * dx + (p.y - u.y) * dy) / l2, 0.0, 1.0) : 0.0;
+                if (std::hypot(p.x - (u.x + t * dx), p.y - (u.y + t * dy)) < 1e-6)
+                    return true;
+                if ((u.y > p.y) != (v.y > p.y) && p.x < dx * (p.y - u.y) / dy + u.x)
+                    inside = !inside;
+            }
+            if (inside)
+                return true;
+        }
+        return false;
+    };
+    for (size_t k = before; k < lines.size(); ++k) {
+        const auto* line = static_cast<const cadhost::LineEntity*>(lines[k]);
+        EXPECT_TRUE(inCell(line->startPoint())) << line->startPoint().x << ", " << line->startPoint().y;
+        EXPECT_TRUE(inCell(line->endPoint())) << line->endPoint().x << ", " << line->endPoint().y;
+    }
 }
 
 // The spare top tendon Ty ends at 5-5 (and 35-35), within its reserve

@@ -40,10 +40,10 @@ struct RegisteredCrossings
 };
 
 const RegisteredCrossings kCrossings[] = {
-    {"Default", 222},            {"Spans40_65_40", 813},     {"Spans108_200_108", 247}, {"TwoMidSpans", 222},
-    {"ThreeMidSpans150", 591},   {"Deck13_5", 142},          {"FourCellsInclined", 1358}, {"ZeroBlock8", 222},
-    {"FirstSegment5Plain", 230}, {"Closures3", 775},          {"Sloped5Deep", 502},      {"ThreeCellsSolid", 531},
-    {"FiveCells25", 1206},
+    {"Default", 222},            {"Spans40_65_40", 553},     {"Spans108_200_108", 247}, {"TwoMidSpans", 222},
+    {"ThreeMidSpans150", 584},   {"Deck13_5", 142},          {"FourCellsInclined", 1258}, {"ZeroBlock8", 222},
+    {"FirstSegment5Plain", 230}, {"Closures3", 753},          {"Sloped5Deep", 497},      {"ThreeCellsSolid", 530},
+    {"FiveCells25", 1176},
 };
 
 int RegisteredFor(const std::string& bridge)

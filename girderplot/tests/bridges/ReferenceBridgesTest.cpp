@@ -184,7 +184,14 @@ std::string Joined(const std::vector<std::string>& lines)
 //   * two cells: the cantilever top-slab tendons T7 and T8 stand 0.2 cm
 //     apart in the cells' top slab, T8's duct placed beside the middle web;
 //   * one cell of 13.5 m: the spare bottom tendon Zy's left and right ducts
-//     come within 6 cm of each other at the box centre.
+//     come within 6 cm of each other at the box centre;
+//   * 5:1 webs: the lower row of cantilever top-slab tendons runs out under
+//     the flange, T8 0.5 cm under its underside;
+//   * at the girder end, anchors closer than an anchor's size plus the clear
+//     spacing: on five cells the top-slab closure tendon BH1 and the
+//     bottom-slab tendon B6, risen to the top of the end face, 14.5 cm
+//     apart; on two cells BH1 and BH2 of both cells, whose plan offsets
+//     exceed half the cells' spacing, meet at the box centre.
 struct NamedDuctRow
 {
     const char* name;
@@ -214,5 +221,11 @@ const NamedDuctRow kNamedDucts[] = {
     {"OneTendonsPair", "Deck13_5",
      "W钢束Zy两孔道中心距6.0cm（断面27-27、28-28、29-29、30-30、31-31、32-32、33-33、34-34、35-35），"
      "小于孔道外径与净距之和16.0cm"},
+    {"UnderTheFlange", "Sloped5Deep",
+     "W钢束T8孔道混凝土净保护层0.5cm（断面20-20、19-19、18-18、17-17、16-16、23-23、24-24、25-25、26-26），"
+     "小于孔道半径5.0cm"},
+    {"AnchorsAtTheGirderEnd", "FiveCells25", "W钢束BH1与B6孔道中心距14.5cm（断面1-1），小于锚具外径与净距之和26.0cm"},
+    {"AnchorsOfTwoCellsAtTheGirderEnd", "Spans40_65_40",
+     "W钢束BH1与BH2孔道中心距19.0cm（断面1-1），小于锚具外径与净距之和26.0cm"},
 };
 INSTANTIATE_TEST_SUITE_P(ReferenceBridges, NamedDucts, ::testing::ValuesIn(kNamedDucts), RowName());

@@ -26,6 +26,9 @@ constexpr double kTolerance = 1e-6;
 // The least clear distance between two ducts, a fraction of the smaller
 // one's diameter: the bridge codes' 0.6 (the project's default spacing).
 constexpr double kClearSpacing = 0.6;
+// An anchored duct's symbol circle is drawn at this multiple of its duct's
+// radius (the anchor, 100 mm, round a 50 mm duct).
+constexpr double kAnchorSymbolToDuct = 2.0;
 
 struct Segment
 {
@@ -42,8 +45,12 @@ struct Duct
 {
     std::string entity;
     Point centre;
-    double radius = 0.0;
+    double radius = 0.0; // of the circle drawn
     bool anchored = false;
+    // The duct's own radius, which its spacing from other ducts is judged
+    // by: an anchored duct is a duct of the passing ducts' size, the
+    // larger circle being its anchor's symbol.
+    double DuctRadius() const { return anchored ? radius / kAnchorSymbolToDuct : radius; }
 };
 
 std::string fmt(double v)
@@ -280,8 +287,9 @@ std::vector<Finding> Check(const cadhost::Database& db, const PageArea& area, Sk
                 break;
             if (skip(pages, a.centre))
                 continue;
-            const double gap = std::hypot(b.centre.x - a.centre.x, b.centre.y - a.centre.y) - a.radius - b.radius;
-            const double least = kClearSpacing * 2.0 * std::min(a.radius, b.radius);
+            const double gap =
+                std::hypot(b.centre.x - a.centre.x, b.centre.y - a.centre.y) - a.DuctRadius() - b.DuctRadius();
+            const double least = kClearSpacing * 2.0 * std::min(a.DuctRadius(), b.DuctRadius());
             if (gap < least - kTolerance)
                 out.push_back({FindingKind::DuctsTooClose, a.entity + " at " + where(a.centre) + " and " + b.entity +
                                                                " at " + where(b.centre) + " keep " + fmt(gap) +

@@ -15,7 +15,10 @@
 //   * ducts too close: two ducts whose circles stand closer than 0.6 of the
 //     smaller one's diameter, the clear spacing the bridge codes ask of ducts
 //     side by side (a whole diameter would refuse the default project's web
-//     ducts, 8 cm apart).
+//     ducts, 8 cm apart). An anchored duct is a duct of half its symbol
+//     circle's radius (the circle is its anchor's, drawn at twice the duct),
+//     as the project's own check takes it: a duct passing beside an anchor
+//     at the ducts' regular spacing is no clash.
 //
 // Bulged outline segments are taken as their chords: the sections' outlines
 // are straight.

@@ -115,6 +115,13 @@ INSTANTIATE_TEST_SUITE_P(
         // lines, so its place is not judged; its neighbours still are.
         DuctRow{"AnchoredInTheCell", {{23, 20, 1, true}}, 0, 0},
         DuctRow{"AnchoredOnAPassingDuct", {{23, 20, 1, true}, {24, 20, 1, false}}, 1, 1},
+        // An anchored duct's circle (radius 2) is its anchor's symbol round
+        // a duct of radius 1: a duct passing 3.2 from its centre keeps the
+        // clear spacing 1.2 from that duct; 2.5 away it does not.
+        DuctRow{"PassingBesideAnAnchor", {{10, 15, 2, true}, {10, 18.2, 1, false}}, 0, 0},
+        DuctRow{"PassingIntoAnAnchor", {{10, 15, 2, true}, {10, 17.5, 1, false}}, 0, 1},
+        // Two anchors whose symbols overlap, their ducts 1.5 clear.
+        DuctRow{"TwoAnchorsTheirDuctsClear", {{10, 15, 2, true}, {10, 18.5, 2, true}}, 0, 0},
         // The legend's circle beside the section is no duct.
         DuctRow{"LegendBesideTheSection", {{120, 20, 1, false}}, 0, 0}),
     RowName());
