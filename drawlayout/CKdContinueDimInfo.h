@@ -43,9 +43,6 @@ public:
     // With m_bStaggerTexts: texts already in the drawing near the chain (labels,
     // other dimensions' texts) are kept clear of as the chain's own are.
     int m_bStaggerClearOfDrawing = 0;
-    // With m_bStaggerClearOfDrawing: a text does not pass the dimension line
-    // of another dimension to its place.
-    int m_bStaggerInsideOthers = 0;
     // With m_bStaggerTexts: where no place across the line is free, a text
     // may slide along it by its length up to this many times either way.
     int m_nStaggerSlides = 0;

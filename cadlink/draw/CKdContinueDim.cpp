@@ -324,8 +324,6 @@ void CKdContinueDim::StaggerTexts()
             if (!id.isNull())
                 CKdEntity::GetDimStrokes(id, strokes);
     std::vector<cadhost::Extents3> placed;
-    // The lines of the other dimensions near the chain.
-    std::vector<CKdEntity::Segment> others;
     if (m_info.m_bStaggerClearOfDrawing)
     {
         double height = 0.0;
@@ -333,11 +331,8 @@ void CKdContinueDim::StaggerTexts()
             if (!id.isNull())
                 height = std::max(height, CKdEntity::GetDimTextHeight(id));
         // As far as a text may move: two tiers out across the line, with room.
-        placed = textsNear(m_ids, 4.0 * (height + 0.5), &others);
-        if (m_info.m_bStaggerClearOfStrokes)
-            strokes.insert(strokes.end(), others.begin(), others.end());
+        placed = textsNear(m_ids, 4.0 * (height + 0.5), m_info.m_bStaggerClearOfStrokes ? &strokes : nullptr);
     }
-    const bool inside = m_info.m_bStaggerClearOfDrawing && m_info.m_bStaggerInsideOthers && !others.empty();
     if (m_info.m_pStaggerKeepOut)
         for (const CKmExtents3d& box : *m_info.m_pStaggerKeepOut)
             placed.push_back(CKdParamConvert::ToAcDbExtents(box));
@@ -345,7 +340,7 @@ void CKdContinueDim::StaggerTexts()
         if (!id.isNull())
             CKdEntity::StaggerDimText(id, m_nMode, 2, m_info.m_nStaggerSlides, placed,
                                       m_info.m_bStaggerClearOfStrokes ? &strokes : nullptr,
-                                      m_info.m_bStaggerClearOfDrawing != 0, inside ? &others : nullptr);
+                                      m_info.m_bStaggerClearOfDrawing != 0);
 }
 
 void CKdContinueDim::CloseJunctions()

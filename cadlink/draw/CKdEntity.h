@@ -160,12 +160,8 @@ public:
     // `outward`: the text takes a place clear of texts and strokes only on its
     // own side, further out, never across the line towards what the
     // dimension measures; where none is, it is placed as without `strokes`.
-    // With `barriers` (lines of other dimensions), a place is taken only
-    // where no barrier along the dimension line runs between it and the
-    // line: a text does not pass another dimension's line to its place.
     static int StaggerDimText(ObjectId dim, int mode, int tiers, int slides, std::vector<cadhost::Extents3>& placed,
-                              const std::vector<Segment>* strokes = nullptr, bool outward = false,
-                              const std::vector<Segment>* barriers = nullptr);
+                              const std::vector<Segment>* strokes = nullptr, bool outward = false);
     // Appends the strokes of the dimension's picture other than its text:
     // its lines as they are, every other piece (arrows, ticks, dots) by the
     // edges of its box.

@@ -448,7 +448,7 @@ bool CKdEntity::SegmentCrossesBox(const Segment& s, const cadhost::Extents3& box
 }
 
 int CKdEntity::StaggerDimText(ObjectId id, int mode, int tiers, int slides, std::vector<cadhost::Extents3>& placed,
-                              const std::vector<Segment>* strokes, bool outward, const std::vector<Segment>* barriers)
+                              const std::vector<Segment>* strokes, bool outward)
 {
     constexpr double kTouch = 1e-6;
     const auto overlap = [](const cadhost::Extents3& a, const cadhost::Extents3& b)
@@ -526,21 +526,6 @@ int CKdEntity::StaggerDimText(ObjectId id, int mode, int tiers, int slides, std:
             for (const Segment& stroke : *strokes)
                 if (SegmentCrossesBox(stroke, candidate))
                     return false;
-        if (barriers)
-        {
-            // The strip from the dimension line out to the place.
-            const double out = ((candidate.minPoint().x + candidate.maxPoint().x) / 2.0 - d.x) * nx +
-                               ((candidate.minPoint().y + candidate.maxPoint().y) / 2.0 - d.y) * ny;
-            cadhost::Extents3 strip = shifted(candidate, -out * nx, -out * ny);
-            strip.add(candidate);
-            for (const Segment& barrier : *barriers)
-            {
-                const double bx = barrier.b.x - barrier.a.x, by = barrier.b.y - barrier.a.y;
-                const double along = std::hypot(bx, by);
-                if (along > 0.0 && std::fabs(bx * nx + by * ny) <= 1e-6 * along && SegmentCrossesBox(barrier, strip))
-                    return false;
-            }
-        }
         return true;
     };
     // First its place or the one across the line where either keeps the gap
@@ -572,7 +557,7 @@ int CKdEntity::StaggerDimText(ObjectId id, int mode, int tiers, int slides, std:
     // No place out on its side is clear of texts and strokes: as without
     // them, across the line too, clear of the texts only.
     if (outward)
-        return StaggerDimText(id, mode, tiers, slides, placed, nullptr, false, barriers);
+        return StaggerDimText(id, mode, tiers, slides, placed, nullptr, false);
     placed.push_back(box);
     return 0;
 }

@@ -755,9 +755,6 @@ void CKxDrawPretensionSect::Chain(const CKxPointArray& points, int mode, double 
     if (info != nullptr)
         staggered = *info;
     staggered.m_bStaggerTexts = 1;
-    staggered.m_bStaggerClearOfStrokes = 1;
-    staggered.m_bStaggerClearOfDrawing = 1;
-    staggered.m_bStaggerInsideOthers = 1;
     CKdObjectIdArray made;
     CKdDraw::CreateEntContinueDimension(snapped, static_cast<CKdEnum::DimMode>(mode), gap, offset, &staggered, &made);
     for (int i = 0; i < made.GetSize(); ++i) {
