@@ -85,6 +85,25 @@ bool CKxDrawPretensionCode::TableBox(const CKxPointArray& points, const CStringA
     return true;
 }
 
+std::vector<CKmExtents3d> CKxDrawPretensionCode::CellBoxes(const CKxPointArray& points, const CStringArray& codes,
+                                                            const CKxPointArray& line, const CKmPoint3d& base,
+                                                            int mode, bool byRow) const
+{
+    std::vector<CKmExtents3d> boxes;
+    if (points.GetSize() == 0)
+        return boxes;
+    const CKxCodeItems items = Arranged(points, codes, line, byRow);
+    int maxRow = 0, maxColumn = 0;
+    GetMaxRowColumn(items, maxRow, maxColumn);
+    const CKmPoint3d origin = GetTableOrigin(base, mode, maxRow, maxColumn);
+    const CKmVector3d half(m_dCellWidth / 2.0, m_dCellHeight / 2.0, 0.0);
+    for (const CKxDrawPretensionCodeItem& item : items) {
+        const CKmPoint3d c = CellCentre(origin, item);
+        boxes.emplace_back(c - half, c + half);
+    }
+    return boxes;
+}
+
 CKxCodeItems CKxDrawPretensionCode::BuildItems(const CKxPointArray& points, const CStringArray& codes,
                                                const CKxPointArray& line, bool byRow)
 {
@@ -226,15 +245,18 @@ void CKxDrawPretensionCode::DrawCodeTable(const CKmPoint3d& origin, const CKxCod
         const CKmPoint3d br(c.x + w, c.y - h, c.z), tr(c.x + w, c.y + h, c.z);
         for (const auto& edge : {std::make_pair(tl, bl), std::make_pair(tr, br), std::make_pair(tl, tr),
                                  std::make_pair(bl, br)}) {
-            const bool listed = std::any_of(edges.begin(), edges.end(), [&](const auto& e) {
-                return e.first == edge.first && e.second == edge.second;
-            });
+            const auto same = [&](const auto& e) { return e.first == edge.first && e.second == edge.second; };
+            const bool listed = std::any_of(edges.begin(), edges.end(), same) ||
+                                (m_pDrawnEdges != nullptr &&
+                                 std::any_of(m_pDrawnEdges->begin(), m_pDrawnEdges->end(), same));
             if (!listed)
                 edges.push_back(edge);
         }
     }
     for (const auto& edge : edges)
         CKdDraw::CreateEntLine(edge.first, edge.second, &ids);
+    if (m_pDrawnEdges != nullptr)
+        m_pDrawnEdges->insert(m_pDrawnEdges->end(), edges.begin(), edges.end());
     if (GetMakeGroup())
         AutoCreateNewGroup(ids);
 }

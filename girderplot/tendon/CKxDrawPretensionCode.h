@@ -8,9 +8,11 @@
 #include "KxPlotBuild.h"
 
 #include "CArray.h"
+#include "CKmExtents3d.h"
 #include "CKmPoint3d.h"
 #include "CString.h"
 
+#include <utility>
 #include <vector>
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -62,12 +64,19 @@ public:
     // arguments draw, before mirroring; false for no points.
     bool TableBox(const CKxPointArray& points, const CStringArray& codes, const CKxPointArray& line,
                   const CKmPoint3d& base, int mode, bool byRow, double box[4]) const;
+    // The cells (as drawn, mirrored when the mirror is on) of that table.
+    std::vector<CKmExtents3d> CellBoxes(const CKxPointArray& points, const CStringArray& codes,
+                                        const CKxPointArray& line, const CKmPoint3d& base, int mode,
+                                        bool byRow) const;
 
     double m_dMirrorX = 0.0;
     bool m_bMirror = false;
     double m_dTolerance = -1.0; // column-key match; negative: the default
     double m_dCellWidth = 8.0;
     double m_dCellHeight = 6.0;
+    // Cell edges already drawn on the page (null: none kept): an edge that
+    // two touching tables share is drawn once.
+    std::vector<std::pair<CKmPoint3d, CKmPoint3d>>* m_pDrawnEdges = nullptr;
 
 private:
     CKxCodeItems Arranged(const CKxPointArray& points, const CStringArray& codes, const CKxPointArray& line,

@@ -229,6 +229,9 @@ void CKxDrawPretensionSect::BeginPage(const CKmPoint3d& t)
     m_topTables.clear();
     m_bottomTables.clear();
     m_webTables.clear();
+    m_tableEdges.clear();
+    m_tableLeaders.clear();
+    m_tableCells.clear();
     m_pageDims.clear();
     m_captionIds.RemoveAll();
     m_centreLine = CKdObjectId();

@@ -56,6 +56,20 @@ public:
     static constexpr double kTitleDrop = 10.0;
     static constexpr double kNoteHeight = 57.0;
 
+    // A duct a code table names: its centre and the radius of its circle.
+    struct DuctRing
+    {
+        CKmPoint3d centre;
+        double radius = 0.0;
+    };
+    // A code table (left, bottom, right, top) moved off its place, and its ducts.
+    struct TableLeader
+    {
+        std::array<double, 4> box{};
+        std::vector<DuctRing> ducts;
+        double cell = 1.0; // the table's cell height
+    };
+
     CKxDrawPretensionSect();
 
     // The sheet from the lower-left corner of its first page. 1 every page
@@ -228,6 +242,11 @@ private:
     // own span, to keep a gap from their neighbours on their rows (a text
     // alone, else it and its nearest neighbour apart), clear of `placed`.
     void SpaceTexts(const std::vector<CKmExtents3d>& placed);
+    // A leader from each table of m_tableLeaders to the circle of one of its
+    // ducts, straight from its top edge or level out of a side and then up:
+    // the one through the fewest of `texts` (the page's texts and table
+    // cells), the shortest of those.
+    void DrawTableLeaders(const std::vector<CKmExtents3d>& texts);
     // The caption clear of `texts`; `fixed` those of them that stay where they are.
     void PlaceCaption(const std::vector<CKmExtents3d>& texts, const std::vector<CKmExtents3d>& fixed);
     // Else below the box: the centre line goes on down past the dimensions
@@ -272,6 +291,13 @@ private:
     std::vector<std::array<double, 4>> m_bottomTables;
     // The web code tables beside the box, drawn where they belong.
     std::vector<std::array<double, 4>> m_webTables;
+    // The cell edges of the page's code tables: an edge two tables share is drawn once.
+    std::vector<std::pair<CKmPoint3d, CKmPoint3d>> m_tableEdges;
+    // The tables below the box that sank past others, each with the ducts it
+    // names, led to them once the page's texts stand (DrawTableLeaders).
+    std::vector<TableLeader> m_tableLeaders;
+    // The cells of the page's code tables.
+    std::vector<CKmExtents3d> m_tableCells;
     // The page's dimensions with their modes, in the order drawn, the box
     // caption's characters and the slope marks.
     std::vector<std::pair<CKdObjectId, int>> m_pageDims;

@@ -9,6 +9,7 @@
 
 #include "CKxTrigidContour.h"
 #include "KxLabelRoom.h"
+#include "CKmSegmentBox.h"
 
 #include "CKdContinueDimInfo.h"
 #include "KdDrawBackEnd.h"
@@ -388,6 +389,16 @@ void CKxDrawPretensionSect::ClearTexts()
         }
     }
     SpaceTexts(placed);
+    std::vector<CKmExtents3d> seated = m_tableCells;
+    AddBoxes(m_titleIds, seated);
+    AddBoxes(m_markIds, seated);
+    AddBoxes(m_captionIds, seated);
+    for (const auto& dim : m_pageDims) {
+        CKmExtents3d box;
+        if (CKdDraw::GetDimTextBox(dim.first, box) != 0)
+            seated.push_back(box);
+    }
+    DrawTableLeaders(seated);
     DrawLineExtension();
     BreakCentreLine();
 }
@@ -799,25 +810,55 @@ bool Overlap(const std::array<double, 4>& a, const std::array<double, 4>& b)
     return box(a).Overlaps(box(b), kOverlap);
 }
 
+using DuctRing = CKxDrawPretensionSect::DuctRing;
+using DuctRings = std::vector<DuctRing>;
+using TableBoxes = std::vector<std::array<double, 4>>;
+
+DuctRings Mirrored(const DuctRings& ducts, double axis)
+{
+    DuctRings out = ducts;
+    for (DuctRing& d : out)
+        d.centre.x = 2.0 * axis - d.centre.x;
+    return out;
+}
+
 // Draws a table and, with an axis, its mirrored copy. With a list of the
 // tables placed on the page, a table that would run into its mirrored copy
 // moves away from the axis and one that would run into a placed table rises
-// above it.
+// above it. A table below the box that sinks past another keeps a leader to
+// its ducts (and its copy to theirs).
 struct CodePair
 {
     CKxDrawPretensionCode& code;
     const CKxPointArray& line;
-    std::vector<std::array<double, 4>>* placed = nullptr;
+    TableBoxes* placed = nullptr;
     bool sink = false; // tables below the box move down, not up
     // Where a table that keeps its place is noted (the dimension texts keep clear of it).
-    std::vector<std::array<double, 4>>* drawn = nullptr;
+    TableBoxes* drawn = nullptr;
     // Tables drawn before that a placed one keeps clear of too.
-    const std::vector<std::array<double, 4>>* avoid = nullptr;
+    const TableBoxes* avoid = nullptr;
+    // Where the tables that sank are noted with their ducts, for their
+    // leaders (null: none).
+    std::vector<CKxDrawPretensionSect::TableLeader>* leaders = nullptr;
+    // Where the cells of every table drawn are noted (null: not noted).
+    std::vector<CKmExtents3d>* cells = nullptr;
+
+    void Note(const CKxPointArray& points, const CStringArray& codes, const CKmPoint3d& base, int mode, bool byRow)
+    {
+        if (cells == nullptr)
+            return;
+        // A cell's code keeps the unit of the cell's margin from its edges: a
+        // leader may pass between two codes along their cells' edge.
+        const CKmVector3d margin(1.0, 1.0, 0.0);
+        for (const CKmExtents3d& cell : code.CellBoxes(points, codes, line, base, mode, byRow))
+            cells->emplace_back(cell.MinPoint() + margin, cell.MaxPoint() - margin);
+    }
 
     void Draw(bool byRow, const CKxPointArray& points, const CStringArray& codes, CKmPoint3d base, int mode,
-              const double* axis)
+              const double* axis, const DuctRings* ducts = nullptr)
     {
         std::array<double, 4> box{};
+        const double asked = base.y;
         if (placed != nullptr && code.TableBox(points, codes, line, base, mode, byRow, box.data())) {
             if (axis != nullptr) {
                 const double mid = (box[0] + box[2]) / 2.0;
@@ -834,7 +875,7 @@ struct CodePair
                     mirrored[2] = 2.0 * *axis - box[0];
                 }
                 double rise = 0.0;
-                for (const std::vector<std::array<double, 4>>* others : {static_cast<const std::vector<std::array<double, 4>>*>(placed), avoid}) {
+                for (const TableBoxes* others : {static_cast<const TableBoxes*>(placed), avoid}) {
                     if (others == nullptr)
                         continue;
                     for (const auto& other : *others)
@@ -850,6 +891,12 @@ struct CodePair
                 }
                 base.y += rise;
             }
+            if (sink && base.y != asked && ducts != nullptr && !ducts->empty() && leaders != nullptr) {
+                leaders->push_back({box, *ducts, code.m_dCellHeight});
+                if (axis != nullptr)
+                    leaders->push_back({{2.0 * *axis - box[2], box[1], 2.0 * *axis - box[0], box[3]},
+                                        Mirrored(*ducts, *axis), code.m_dCellHeight});
+            }
         }
         if (placed == nullptr && drawn != nullptr && code.TableBox(points, codes, line, base, mode, byRow, box.data())) {
             drawn->push_back(box);
@@ -859,19 +906,23 @@ struct CodePair
         code.m_bMirror = false;
         byRow ? code.DrawCodeByRow(points, codes, line, base, mode)
               : code.DrawCodeByColumn(points, codes, line, base, mode);
-        if (axis == nullptr)
-            return;
-        code.m_bMirror = true;
-        code.m_dMirrorX = *axis;
-        byRow ? code.DrawCodeByRow(points, codes, line, base, mode)
-              : code.DrawCodeByColumn(points, codes, line, base, mode);
-        code.m_bMirror = false;
+        Note(points, codes, base, mode, byRow);
+        if (axis != nullptr) {
+            code.m_bMirror = true;
+            code.m_dMirrorX = *axis;
+            byRow ? code.DrawCodeByRow(points, codes, line, base, mode)
+                  : code.DrawCodeByColumn(points, codes, line, base, mode);
+            Note(points, codes, base, mode, byRow);
+            code.m_bMirror = false;
+        }
     }
 };
 
-void InitCode(CKxDrawPretensionCode& code, const CKxDocument& owner)
+void InitCode(CKxDrawPretensionCode& code, const CKxDocument& owner,
+              std::vector<std::pair<CKmPoint3d, CKmPoint3d>>& edges)
 {
     code.InitByDocument(&owner);
+    code.m_pDrawnEdges = &edges;
     code.m_dCellWidth = code.m_dCellHeight = owner.m_pParamDocument->m_Text.m_dNormalHeight + 2.0;
 }
 
@@ -892,10 +943,10 @@ void CKxDrawPretensionSect::DrawCantiBundleCode(CKxPointArray codePoints[kCodeGr
 {
     const CKrBoxSection& s = m_section;
     CKxDrawPretensionCode code;
-    InitCode(code, *this);
+    InitCode(code, *this, m_tableEdges);
     const CKxPointArray line = TopLine();
-    CodePair pair{code, line, nullptr, false, &m_webTables};
-    CodePair upper{code, line, &m_topTables};
+    CodePair pair{code, line, nullptr, false, &m_webTables, nullptr, nullptr, &m_tableCells};
+    CodePair upper{code, line, &m_topTables, false, nullptr, nullptr, nullptr, &m_tableCells};
     const double ht = std::max({s.ptTopLeft.y, s.ptTopRight.y, s.ptCrown.y}) + 22.0;
     const double axis = (s.ptArmRootLeft.x + s.ptArmRootRight.x) / 2.0;
     pair.Draw(false, AlongWeb(codePoints[0], s), codeTexts[0], s.ptArmRootLeft + CKmVector3d(-10.0, -5.0, 0.0), 1,
@@ -924,9 +975,9 @@ void CKxDrawPretensionSect::DrawTopBundleCode(const CKxPointArray& points, const
 {
     const CKrBoxSection& s = m_section;
     CKxDrawPretensionCode code;
-    InitCode(code, *this);
+    InitCode(code, *this, m_tableEdges);
     const CKxPointArray line = TopLine();
-    CodePair pair{code, line, &m_topTables};
+    CodePair pair{code, line, &m_topTables, false, nullptr, nullptr, nullptr, &m_tableCells};
     const double ht = std::max({s.ptTopLeft.y, s.ptTopRight.y, s.ptCrown.y}) + 22.0;
     CKxPointArray centres;
     GetRoomBottomCentre(centres);
@@ -940,27 +991,113 @@ void CKxDrawPretensionSect::DrawBottomBundleCode(int flag, const CKxPointArray& 
 {
     const CKrBoxSection& s = m_section;
     CKxDrawPretensionCode code;
-    InitCode(code, *this);
+    InitCode(code, *this, m_tableEdges);
     code.m_dTolerance = s.dBotThick / 4.0;
     CKxPointArray line;
     Push(line, s.ptBotLeft);
     Push(line, s.ptBotLeft);
     Push(line, s.ptBotRight);
-    CodePair pair{code, line, &m_bottomTables, true, nullptr, &m_webTables};
+    CodePair pair{code, line, &m_bottomTables, true, nullptr, &m_webTables, &m_tableLeaders, &m_tableCells};
+    // The ducts the points stand for, moved by dx: circles as drawn.
+    const auto rings = [this, &points](double dx) {
+        DuctRings out;
+        for (int i = 0; i < points.GetSize(); ++i) {
+            const CKmPoint3d c = points[i] + CKmVector3d(dx, 0.0, 0.0);
+            const bool anchored = std::any_of(m_ductSymbols.begin(), m_ductSymbols.end(), [&](const DuctSymbol& d) {
+                return d.kind == 2 && Eq(d.centre.x, c.x) && Eq(d.centre.y, c.y);
+            });
+            out.push_back({c, anchored ? 100.0 / Scale() : DuctRadius()});
+        }
+        return out;
+    };
     const double hb = s.ptBotLeft.y - 12.0;
     const double axis = (s.ptBotLeft.x + s.ptBotRight.x) / 2.0;
     if (flag == 1) {
-        pair.Draw(true, AlongWeb(points, s), codes, CKmPoint3d(s.ptBotLeft.x, hb, 0.0), 0, &axis);
+        const DuctRings ducts = rings(0.0);
+        pair.Draw(true, AlongWeb(points, s), codes, CKmPoint3d(s.ptBotLeft.x, hb, 0.0), 0, &axis, &ducts);
         return;
     }
     if (Cells() <= 1) {
-        pair.Draw(true, points, codes, CKmPoint3d(s.ptBotLeft.x, hb, 0.0), 1, &axis);
+        const DuctRings ducts = rings(0.0);
+        pair.Draw(true, points, codes, CKmPoint3d(s.ptBotLeft.x, hb, 0.0), 1, &axis, &ducts);
         return;
     }
+    // The points are the first middle web's ducts; each web has its own.
     const int webs = std::clamp(Cells() - 1, 0, CKrBoxSection::MID_WEB_ROWS);
+    const auto centre = [&s](int j) { return (s.ptMidWebLeft[j][1].x + s.ptMidWebRight[j][1].x) / 2.0; };
     for (int j = 0; j < webs; ++j) {
-        const double cx = (s.ptMidWebLeft[j][1].x + s.ptMidWebRight[j][1].x) / 2.0;
-        pair.Draw(true, points, codes, CKmPoint3d(cx - s.dMidWebWid / 2.0, hb, 0.0), 1, &cx);
+        const double cx = centre(j);
+        const DuctRings ducts = rings(cx - centre(0));
+        pair.Draw(true, points, codes, CKmPoint3d(cx - s.dMidWebWid / 2.0, hb, 0.0), 1, &cx, &ducts);
+    }
+}
+
+void CKxDrawPretensionSect::DrawTableLeaders(const std::vector<CKmExtents3d>& texts)
+{
+    // An elbowed leader turns this far beside what it passes.
+    constexpr double kElbowGap = 1.0;
+    SetCurLayer(CKdEnum::LayerDim);
+    for (const TableLeader& table : m_tableLeaders) {
+        const std::array<double, 4>& b = table.box;
+        const auto through = [&](const CKmPoint3d& p, const CKmPoint3d& q) {
+            int n = 0;
+            for (const CKmExtents3d& t : texts)
+                if (CKmSegmentBox::Crosses(p, q, t))
+                    ++n;
+            return n;
+        };
+        // Straight from the top edge (above the duct, or at every half
+        // cell), or level out of a side at the first row and then up past
+        // whatever stands above the table.
+        std::vector<std::vector<CKmPoint3d>> paths;
+        for (double x = b[0]; x <= b[2] + 1e-9; x += table.cell / 2.0)
+            paths.push_back({CKmPoint3d(std::min(x, b[2]), b[3], 0.0)});
+        const double row = b[3] - table.cell / 2.0;
+        for (const CKmExtents3d& t : texts) {
+            if (t.MinPoint().y > b[3] + table.cell * 10.0 || t.MaxPoint().y < b[1])
+                continue;
+            for (const double x : {t.MinPoint().x - kElbowGap, t.MaxPoint().x + kElbowGap}) {
+                if (x < b[0])
+                    paths.push_back({CKmPoint3d(b[0], row, 0.0), CKmPoint3d(x, row, 0.0)});
+                else if (x > b[2])
+                    paths.push_back({CKmPoint3d(b[2], row, 0.0), CKmPoint3d(x, row, 0.0)});
+            }
+        }
+        bool found = false;
+        int fewest = 0;
+        double shortest = 0.0;
+        std::vector<CKmPoint3d> best;
+        for (const DuctRing& d : table.ducts) {
+            std::vector<std::vector<CKmPoint3d>> tries = paths;
+            tries.push_back({CKmPoint3d(std::clamp(d.centre.x, b[0], b[2]), b[3], 0.0)});
+            // Or up beside the side to the duct's height, then level to it.
+            for (const std::vector<CKmPoint3d>& path : paths)
+                if (path.size() == 2) {
+                    tries.push_back(path);
+                    tries.back().push_back(CKmPoint3d(path.back().x, d.centre.y, 0.0));
+                }
+            for (std::vector<CKmPoint3d>& path : tries) {
+                const CKmPoint3d& from = path.back();
+                const double reach = from.DistanceTo(d.centre);
+                if (reach <= d.radius || from.y > d.centre.y)
+                    continue;
+                path.push_back(d.centre + (from - d.centre) * (d.radius / reach));
+                int crossed = 0;
+                double length = 0.0;
+                for (size_t k = 1; k < path.size(); ++k) {
+                    crossed += through(path[k - 1], path[k]);
+                    length += path[k - 1].DistanceTo(path[k]);
+                }
+                if (!found || crossed < fewest || (crossed == fewest && length < shortest - kOverlap)) {
+                    found = true;
+                    fewest = crossed;
+                    shortest = length;
+                    best = path;
+                }
+            }
+        }
+        for (size_t k = 1; found && k < best.size(); ++k)
+            Line(best[k - 1], best[k]);
     }
 }
 
