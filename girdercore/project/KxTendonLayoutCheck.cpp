@@ -580,6 +580,20 @@ private:
         }
     }
 
+    // The section of `data` with the project's cell widths, its points found.
+    CKrBoxSection Analysed(CKrBoxSectionData data) const
+    {
+        const int m = data.iRoomNum;
+        if (m >= 2 && m <= CKrBoxSectionData::MAX_ROOM_NUM)
+            for (int c = 0; c < m; ++c)
+                data.dRoomWid[c] = c == 0 || c == m - 1 ? m_contour.m_BoxGriderSection.GetSideBoxWidth()
+                                                        : m_contour.m_BoxGriderSection.GetMiddleBoxWidth();
+        CKrBoxSection section;
+        static_cast<CKrBoxSectionData&>(section) = data;
+        section.AnalyseSectionPoint(CKmPoint3d(0, 0, 0));
+        return section;
+    }
+
     // The box at joint i as the sheet draws it: the crown in the deck's
     // middle at x = 0.
     // i = -1: the pier top, the pier's depth with the zero block's slabs,
@@ -624,15 +638,7 @@ private:
             data.dSpecChopWid = zero.m_dSpecialChopWidth;
             data.dSpecChopHei = zero.m_dSpecialChopHeigh;
         }
-        const int m = data.iRoomNum;
-        if (m >= 2 && m <= CKrBoxSectionData::MAX_ROOM_NUM)
-            for (int c = 0; c < m; ++c)
-                data.dRoomWid[c] = c == 0 || c == m - 1 ? m_contour.m_BoxGriderSection.GetSideBoxWidth()
-                                                        : m_contour.m_BoxGriderSection.GetMiddleBoxWidth();
-        CKrBoxSection section;
-        static_cast<CKrBoxSectionData&>(section) = data;
-        section.AnalyseSectionPoint(CKmPoint3d(0, 0, 0));
-        return section;
+        return Analysed(data);
     }
 
     // The ducts in the top slab and the side webs at joint i, x from the
@@ -849,15 +855,7 @@ private:
         data.iMidChopMode = zero.m_iTopChopMode;
         data.dSpecChopWid = zero.m_dSpecialChopWidth;
         data.dSpecChopHei = zero.m_dSpecialChopHeigh;
-        const int m = data.iRoomNum;
-        if (m >= 2 && m <= CKrBoxSectionData::MAX_ROOM_NUM)
-            for (int c = 0; c < m; ++c)
-                data.dRoomWid[c] = c == 0 || c == m - 1 ? m_contour.m_BoxGriderSection.GetSideBoxWidth()
-                                                        : m_contour.m_BoxGriderSection.GetMiddleBoxWidth();
-        CKrBoxSection section;
-        static_cast<CKrBoxSectionData&>(section) = data;
-        section.AnalyseSectionPoint(CKmPoint3d(0, 0, 0));
-        return section;
+        return Analysed(data);
     }
 
     // The anchors at the girder end, all anchored there as the sheet draws
