@@ -73,8 +73,20 @@ public:
     // Adds dy to every ordinate of line and draws it on the current layer.
     void OffsetWebLine(PointList& line, double dy) const;
 
+    // A centre-line label of the plan: its leader as DrawLeader gives it (leg,
+    // shoulder, texts), the leg's foot and the leg.
+    struct PlaneLabel
+    {
+        CKdObjectIdArray ids;
+        CKmPoint3d foot;
+        CKmVector3d leg;
+    };
+    // Lengthens the label's leg until its text keeps clear of `dims`' texts.
+    void KeepLabelClear(const PlaneLabel& label, const CKdObjectIdArray& dims) const;
+
     double m_dScale = 200.0;
     int m_bMidSpan = 0;
+    PlaneLabel m_PlaneLabels[2]; // the pier's, the mid-span's
     // 1: the pier lies to the left of the insert point.
     int m_bPierLeft = 0;
     int m_iStartNum = 5;

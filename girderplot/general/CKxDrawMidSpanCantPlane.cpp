@@ -2,6 +2,7 @@
 #include "KxDrawLines.h"
 #include "CKxDrawMidSpanCantSymbols.h"
 #include "KxWidthChain.h"
+#include "KxLabelRoom.h"
 #include "CKxDrawZeroBlock.h"
 
 #include "CKxContourOurData.h"
@@ -13,6 +14,7 @@
 
 #include "CKmArrayOperator.h"
 #include "CKmCurrency.h"
+#include "CKmMatrix3d.h"
 #include "CKmRealOperator.h"
 
 #include <vector>
@@ -279,12 +281,17 @@ int CKxDrawMidSpanCant::DrawPlanePertain()
     SetCurTextStyle(CKdEnum::TextstyleDim);
     SetCurLayer(CKdEnum::LayerCenter);
     Line(*this, At(xP, y0 + 3.0), At(xP, yBottom - 6.0));
+    auto label = [&](PlaneLabel& into, double x, double dx, const wchar_t* name) {
+        into = PlaneLabel{CKdObjectIdArray(), At(x, yBottom - 4.0), CKmVector3d(dx, -5.0, 0.0)};
+        DrawLeader(into.foot, into.leg.x, into.leg.y, name, L"", CKdEnum::DirectHorizontal, &into.ids);
+    };
+    m_PlaneLabels[0] = m_PlaneLabels[1] = PlaneLabel();
     if (!m_bOutline)
-        DrawLeader(At(xP, yBottom - 4.0), 5.0 * d, -5.0, L"桥墩中心线", L"", CKdEnum::DirectHorizontal);
+        label(m_PlaneLabels[0], xP, 5.0 * d, L"桥墩中心线");
     if (m_bMidSpan) {
         SetCurLayer(CKdEnum::LayerCenter);
         Line(*this, At(x0, y0 + 3.0), At(x0, yBottom - 6.0));
-        DrawLeader(At(x0, yBottom - 4.0), -5.0 * d, -5.0, L"跨中中心线", L"", CKdEnum::DirectHorizontal);
+        label(m_PlaneLabels[1], x0, -5.0 * d, L"跨中中心线");
     }
     SetCurLayer(CKdEnum::LayerCenter);
     Line(*this, m_ptPlaneAxis[0], m_ptPlaneAxis[1]);
@@ -343,6 +350,36 @@ int CKxDrawMidSpanCant::DrawPlanePertain()
     return 1;
 }
 
+void CKxDrawMidSpanCant::KeepLabelClear(const PlaneLabel& label, const CKdObjectIdArray& dims) const
+{
+    constexpr int kSteps = 8;
+    if (label.ids.GetSize() < 3 || dims.GetSize() == 0)
+        return;
+    const double height = m_pParamDocument->m_Leader.m_dTextHeight;
+    KxTextRect text;
+    if (!KxLabelRoom::Measure(*this, label.ids[2], 0.0, height, text))
+        return;
+    KxLabelRoom room;
+    room.AddDimTexts(*this, dims);
+    if (room.IsFree(text, 0.0))
+        return;
+    // The leg grows by a quarter of its length a step, the label keeping its
+    // slope, until the text meets no dimension's text.
+    const double gap = KxLabelRoom::LabelGap(height);
+    for (int k = 1; k <= kSteps; ++k) {
+        const CKmVector3d offset = label.leg * (0.25 * k);
+        KxTextRect moved = text;
+        moved.centre = text.centre + offset;
+        if (!room.IsFree(moved, gap))
+            continue;
+        EditEntTransform(label.ids[0], CKmMatrix3d::Scaling(1.0 + 0.25 * k, label.foot));
+        for (int i = 1; i < label.ids.GetSize(); ++i)
+            if (!label.ids[i].IsNull())
+                EditEntMove(label.ids[i], offset);
+        return;
+    }
+}
+
 int CKxDrawMidSpanCant::DimPlane()
 {
     const KxSpanSymbols v(m_objWork, m_iTFrame);
@@ -378,8 +415,10 @@ int CKxDrawMidSpanCant::DimPlane()
     plain.SetUnit(false, false, false);
     half.SetUnit(false, false, false);
     const CArray<double, double> centres = MidWebCentres();
-    auto widths = [&](double x, const CKmPoint3d& edge, const CKmPoint3d& bottom, double sign) {
+    auto widths = [&](double x, const CKmPoint3d& edge, const CKmPoint3d& bottom, double sign,
+                      const PlaneLabel& centreLabel) {
         double bottomHalf = -1.0;
+        CKdObjectIdArray drawn;
         if (!m_bOutline) {
             CKmPointArray points;
             points.Add(const_cast<CKmPoint3d&>(edge));
@@ -393,7 +432,7 @@ int CKxDrawMidSpanCant::DimPlane()
                 points.Add(m_ptPlaneAxis[0]);
             points.Add(const_cast<CKmPoint3d&>(bottom));
             CKmArrayOperator::SortPointArrayCoord(points, 1, 0);
-            KxWidthChain(*this, points, yA, centres.GetSize() > 1, sign * d, sign * 4.0 * d, plain);
+            KxWidthChain(*this, points, yA, centres.GetSize() > 1, sign * d, sign * 4.0 * d, plain, &drawn);
             if (centres.GetSize() > 1)
                 bottomHalf = KxWidthChainHalf(*this, points, yA, bottom);
         }
@@ -410,8 +449,10 @@ int CKxDrawMidSpanCant::DimPlane()
         if (dims.GetSize() == 2)
             KxPrintHalfWidth(*this, dims[1], bottomHalf);
         KxSeatHalfWidths(*this, dims);
+        drawn.Append(dims);
+        KeepLabelClear(centreLabel, drawn);
     };
-    widths(xP, m_ptPlanePier[0], m_ptPlanePier[1], 1.0);
+    widths(xP, m_ptPlanePier[0], m_ptPlanePier[1], 1.0, m_PlaneLabels[0]);
 
     if (!m_bOutline) {
         double previous = 0.0;
@@ -431,7 +472,7 @@ int CKxDrawMidSpanCant::DimPlane()
         }
     }
     if (m_bMidSpan)
-        widths(x0, m_ptPlaneClosure[0], m_ptPlaneClosure[1], -1.0);
+        widths(x0, m_ptPlaneClosure[0], m_ptPlaneClosure[1], -1.0, m_PlaneLabels[1]);
     return 1;
 }
 

@@ -76,14 +76,17 @@ void KxPrintHalfWidth(const CKdDraw& draw, const CKdObjectId& dim, double half)
 }
 
 void KxWidthChain(const CKdDraw& draw, const CKmPointArray& points, double axis, bool websOffAxis, double gap,
-                  double distance, const CKdContinueDimInfo& info)
+                  double distance, const CKdContinueDimInfo& info, CKdObjectIdArray* ids)
 {
     constexpr double kOnAxis = 1e-6;
     const CKdEnum::DimMode mode = CKdEnum::DimMode(2);
     if (!websOffAxis)
     {
         CKdContinueDimInfo plain = info;
-        draw.CreateEntContinueDimension(points, mode, gap, distance, &plain);
+        CKdObjectIdArray drawn;
+        draw.CreateEntContinueDimension(points, mode, gap, distance, &plain, &drawn);
+        if (ids)
+            ids->Append(drawn);
         return;
     }
     // Each half adds up to what the plan's half-width dimension prints.
@@ -92,7 +95,10 @@ void KxWidthChain(const CKdDraw& draw, const CKmPointArray& points, double axis,
         const CKmPoint3d& a = half[0];
         const CKmPoint3d& b = half[half.GetSize() - 1];
         const bool toAxis = std::fabs(a.y - axis) < kOnAxis || std::fabs(b.y - axis) < kOnAxis;
-        KxChainDimension(draw, half, mode, gap, distance, info, toAxis ? HalfWhole(draw, style, half) : -1.0);
+        CKdObjectIdArray drawn;
+        KxChainDimension(draw, half, mode, gap, distance, info, toAxis ? HalfWhole(draw, style, half) : -1.0, &drawn);
+        if (ids)
+            ids->Append(drawn);
     };
     CKmPointArray half;
     for (int i = 0; i < points.GetSize(); ++i)

@@ -12,9 +12,10 @@
 GIRDERPLOT_BEGIN_NAMESPACE
 
 // `points`: the chain sorted along the plan's width (DimMode 2), `axis` the
-// centre line's ordinate, `websOffAxis` true when a middle web stands off it.
+// centre line's ordinate, `websOffAxis` true when a middle web stands off it;
+// `ids`, when given, gets the dimensions drawn.
 void KxWidthChain(const CKdDraw& draw, const CKmPointArray& points, double axis, bool websOffAxis, double gap,
-                  double distance, const CKdContinueDimInfo& info);
+                  double distance, const CKdContinueDimInfo& info, CKdObjectIdArray* ids = nullptr);
 
 // What the half of such a chain from the centre line at `axis` to `edge`
 // adds up to: the half width where twice it prints exactly, else its parts'

@@ -88,6 +88,12 @@ int CKxDrawZeroDiaphragm2::DrawOuterSectTransSteel()
         DrawPointBar(p, 1.0);
         face.Add(p);
     }
+    m_WallCodes.Clear();
+    auto label = [this](const CKmPointArray& row, double a, double b, int slot)
+    {
+        LabelRow(row, a, b, slot);
+        AddRowCode(m_WallCodes, row, a, b);
+    };
     for (int k = 0; k + 1 < m_ptFacadeVertBar.GetSize(); ++k)
     {
         for (int i = 0; i < face.GetSize(); ++i)
@@ -95,7 +101,7 @@ int CKxDrawZeroDiaphragm2::DrawOuterSectTransSteel()
     }
     if (!HasChannels())
     {
-        LabelRow(face, -4.0, -4.0, SlotTrans);
+        label(face, -4.0, -4.0, SlotTrans);
         return 1;
     }
     const double hm = m_Contour.m_GirderChannels[1].m_dHeigh;
@@ -112,9 +118,9 @@ int CKxDrawZeroDiaphragm2::DrawOuterSectTransSteel()
         else
             zone.Add(face[i]);
     }
-    LabelRow(below, 4.0, -7.0, SlotTrans);
-    LabelRow(above, -4.0, -4.0, SlotTrans);
-    LabelRow(zone, -4.0, -4.0, SlotTransSide);
+    label(below, 4.0, -7.0, SlotTrans);
+    label(above, -4.0, -4.0, SlotTrans);
+    label(zone, -4.0, -4.0, SlotTransSide);
     return 1;
 }
 
@@ -155,7 +161,7 @@ int CKxDrawZeroDiaphragm2::DrawOuterSectChopPoint()
         const CKmPointArray row = CKxDiaphragmPlan::ChamferDots(a, b, s, d, -kHalfPi);
         for (int k = 0; k < row.GetSize(); ++k)
             DrawPointBar(row[k], 1.0);
-        LabelRow(row, 4.0, 4.0, slot);
+        LabelRowClearOfChamfers(row, 4.0, 4.0, slot, m_WallCodes);
         return static_cast<int>(row.GetSize());
     };
     if (Given(z.m_adOneTopChop[0], z.m_adOneTopChop[1]))

@@ -36,6 +36,11 @@ public:
     // off the pier axis, the last at the cover off the face; none when the
     // spacing is above half the cross-beam width.
     std::vector<double> FacadeColumns() const;
+
+private:
+    // The wall rows' codes of the outer facade: the chamfer rows' codes keep
+    // off them.
+    KxLabelRoom m_WallCodes;
 };
 
 GIRDERPLOT_END_NAMESPACE
