@@ -196,8 +196,11 @@ void CKxDrawSteelSection::MirrorLabel(const CKmPointArray& bars, int sign, int s
             AddLeaderBand(bars, a);
             return;
         }
-        if (CodeAtFreePlace(bars, a, code, middle + across * (a + sign * kMirrorRise)) ||
-            CodeAfterMakingRoom(bars, a, code, middle + across * (a + sign * kMirrorRise)))
+        // A cell with no room left for it sends it out of the section on a
+        // long stem.
+        const CKmPoint3d preferred = middle + across * (a + sign * kMirrorRise);
+        if (CodeAtFreePlace(bars, a, code, preferred) || CodeAfterMakingRoom(bars, a, code, preferred) ||
+            CodeOutsideSection(bars, a, code))
             return;
     }
     if (!clear) {
