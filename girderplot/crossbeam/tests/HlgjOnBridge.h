@@ -2,6 +2,7 @@
 // A test fixture that draws HLGJ, the whole command, on a reference bridge
 // (the test's parameter).
 #include "BridgeDraw.h"
+#include "BridgeTest.h"
 #include "PlotTestUtil.h"
 
 #include "HostApplication.h"
@@ -18,15 +19,13 @@ void PrintTo(const ReferenceBridge& bridge, std::ostream* os);
 namespace plottest
 {
 
-class HlgjOnBridge : public PlotTest, public ::testing::WithParamInterface<refbridge::ReferenceBridge>
+class HlgjOnBridge : public bridgetest::BridgeTest, public ::testing::WithParamInterface<refbridge::ReferenceBridge>
 {
 protected:
     void SetUp() override
     {
-        PlotTest::SetUp();
-        InstallEmptyTitleBlock();
-        SetCurrentProject(WriteProject("bridge.bxp", GetParam().edit));
-        cadhost::host().editor().setOutput([](const CString&) {});
+        BridgeTest::SetUp();
+        UseBridge(GetParam());
         const CGirderPlotApp::CommandEntry* command = bridgetest::FindCommand("HLGJ");
         ASSERT_NE(command, nullptr);
         KxLabelRoom::ForgetReported();

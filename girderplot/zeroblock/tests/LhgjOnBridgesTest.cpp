@@ -3,6 +3,7 @@
 // the manhole detail's note "点筋均为N13" stood on its vertical bars' code "10"
 // (three and five cells); a chain's text stood on a code (Closures3).
 #include "BridgeDraw.h"
+#include "BridgeTest.h"
 #include "PlotTestUtil.h"
 
 #include "DrawingCheck.h"
@@ -35,15 +36,13 @@ namespace
 // Every text of a quantity table stands this near its title's insert point.
 constexpr double kTableReach = 80.0;
 
-class LhgjOnBridges : public PlotTest, public ::testing::WithParamInterface<refbridge::ReferenceBridge>
+class LhgjOnBridges : public bridgetest::BridgeTest, public ::testing::WithParamInterface<refbridge::ReferenceBridge>
 {
 protected:
     void SetUp() override
     {
-        PlotTest::SetUp();
-        InstallEmptyTitleBlock();
-        SetCurrentProject(WriteProject("bridge.bxp", GetParam().edit));
-        cadhost::host().editor().setOutput([](const CString&) {});
+        BridgeTest::SetUp();
+        UseBridge(GetParam());
         const CGirderPlotApp::CommandEntry* command = bridgetest::FindCommand("LHGJ");
         ASSERT_NE(command, nullptr);
         KxLabelRoom::ForgetReported();
