@@ -68,7 +68,13 @@ int CKxDrawPierTop::DrawHalfPierTopPlane(const CKmPoint3d& pt)
     zero.m_bOutline = m_bOutline;
     zero.m_dBottomWebY = m_ptPlanePier[1].y;
     zero.m_bShareDim = 1;
-    zero.m_pDimPoint = &m_arrZeroDimPoints;
+    // The elevation's chain points, under the plan's pier axis: a plan on a
+    // page of its own stands a page pitch beside the elevation.
+    CKmPointArray underPlan;
+    underPlan.Copy(m_arrZeroDimPoints);
+    for (int i = 0; i < underPlan.GetSize(); ++i)
+        underPlan[i].x += m_ptPlanePier[0].x - m_ptPierAxis[0].x;
+    zero.m_pDimPoint = &underPlan;
     zero.DrawZeroPlane(m_ptPlanePier[0], m_bPierLeft);
     zero.DimPlane(m_bPierLeft);
     return 0;

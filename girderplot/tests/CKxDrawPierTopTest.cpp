@@ -9,6 +9,7 @@
 #include "CKxBeamDepth.h"
 
 #include "CurveEntities.h"
+#include "Dimension.h"
 
 #include <algorithm>
 #include <cmath>
@@ -163,6 +164,30 @@ INSTANTIATE_TEST_SUITE_P(PierTop, PierTopPlan,
                          ::testing::Values(PlanCase{"OneCell", 1, 1, 0}, PlanCase{"TwoCells", 2, 2, 0},
                                            PlanCase{"ThreeCells", 3, 3, 2}),
                          RowName());
+
+// A plan that takes a page of its own (a wide deck) has its zero block's
+// chain under it, not left under the elevation on the page before.
+TEST_P(PierTopPlan, ZeroBlockChainFollowsAPlanOnTheNextPage)
+{
+    SetCells(m_views.m_objContour, GetParam().cells);
+    ASSERT_EQ(m_views.DrawAllPierTopFacade(CKmPoint3d(0, 0, 0)), 1);
+    const auto elevation = db().entityIds(db().modelSpaceId());
+    constexpr double kPitch = 1000.0;
+    ASSERT_EQ(m_views.DrawAllPierTopPlane(CKmPoint3d(kPitch, 0, 0)), 1);
+    const auto& stag = m_contour.m_TrigidContour[0].m_LongitudinalStag;
+    const double D = (stag.m_dZeroBlockLength / 2.0 + stag.m_adSegmentLength[0]) * 10.0;
+    int planDims = 0;
+    for (const cadhost::DbObject* e : entities(cadhost::ObjectType::Dimension, L"KW-标注")) {
+        if (std::find(elevation.begin(), elevation.end(), e->id()) != elevation.end())
+            continue;
+        const auto* dim = static_cast<const cadhost::Dimension*>(e);
+        const cadhost::Point3 x1 = dim->xLine1, x2 = dim->xLine2;
+        ++planDims;
+        EXPECT_GE(std::min(x1.x, x2.x), kPitch - 2.0 * D);
+        EXPECT_LE(std::max(x1.x, x2.x), kPitch + 2.0 * D);
+    }
+    EXPECT_GT(planDims, 0);
+}
 
 TEST_P(PierTopPlan, HalvesTitlesAndWeepHoles)
 {
