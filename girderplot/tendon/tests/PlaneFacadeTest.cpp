@@ -49,10 +49,11 @@ class LayoutTest : public PlmTest
 {
 protected:
     // A layout handed over as PLM hands it, prepared, its contour views drawn.
-    bool Prepare(CKxDrawPlaneFacade& layout, const Edit& edit = {})
+    // A layout (or the whole order) given PLM's frame, the project's contour
+    // and bundles and the contour drawer.
+    template <class Layout>
+    void HandOver(Layout& layout)
     {
-        if (!PrepareDriver(edit))
-            return false;
         layout.m_dFrameWidth = 380.0;
         layout.m_dFrameHeight = 265.0;
         layout.m_dFrameMarginX = 25.0;
@@ -61,6 +62,13 @@ protected:
         layout.m_bundle = m_driver->m_objBundle;
         layout.InitByDocument(m_driver.get());
         layout.m_pContourDrawer = CKxPretensionSheet::DrawTendonContour;
+    }
+
+    bool Prepare(CKxDrawPlaneFacade& layout, const Edit& edit = {})
+    {
+        if (!PrepareDriver(edit))
+            return false;
+        HandOver(layout);
         layout.PrepareDrawData();
         layout.DrawContour(CKmPoint3d(), 0);
         return layout.ViewReady(0) && layout.ViewReady(1);
@@ -240,14 +248,7 @@ TEST_F(LayoutTest, NotesTheViewsReachLeaveOnlyWhenTheyMay)
         EraseModelSpace();
         ASSERT_TRUE(PrepareDriver([](CKxProject& p) { SetCells(p, 4); }));
         CKxDrawPlaneFacadeOrder order;
-        order.m_dFrameWidth = 380.0;
-        order.m_dFrameHeight = 265.0;
-        order.m_dFrameMarginX = 25.0;
-        order.m_dFrameMarginY = 22.0;
-        order.m_contour = m_driver->m_objContour;
-        order.m_bundle = m_driver->m_objBundle;
-        order.InitByDocument(m_driver.get());
-        order.m_pContourDrawer = CKxPretensionSheet::DrawTendonContour;
+        HandOver(order);
         order.m_bNotesMayLeave = mayLeave;
         EXPECT_EQ(order.DrawPlaneFacade(CKmPoint3d()), mayLeave ? 1 : CKxDrawPlaneFacadeOrder::kNotesReached);
         int onThirdPage = 0, notes = 0;
@@ -832,14 +833,7 @@ TEST_F(LayoutTest, ClashingPlanRunsLyingOnEachOtherAreMarked)
 {
     CKxDrawPlaneFacadeOrder order;
     ASSERT_TRUE(PrepareDriver());
-    order.m_dFrameWidth = 380.0;
-    order.m_dFrameHeight = 265.0;
-    order.m_dFrameMarginX = 25.0;
-    order.m_dFrameMarginY = 22.0;
-    order.m_contour = m_driver->m_objContour;
-    order.m_bundle = m_driver->m_objBundle;
-    order.InitByDocument(m_driver.get());
-    order.m_pContourDrawer = CKxPretensionSheet::DrawTendonContour;
+    HandOver(order);
     order.m_ductClashes = TendonDuctClashes(m_driver->m_objProject);
     CKxMidBStrandSheet& mid = order.m_bundle.m_MidBStrandSheet;
     const auto key = [&mid](const wchar_t* code) {
