@@ -200,38 +200,63 @@ private:
     std::map<int, Clash> m_own;
 };
 
-// The clear cover of a duct of the outer diameter at p in the section's
-// concrete (inside the outline, outside every cell): negative by as much as
-// its circle stands out of it; large for a section without outline.
-double DuctCover(const CKrBoxSection& section, const CKmPoint3d& p)
+// The concrete of a section: its outline and its cells, taken once for all
+// the ducts standing in it.
+class SectionConcrete
 {
-    const double r = kDuctOuterDiameter / 2.0;
-    CArray<CKmPoint3d, CKmPoint3d&> ring;
-    double nearest = std::numeric_limits<double>::max();
-    bool inside = false;
-    // Even-odd count over the outline and the cells, the nearest edge.
-    const auto walk = [&](const CArray<CKmPoint3d, CKmPoint3d&>& points) {
-        const int n = static_cast<int>(points.GetSize());
-        for (int i = 0, j = n - 1; i < n; j = i++)
+public:
+    explicit SectionConcrete(const CKrBoxSection& section)
+    {
+        CArray<CKmPoint3d, CKmPoint3d&> ring;
+        if (section.GetFramePointArray(ring) == 0)
+            return;
+        m_rings.push_back(ToVector(ring));
+        for (int room = 0; room < section.iRoomNum; ++room)
+            if (section.GetRoomPointArray(ring, room) != 0)
+                m_rings.push_back(ToVector(ring));
+    }
+
+    // The clear cover of a duct of the outer diameter at p (inside the
+    // outline, outside every cell): negative by as much as its circle
+    // stands out of it; large for a section without outline.
+    double DuctCover(const CKmPoint3d& p) const
+    {
+        if (m_rings.empty())
+            return std::numeric_limits<double>::max();
+        double nearest = std::numeric_limits<double>::max();
+        bool inside = false;
+        // Even-odd count over the outline and the cells, the nearest edge.
+        for (const std::vector<CKmPoint3d>& points : m_rings)
         {
-            const CKmPoint3d& a = points[i];
-            const CKmPoint3d& b = points[j];
-            if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
-                inside = !inside;
-            const double dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
-            const double t =
-                length2 > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0) : 0.0;
-            nearest = std::min(nearest, std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy)));
+            const size_t n = points.size();
+            for (size_t i = 0, j = n - 1; i < n; j = i++)
+            {
+                const CKmPoint3d& a = points[i];
+                const CKmPoint3d& b = points[j];
+                if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+                    inside = !inside;
+                const double dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
+                const double t =
+                    length2 > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0) : 0.0;
+                nearest = std::min(nearest, std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy)));
+            }
         }
-    };
-    if (section.GetFramePointArray(ring) == 0)
-        return std::numeric_limits<double>::max();
-    walk(ring);
-    for (int room = 0; room < section.iRoomNum; ++room)
-        if (section.GetRoomPointArray(ring, room) != 0)
-            walk(ring);
-    return inside ? nearest - r : -(r + nearest);
-}
+        const double r = kDuctOuterDiameter / 2.0;
+        return inside ? nearest - r : -(r + nearest);
+    }
+
+private:
+    static std::vector<CKmPoint3d> ToVector(const CArray<CKmPoint3d, CKmPoint3d&>& ring)
+    {
+        std::vector<CKmPoint3d> points;
+        points.reserve(static_cast<size_t>(ring.GetSize()));
+        for (int i = 0; i < ring.GetSize(); ++i)
+            points.push_back(ring[i]);
+        return points;
+    }
+
+    std::vector<std::vector<CKmPoint3d>> m_rings; // the outline first, then the cells
+};
 
 // Tendons whose ducts leave the concrete at a section of the cross-section
 // sheet, each once (in key order) with every section and the most it
@@ -245,11 +270,12 @@ public:
     {
         CString name;
         name.Format(L"%d-%d", number, number);
+        const SectionConcrete concrete(section);
         for (const Duct& d : ducts)
         {
             if (d.anchored)
                 continue;
-            const double cover = DuctCover(section, CKmPoint3d(d.x, d.y, 0.0));
+            const double cover = concrete.DuctCover(CKmPoint3d(d.x, d.y, 0.0));
             if (cover < -kLayoutTolerance)
                 Note(m_outside, d.tendon, -cover, name, true);
             else if (cover < kDuctOuterDiameter / 2.0 - kLayoutTolerance)
