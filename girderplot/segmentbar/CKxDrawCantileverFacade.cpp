@@ -309,6 +309,8 @@ int CKxDrawCantilever::DrawFacadeAuxiliary(bool outer)
     const CKmPointArray& stations = m_FacadePoints[2];
     const CKxAuxiliarySteel& aux = m_Steel.m_AuxiliarySteel;
     const double along = aux.m_dLongSpace;
+    if (outer)
+        m_ErectionCodeLevel.reset();
     // A spacing that is not positive (or not a number) would never end a row.
     if (p.GetSize() < 4 || stations.GetSize() < 2 || !(along > 0.0) || !std::isfinite(along))
         return 0;
@@ -344,7 +346,6 @@ int CKxDrawCantilever::DrawFacadeAuxiliary(bool outer)
             }
         }
         const CKmPointArray& web = m_SteelSection.m_arrLeftWebOuterBar;
-        m_ErectionCodeLevel.reset();
         if (last.GetSize() == 0 || web.GetSize() == 0)
             return drawn;
         const double side = m_Steel.m_LongitudinalSteel.m_dSideSpace;
