@@ -163,6 +163,7 @@ void CKxDrawSteelSection::ResetResults()
     m_CodeTexts.clear();
     m_CodeRoom.Clear();
     m_BandRoom.Clear();
+    m_FaceRoom.Clear();
     m_StemmedCodes.clear();
     m_DepthDim = CKdObjectId();
     m_AxisIds.RemoveAll();

@@ -297,6 +297,9 @@ public:
     // The bands between the labelled rows and their common lines, where the
     // leaders run: a code placed off its row keeps out of them.
     mutable KxLabelRoom m_BandRoom;
+    // The places the cells' face codes will take, held for them while the
+    // codes drawn before them are placed.
+    mutable KxLabelRoom m_FaceRoom;
     // A code circle standing off its common line on a stem from its foot
     // there: the stem, circle and text, and the circle's place in m_CodeBoxes.
     struct StemmedCode
@@ -413,6 +416,12 @@ private:
     // each across the cell from its face; in a cell too narrow for that, both
     // at its middle, the left face's above the right's.
     void FacingLabels(const CKmPointArray& left, const CKmPointArray& right, int slot) const;
+    // True where a cell holds its two face codes side by side, each across
+    // the cell from its face.
+    bool FacesApart(const CKmPointArray& left, const CKmPointArray& right) const;
+    // Holds in m_FaceRoom, cell by cell, the place each face code of a cell
+    // wide enough for both would take along its row were it drawn now.
+    void HoldFacePlaces() const;
     // The codes that mirrored labels ended `ids[k]` with (each its stem,
     // circle and text) slide together along their rows `rows[k]`, their stems
     // on the rows' common lines, to the nearest place clear of the view's

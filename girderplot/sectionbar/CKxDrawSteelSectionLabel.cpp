@@ -186,7 +186,8 @@ void CKxDrawSteelSection::MirrorLabel(const CKmPointArray& bars, int sign, int s
     // place nearby with a stem.
     const auto meetsLabels = [&](const CKmPoint3d& c) {
         const KxCircle circle{c, m_pParamDocument->m_Steel.m_dCircleSize};
-        return !m_LabelRoom.IsFree(circle, kTouchGap) || !m_CodeRoom.IsFree(circle, kTouchGap);
+        return !m_LabelRoom.IsFree(circle, kTouchGap) || !m_CodeRoom.IsFree(circle, kTouchGap) ||
+               !m_FaceRoom.IsFree(circle, kTouchGap);
     };
     if (!clear && meetsLabels(middle + across * (a + sign * kMirrorRise))) {
         const CKmPoint3d onLine = middle + across * a;
@@ -328,14 +329,14 @@ bool CKxDrawSteelSection::CodeFits(const CKmPointArray& outline, bool inCell, co
     const double depth = DepthInside(outline, c);
     if (inCell ? depth < r + kCodeGap : depth > -(r + kCodeGap))
         return false;
-    if (KxLabelRoom::FirstFree({&m_BandRoom, &m_LabelRoom, &m_CodeRoom, &m_DotRoom}, {{KxCircle{c, r}}}, kCodeGap,
-                               kCodeGap) < 0)
+    if (KxLabelRoom::FirstFree({&m_BandRoom, &m_LabelRoom, &m_CodeRoom, &m_DotRoom, &m_FaceRoom}, {{KxCircle{c, r}}},
+                               kCodeGap, kCodeGap) < 0)
         return false;
     if (CKmCurrency::GetDistance(from, c) <= r)
         return true;
     const KxTextRect stem = KxSegmentRect(from, CKmCurrency::GetLinePointByDistance(c, from, r));
     return (stemCrossesLeaders || m_BandRoom.IsClear(stem, kTouchGap)) && m_LabelRoom.IsClear(stem, kTouchGap) &&
-           m_CodeRoom.IsClear(stem, kTouchGap);
+           m_CodeRoom.IsClear(stem, kTouchGap) && m_FaceRoom.IsClear(stem, kTouchGap);
 }
 
 bool CKxDrawSteelSection::CellAround(const CKmPoint3d& p, CKmPointArray& outline) const
@@ -499,7 +500,7 @@ std::vector<CKmPoint3d> CKxDrawSteelSection::StemmedCodePlaces(const StemmedCode
     // Clear of the leader bands, the labels and the other codes, itself left out.
     const auto clear = [&](const auto& shape, double gap) {
         return m_BandRoom.IsClearBut(shape, gap, {}) && m_LabelRoom.IsClearBut(shape, gap, code.circle) &&
-               m_CodeRoom.IsClearBut(shape, gap, code.circle);
+               m_CodeRoom.IsClearBut(shape, gap, code.circle) && m_FaceRoom.IsClearBut(shape, gap, {});
     };
     const auto fits = [&](const CKmPoint3d& c) {
         const double depth = DepthInside(outline, c);
@@ -610,7 +611,7 @@ bool CKxDrawSteelSection::CodeShift(const CKmPoint3d* centres, const CKmVector3d
     const std::vector<double> steps = KxStepsAlong(kSlideStep, lo, hi);
     // The first step where every circle is free in every room, the place
     // itself by the touching gap; each step's circles made as it is tried.
-    const KxLabelRoom* const rooms[] = {&m_LabelRoom, &m_CodeRoom, &m_DotRoom};
+    const KxLabelRoom* const rooms[] = {&m_LabelRoom, &m_CodeRoom, &m_DotRoom, &m_FaceRoom};
     std::vector<KxCircle> circles(static_cast<size_t>(std::max(count, 0)));
     for (size_t i = 0; i < steps.size() && count > 0; ++i) {
         const double gap = i == 0 ? kTouchGap : kCodeGap;
@@ -742,6 +743,11 @@ int CKxDrawSteelSection::DimPointSteelNum()
         DrawSteelCode(crown, b, Code(0, false));
     }
 
+    // The face codes of the cells, drawn last, have no room but across their
+    // cells: the codes drawn before them keep off their places, sliding
+    // along their long rows or meeting a circle of their own code instead.
+    HoldFacePlaces();
+
     // Slot 1: the top slab's bottom layer, haunch by haunch and cell by cell.
     if (s.GetRoomChopMode() != CKrEnum::ChopTwoStep && top.GetSize() > 0) {
         const double e1 = cover.m_dTopSlabBottomCover + od[14] + od[2] / 2;
@@ -869,29 +875,70 @@ int CKxDrawSteelSection::DimPointSteelNum()
     }
 
     // Slot 8: the inner faces of the side webs and the faces of the middle
-    // webs, cell by cell.
+    // webs, cell by cell, in the places held for them.
+    m_FaceRoom.Clear();
     for (int c = 0; c < cells; ++c)
         FacingLabels(c == 0 ? m_arrLeftWebInnerBar : m_arrMidWebRightBar[c - 1],
                      c + 1 == cells ? m_arrRightWebInnerBar : m_arrMidWebLeftBar[c], 8);
     return 1;
 }
 
-void CKxDrawSteelSection::FacingLabels(const CKmPointArray& left, const CKmPointArray& right, int slot) const
+namespace
+{
+// The cell's width at the middle of a face's row, across to the other face.
+double AcrossCell(const CKmPointArray& row, const CKmPointArray& other)
+{
+    const CKmPoint3d mid = CKmCurrency::GetMiddlePoint(row[0], row[row.GetSize() - 1]);
+    CKmVector3d along = other[other.GetSize() - 1] - other[0];
+    along /= along.GetLength();
+    const CKmVector3d d = mid - other[0];
+    return std::fabs(d.x * along.y - d.y * along.x);
+}
+} // namespace
+
+bool CKxDrawSteelSection::FacesApart(const CKmPointArray& left, const CKmPointArray& right) const
 {
     const int nl = left.GetSize();
     const int nr = right.GetSize();
+    const double reach = kMirrorOffset + kMirrorRise + m_pParamDocument->m_Steel.m_dCircleSize;
+    return nl < 2 || nr < 2 || left[0] == left[nl - 1] || right[0] == right[nr - 1] ||
+           AcrossCell(left, right) >= 2.0 * reach + kCircleGap || AcrossCell(right, left) >= 2.0 * reach + kCircleGap;
+}
+
+void CKxDrawSteelSection::HoldFacePlaces() const
+{
+    const int cells = m_pBoxSection->iRoomNum;
     const double r = m_pParamDocument->m_Steel.m_dCircleSize;
-    // The cell's width at the middle of each face, across to the other face.
-    auto across = [](const CKmPointArray& row, const CKmPointArray& other) {
-        const CKmPoint3d mid = CKmCurrency::GetMiddlePoint(row[0], row[row.GetSize() - 1]);
-        CKmVector3d along = other[other.GetSize() - 1] - other[0];
-        along /= along.GetLength();
-        const CKmVector3d d = mid - other[0];
-        return std::fabs(d.x * along.y - d.y * along.x);
-    };
-    const double reach = kMirrorOffset + kMirrorRise + r;
-    if (nl < 2 || nr < 2 || left[0] == left[nl - 1] || right[0] == right[nr - 1] ||
-        across(left, right) >= 2.0 * reach + kCircleGap || across(right, left) >= 2.0 * reach + kCircleGap) {
+    for (int c = 0; c < cells; ++c) {
+        const CKmPointArray& left = c == 0 ? m_arrLeftWebInnerBar : m_arrMidWebRightBar[c - 1];
+        const CKmPointArray& right = c + 1 == cells ? m_arrRightWebInnerBar : m_arrMidWebLeftBar[c];
+        if (!FacesApart(left, right))
+            continue;
+        // As MirrorLabel seeks it: the least rise with a clear place along the row.
+        for (const auto& [bars, sign] : {std::pair<const CKmPointArray*, int>{&left, -1}, {&right, 1}}) {
+            const int n = bars->GetSize();
+            if (n < 2 || (*bars)[0] == (*bars)[n - 1])
+                continue;
+            const CKmVector3d along = RowDirection(*bars);
+            const CKmVector3d across(-along.y, along.x, 0.0);
+            for (int k = 0; k < kRises; ++k) {
+                const CKmPoint3d centre =
+                    RowMiddle(*bars) + across * (sign * (kMirrorOffset + kMirrorRise + k * kRiseStep));
+                double lo = 0.0, hi = 0.0, shift = 0.0;
+                RowSpan(*bars, centre, along, lo, hi);
+                if (CodeShift(&centre, &along, 1, lo, hi, shift)) {
+                    m_FaceRoom.AddCircle(KxCircle{centre + along * shift, r});
+                    break;
+                }
+            }
+        }
+    }
+}
+
+void CKxDrawSteelSection::FacingLabels(const CKmPointArray& left, const CKmPointArray& right, int slot) const
+{
+    const double r = m_pParamDocument->m_Steel.m_dCircleSize;
+    if (FacesApart(left, right)) {
         MirrorLabel(left, -1, slot);
         MirrorLabel(right, 1, slot);
         return;
@@ -900,8 +947,8 @@ void CKxDrawSteelSection::FacingLabels(const CKmPointArray& left, const CKmPoint
     // above the other a gap apart, the left face's above, each leader sliding
     // along its face's common line.
     const CString code = Code(slot, false);
-    const double wl = across(left, right);
-    const double wr = across(right, left);
+    const double wl = AcrossCell(left, right);
+    const double wr = AcrossCell(right, left);
     const double riseL = -std::max(r + 0.5, wl / 2.0 - kMirrorOffset);
     const double riseR = std::max(r + 0.5, wr / 2.0 - kMirrorOffset);
     const CKmPointArray* rows[2] = {&left, &right};

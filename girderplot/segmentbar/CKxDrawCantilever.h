@@ -211,6 +211,9 @@ public:
     double m_FacadeBarMinLen = 0.0;
     // 0 compact (three pages), 1 wide (four pages).
     int m_LayoutWide = 0;
+    // Height of the erection ties' code left of A-A, once drawn; the
+    // transition bars' code keeps clear of it.
+    std::optional<double> m_ErectionCodeLevel;
     CKmPointArray m_PlanPoints;
     // E—E's bottom-left outer corner on page 0 (section scale).
     CKmPoint3d m_SectionBottomLeft;
@@ -261,8 +264,13 @@ private:
     // The slot's code from `start` to the circle at `centre`; nothing when
     // the slot holds no mark.
     void FacadeCode(const CKmPoint3d& start, const CKmPoint3d& centre, int slot) const;
-    // Height of the transition bars' code left of A-A; none without them.
+    // Height of the transition bars' code left of A-A, where their line ends;
+    // none without them.
     std::optional<double> TransitionCodeLevel() const;
+    // That height, or the nearest level a web spacing apart from it (down
+    // first) whose circle keeps clear of the erection ties' and the
+    // stirrups' codes.
+    std::optional<double> TransitionCodeSeat() const;
     // "KW-ARROW" at the point, rotation in radians, mirror 1: y flipped.
     void FacadeArrow(const CKmPoint3d& pt, double rotation, int mirror) const;
 

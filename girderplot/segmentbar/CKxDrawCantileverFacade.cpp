@@ -275,12 +275,42 @@ int CKxDrawCantilever::DrawFacadeTransverse(bool outer)
     return 0;
 }
 
+std::optional<double> CKxDrawCantilever::TransitionCodeSeat() const
+{
+    const std::optional<double> level = TransitionCodeLevel();
+    if (!level || !m_ErectionCodeLevel)
+        return level;
+    const CKmPointArray& p = m_FacadePoints[0];
+    const double side = m_Steel.m_LongitudinalSteel.m_dSideSpace;
+    const double r = m_pParamDocument->m_Steel.m_dCircleSize;
+    const double x = p[0].x - 5.0;
+    KxLabelRoom codes;
+    codes.AddCircle({CKmPoint3d(x, FacadeTopTop(p) - 2.0, 0.0), r});
+    codes.AddCircle({CKmPoint3d(x, *m_ErectionCodeLevel, 0.0), r});
+    // Between the web bars, above the soffit at the near end.
+    const double floor = p[3].y + r + kCircleGap;
+    const double ceiling = FacadeTopTop(p);
+    std::vector<KxCircle> places = {{CKmPoint3d(x, *level, 0.0), r}};
+    for (int k = 1; side > 0.0 && k <= 100; ++k)
+    {
+        for (const double y : {*level - k * side, *level + k * side})
+        {
+            if (y >= floor && y <= ceiling)
+                places.push_back({CKmPoint3d(x, y, 0.0), r});
+        }
+    }
+    const int k = KxLabelRoom::FirstFree(std::vector<KxRoomTest>{{&codes, kCircleGap, {}}}, places);
+    return k >= 0 ? places[k].centre.y : *level;
+}
+
 int CKxDrawCantilever::DrawFacadeAuxiliary(bool outer)
 {
     const CKmPointArray& p = m_FacadePoints[outer ? 0 : 1];
     const CKmPointArray& stations = m_FacadePoints[2];
     const CKxAuxiliarySteel& aux = m_Steel.m_AuxiliarySteel;
     const double along = aux.m_dLongSpace;
+    if (outer)
+        m_ErectionCodeLevel.reset();
     // A spacing that is not positive (or not a number) would never end a row.
     if (p.GetSize() < 4 || stations.GetSize() < 2 || !(along > 0.0) || !std::isfinite(along))
         return 0;
@@ -330,12 +360,16 @@ int CKxDrawCantilever::DrawFacadeAuxiliary(bool outer)
         }
         // The code keeps off the other codes left of A-A (the stirrups' and
         // the transition bars'): else it steps a web spacing up or down,
-        // still between two web bars above the last row.
+        // still between two web bars above the last row. Where the
+        // transition bars' code leaves it no room there (small scales), it
+        // keeps off the stirrups' code only and the transition bars' code
+        // steps aside (TransitionCodeSeat).
         const double r = m_pParamDocument->m_Steel.m_dCircleSize;
         KxLabelRoom codes;
         codes.AddCircle({CKmPoint3d(xl - 5.0, FacadeTopTop(p) - 2.0, 0.0), r});
+        KxLabelRoom withTransition = codes;
         if (const std::optional<double> transition = TransitionCodeLevel())
-            codes.AddCircle({CKmPoint3d(xl - 5.0, *transition, 0.0), r});
+            withTransition.AddCircle({CKmPoint3d(xl - 5.0, *transition, 0.0), r});
         std::vector<KxCircle> places;
         for (int k : {0, 1, -1, 2, 3})
         {
@@ -344,7 +378,12 @@ int CKxDrawCantilever::DrawFacadeAuxiliary(bool outer)
                 places.push_back({CKmPoint3d(xl - 5.0, y, 0.0), r});
         }
         if (!places.empty())
-            ya = places[codes.Seat(L"Erection bars' code", places, kCircleGap).index].centre.y;
+        {
+            const int k = KxLabelRoom::FirstFree(std::vector<KxRoomTest>{{&withTransition, kCircleGap, {}}}, places);
+            ya = k >= 0 ? places[k].centre.y
+                        : places[codes.Seat(L"Erection bars' code", places, kCircleGap).index].centre.y;
+        }
+        m_ErectionCodeLevel = ya;
         FacadeCode(CKmPoint3d(last[last.GetSize() - 1].x - 2.5, ya, 0.0), CKmPoint3d(xl - 5.0, ya, 0.0),
                    Set::SlotAuxiliary);
         SetCurLayer(CKdEnum::LayerDim);

@@ -158,16 +158,20 @@ bool CKxDrawCantilever::DimFacadeOuter()
     for (int i = 0; i < lower; ++i)
         FacadeArrow(Up(p6, -i * side), kHalfPi, 0);
 
-    if (const std::optional<double> codeLevel = TransitionCodeLevel())
+    if (const std::optional<double> codeLevel = TransitionCodeSeat())
     {
+        // The line runs over the bars' arrows to the code, under them where
+        // the code stepped down.
         const double x7 = o0.x + 4.0 * m_Steel.m_TransverseSteel.m_dSpace - 0.4;
-        const CKmPoint3d bottom(x7, level(lower + 2), 0.0);
-        const CKmPoint3d top(x7, *codeLevel, 0.0);
+        const int lastBar = std::min(lower + 1 + transition, n - 1);
+        const CKmPoint3d code(x7, *codeLevel, 0.0);
+        const CKmPoint3d bottom(x7, std::min(level(lower + 2), *codeLevel), 0.0);
+        const CKmPoint3d top(x7, std::max(level(lastBar), *codeLevel), 0.0);
         SetCurLayer(CKdEnum::LayerBundle);
         segmentbar::Line(*this, bottom, top);
         for (int j = 0; j < transition && lower + 2 + j <= n - 1; ++j)
             FacadeArrow(At(x7, level(lower + 2 + j)), -kHalfPi, 1);
-        FacadeCode(top, At(o0.x - 5.0, top.y), Set::SlotSideOuterB);
+        FacadeCode(code, At(o0.x - 5.0, code.y), Set::SlotSideOuterB);
     }
 
     const int firstUpper = lower + transition + 2;

@@ -60,6 +60,7 @@ struct Shape
     int lower = 3;           // NL
     int transition = 2;      // NT
     int upper = 4;           // bars above the transition bars
+    double side = 2.4;       // web bar spacing
     int quincunx = 1;
     double longSpace = 6.0; // erection spacing along the bridge
     int auxRows = 3;
@@ -94,6 +95,7 @@ protected:
         c.m_Contour.ParamScale(20.0);
         c.m_Steel.ParamScale(20.0);
         c.m_Steel.m_AuxiliarySteel.m_dLongSpace = s.longSpace;
+        c.m_Steel.m_LongitudinalSteel.m_dSideSpace = s.side;
         c.m_SectionData.dTopThick = 10.0;
         c.m_SectionData.dBotThick = 16.0;
         c.m_EndBottomThick = 12.0;
@@ -108,7 +110,7 @@ protected:
         e.m_arrLeftWebOuterBar.Add(CKmPoint3d(-2.0, 1.5, 0.0));
         double y = 1.5;
         for (int i = 0; i < s.lower + s.transition + s.upper; ++i)
-            e.m_arrLeftWebOuterBar.Add(CKmPoint3d(-2.0, y += 2.4, 0.0));
+            e.m_arrLeftWebOuterBar.Add(CKmPoint3d(-2.0, y += s.side, 0.0));
         e.m_iWebFootCount = s.lower;
         e.m_iLeftWebMidCount = s.transition;
         e.m_arrAuxPoint.RemoveAll();
@@ -496,6 +498,50 @@ INSTANTIATE_TEST_SUITE_P(Erection, CantileverFacadeErectionTest,
                                            ErectionCase{"ZeroSpacingDrawsNothing", 1, 0.0, 0},
                                            ErectionCase{"NegativeSpacingDrawsNothing", 0, -6.0, 0}),
                          [](const ::testing::TestParamInfo<ErectionCase>& i) { return std::string(i.param.name); });
+
+// A shallow segment at a small scale (web bars 0.96 apart, 1:125): the
+// erection ties' last row lies just under the transition bars' code, and
+// the stirrups' code stands less than two circles above it. The ties' code
+// takes the room above the last row, and the transition bars' code steps
+// down clear of it, its line still running over its bars' arrows ("15"
+// stood on "6b").
+TEST_F(CantileverFacadeTest, TransitionCodeStepsAsideForTheErectionCode)
+{
+    Shape s;
+    s.side = 0.96;
+    s.lower = 10;
+    s.transition = 2;
+    s.upper = 6;
+    s.depth = 26.0;
+    s.endDepth = 25.0;
+    Build(s);
+    const CKmPointArray& web = Web();
+    // The transition code's level: half a spacing under the fourth bar above
+    // the transition bars.
+    const double level = web[s.lower + s.transition + 4].y - 0.5 * s.side;
+    const double ceiling = TopBarY() - 2.0;
+    CKmPointArray& rows = m_cant->m_SteelSection.m_arrAuxPoint;
+    rows.RemoveAll();
+    rows.Add(CKmPoint3d(-2.0, level - 1.2 - 3.6, 0.0));
+    rows.Add(CKmPoint3d(-2.0, level - 1.2, 0.0));
+    ASSERT_LT(ceiling - rows[1].y, 4.0 * 2.5);
+    EXPECT_TRUE(DrawOuter());
+    EXPECT_EQ(CountText(Code(Set::SlotAuxiliary)), 1);
+    EXPECT_EQ(CountText(Code(Set::SlotSideOuterB)), 1);
+    // The transition bars' line reaches both of their arrows.
+    const double x7 = 4.0 * Steel().m_TransverseSteel.m_dSpace - 0.4;
+    double low = 1e300, high = -1e300;
+    for (const Seg& l : Lines(L"KW-预筋"))
+    {
+        if (std::fabs(l.a.x - x7) < 1e-6 && std::fabs(l.b.x - x7) < 1e-6)
+        {
+            low = std::min({low, l.a.y, l.b.y});
+            high = std::max({high, l.a.y, l.b.y});
+        }
+    }
+    EXPECT_LE(low, web[s.lower + 2].y + 1e-9);
+    EXPECT_GE(high, web[s.lower + 3].y - 1e-9);
+}
 
 TEST_F(CantileverFacadeTest, ErectionDotsOfQuincunxRowsAreStaggered)
 {
