@@ -18,6 +18,13 @@ namespace
 {
 bool Same(double a, double b) { return CKmRealOperator::RealEqual(a, b, -1.0, -1.0); }
 
+// False only where the points' operator== is false too: their x differ by more
+// than both its absolute and its relative tolerance allow. A cheap first test.
+bool MayEqual(const CKmPoint3d& p, const CKmPoint3d& q)
+{
+    return std::fabs(p.x - q.x) <= KM_REAL_TOLERANCE + KM_POINT_RELATIVE_TOLERANCE * (std::fabs(p.x) + std::fabs(q.x));
+}
+
 // The y of the reference line at x; its nearer end's y when x misses it.
 double LineHeightAt(const CKxPointArray& line, double x)
 {
@@ -245,7 +252,10 @@ void CKxDrawPretensionCode::DrawCodeTable(const CKmPoint3d& origin, const CKxCod
         const CKmPoint3d br(c.x + w, c.y - h, c.z), tr(c.x + w, c.y + h, c.z);
         for (const auto& edge : {std::make_pair(tl, bl), std::make_pair(tr, br), std::make_pair(tl, tr),
                                  std::make_pair(bl, br)}) {
-            const auto same = [&](const auto& e) { return e.first == edge.first && e.second == edge.second; };
+            const auto same = [&](const auto& e) {
+                return MayEqual(e.first, edge.first) && MayEqual(e.second, edge.second) && e.first == edge.first &&
+                       e.second == edge.second;
+            };
             const bool listed = std::any_of(edges.begin(), edges.end(), same) ||
                                 (m_pDrawnEdges != nullptr &&
                                  std::any_of(m_pDrawnEdges->begin(), m_pDrawnEdges->end(), same));
