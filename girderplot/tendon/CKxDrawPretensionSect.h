@@ -26,6 +26,7 @@
 #endif
 
 #include <array>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -279,6 +280,8 @@ private:
     CKxProjectContour m_work;   // scaled copy of m_contour
     CKxPretensionBundle m_tendons; // scaled copy of m_bundle
     CKxSectPlaces m_places;        // the curves of m_tendons
+    // The places found, by tendon and s: each section's views ask them again.
+    std::map<std::pair<const CKxStrandBundle*, double>, std::pair<double, double>> m_placeCache;
     CString m_strTitle;            // title of the page being drawn
     CKmPoint3d m_ptTitle;          // where it was drawn
     CKdObjectIdArray m_titleIds;   // what drew it
