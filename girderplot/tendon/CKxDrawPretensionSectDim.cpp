@@ -393,29 +393,32 @@ void CKxDrawPretensionSect::ClearTexts()
     AddBoxes(m_titleIds, seated);
     AddBoxes(m_markIds, seated);
     AddBoxes(m_captionIds, seated);
+    // The texts stand where they stay: measured once for the leaders and the centre line.
+    std::vector<CKmExtents3d> dimTexts;
     for (const auto& dim : m_pageDims) {
         CKmExtents3d box;
         if (CKdDraw::GetDimTextBox(dim.first, box) != 0)
-            seated.push_back(box);
+            dimTexts.push_back(box);
     }
+    seated.insert(seated.end(), dimTexts.begin(), dimTexts.end());
     DrawTableLeaders(seated);
-    DrawLineExtension();
-    BreakCentreLine();
+    DrawLineExtension(dimTexts);
+    BreakCentreLine(dimTexts);
 }
 
-void CKxDrawPretensionSect::DrawLineExtension()
+void CKxDrawPretensionSect::DrawLineExtension(const std::vector<CKmExtents3d>& dimTexts)
 {
     if (m_lineExtension)
-        DrawCentreLinePieces(m_lineExtension->first, m_lineExtension->second);
+        DrawCentreLinePieces(m_lineExtension->first, m_lineExtension->second, dimTexts);
 }
 
-void CKxDrawPretensionSect::BreakCentreLine()
+void CKxDrawPretensionSect::BreakCentreLine(const std::vector<CKmExtents3d>& dimTexts)
 {
     if (m_centreLine.IsNull())
         return;
     const CKmPoint3d top = m_captionLine[0].y > m_captionLine[1].y ? m_captionLine[0] : m_captionLine[1];
     const CKmPoint3d bottom = m_captionLine[0].y > m_captionLine[1].y ? m_captionLine[1] : m_captionLine[0];
-    const std::vector<std::pair<double, double>> cuts = CentreLineCuts(top.x);
+    const std::vector<std::pair<double, double>> cuts = CentreLineCuts(top.x, dimTexts);
     if (std::none_of(cuts.begin(), cuts.end(),
                      [&](const auto& cut) { return cut.first < top.y && bottom.y < cut.second; }))
         return;
@@ -426,16 +429,15 @@ void CKxDrawPretensionSect::BreakCentreLine()
         (drawn[i] == m_centreLine ? drop : stay).Add(drawn[i]);
     m_pageMark.Cut({}, {CKmVector3d()}, stay, drop);
     m_centreLine = CKdObjectId();
-    DrawCentreLinePieces(top, bottom);
+    DrawCentreLinePieces(top, bottom, dimTexts);
 }
 
-std::vector<std::pair<double, double>> CKxDrawPretensionSect::CentreLineCuts(double x) const
+std::vector<std::pair<double, double>> CKxDrawPretensionSect::CentreLineCuts(double x,
+                                                                             const std::vector<CKmExtents3d>& dimTexts)
 {
     std::vector<std::pair<double, double>> cuts;
-    for (const auto& dim : m_pageDims) {
-        CKmExtents3d box;
-        if (CKdDraw::GetDimTextBox(dim.first, box) == 0 || box.MinPoint().x - kLineGap > x ||
-            box.MaxPoint().x + kLineGap < x)
+    for (const CKmExtents3d& box : dimTexts) {
+        if (box.MinPoint().x - kLineGap > x || box.MaxPoint().x + kLineGap < x)
             continue;
         cuts.emplace_back(box.MinPoint().y - kLineGap, box.MaxPoint().y + kLineGap);
     }
@@ -443,11 +445,12 @@ std::vector<std::pair<double, double>> CKxDrawPretensionSect::CentreLineCuts(dou
     return cuts;
 }
 
-void CKxDrawPretensionSect::DrawCentreLinePieces(const CKmPoint3d& from, const CKmPoint3d& to)
+void CKxDrawPretensionSect::DrawCentreLinePieces(const CKmPoint3d& from, const CKmPoint3d& to,
+                                                 const std::vector<CKmExtents3d>& dimTexts)
 {
     // The stretches of the line that no dimension text stands on, each
     // text's box grown by the gap.
-    const std::vector<std::pair<double, double>> cuts = CentreLineCuts(from.x);
+    const std::vector<std::pair<double, double>> cuts = CentreLineCuts(from.x, dimTexts);
     SetCurLayer(CKdEnum::LayerCenter);
     double y = from.y; // downwards from the line's top
     // A stub shorter than the gap between two texts is left out.
