@@ -719,6 +719,11 @@ std::vector<CString>& ReportedNames()
 void KxLabelRoom::Report(const CString& name)
 {
     m_Unplaced.push_back(name);
+    ReportUnplaced(name);
+}
+
+void KxLabelRoom::ReportUnplaced(const CString& name)
+{
     const std::lock_guard<std::mutex> hold(ReportedLock());
     ReportedNames().push_back(name);
 }

@@ -235,6 +235,9 @@ public:
     // texts of a drawing that found no free place, for its test to see.
     static std::vector<CString> Reported();
     static void ForgetReported();
+    // Reports `name` as a seat that found no free place does, for a caller
+    // that asks FirstFree of rooms instead of seating in one.
+    static void ReportUnplaced(const CString& name);
 
     // Adds a box that stays where it is (a dimension's text, a circle); `id`
     // names it for IsClearBut and Moved.

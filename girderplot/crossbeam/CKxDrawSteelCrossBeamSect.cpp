@@ -516,20 +516,25 @@ std::vector<KxTextRect> CKxDrawSteelCrossBeam::LegLabelCandidates(const KxTextRe
 void CKxDrawSteelCrossBeam::SeatSectLabel(const CKdObjectId& id, const CString& name,
                                           const std::vector<KxTextRect>& candidates)
 {
-    // Where every place meets a bar, the first clear of the labels at least.
-    KxLabelRoom room = m_SectRoom;
-    KxSeat seat = room.Seat(name, candidates, kLabelGap, id);
-    if (!seat.free) {
-        KxLabelRoom labels = m_SectLabels;
-        seat = labels.Seat(name, candidates, kLabelGap, id);
+    // Where every place meets a bar, the first clear of the labels at least;
+    // the rooms are asked, not copied, and the place taken stands in both.
+    int k = m_SectRoom.FirstFree(candidates, kLabelGap);
+    if (k < 0) {
+        KxLabelRoom::ReportUnplaced(name);
+        k = m_SectLabels.FirstFree(candidates, kLabelGap);
     }
-    KxTextRect taken = candidates[seat.index];
+    if (k < 0) {
+        KxLabelRoom::ReportUnplaced(name);
+        k = 0;
+    }
+    KxTextRect taken = candidates[k];
     taken.halfLength += kLabelsApart;
     taken.halfHeight += kLabelsApart;
     m_SectRoom.AddFixed(taken, id);
     m_SectLabels.AddFixed(taken, id);
-    if (!seat.offset.IsZeroLength())
-        EditEntMove(id, seat.offset);
+    const CKmVector3d offset = candidates[k].centre - candidates.front().centre;
+    if (!offset.IsZeroLength())
+        EditEntMove(id, offset);
 }
 
 void CKxDrawSteelCrossBeam::SeatTieLabel(const CKdObjectId& id, const CString& name, const CKmPointArray& ties,

@@ -9,7 +9,9 @@
 #include "CKmRealOperator.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -17,6 +19,39 @@ GIRDERPLOT_BEGIN_NAMESPACE
 namespace
 {
 bool Same(double a, double b) { return CKmRealOperator::RealEqual(a, b, -1.0, -1.0); }
+
+bool SameBits(double a, double b)
+{
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+std::vector<double> Coordinates(const CKxPointArray& points)
+{
+    std::vector<double> out;
+    out.reserve(3 * static_cast<size_t>(points.GetSize()));
+    for (const CKmPoint3d& p : points)
+        out.insert(out.end(), {p.x, p.y, p.z});
+    return out;
+}
+
+bool SameBits(const std::vector<double>& kept, const CKxPointArray& points)
+{
+    if (kept.size() != 3 * static_cast<size_t>(points.GetSize()))
+        return false;
+    for (int i = 0; i < points.GetSize(); ++i) {
+        const CKmPoint3d& p = points[i];
+        if (!SameBits(kept[3 * i], p.x) || !SameBits(kept[3 * i + 1], p.y) || !SameBits(kept[3 * i + 2], p.z))
+            return false;
+    }
+    return true;
+}
+
+// False only where the points' operator== is false too: their x differ by more
+// than both its absolute and its relative tolerance allow. A cheap first test.
+bool MayEqual(const CKmPoint3d& p, const CKmPoint3d& q)
+{
+    return std::fabs(p.x - q.x) <= KM_REAL_TOLERANCE + KM_POINT_RELATIVE_TOLERANCE * (std::fabs(p.x) + std::fabs(q.x));
+}
 
 // The y of the reference line at x; its nearer end's y when x misses it.
 double LineHeightAt(const CKxPointArray& line, double x)
@@ -60,11 +95,24 @@ int CKxDrawPretensionCode::Draw(const CKxPointArray& points, const CStringArray&
 CKxCodeItems CKxDrawPretensionCode::Arranged(const CKxPointArray& points, const CStringArray& codes,
                                              const CKxPointArray& line, bool byRow) const
 {
+    LastArranged& last = m_lastArranged;
+    if (last.made && last.byRow == byRow && SameBits(last.tolerance, m_dTolerance) &&
+        SameBits(last.points, points) && SameBits(last.line, line) &&
+        last.codes.size() == static_cast<size_t>(codes.GetSize()) &&
+        std::equal(last.codes.begin(), last.codes.end(), codes.begin()))
+        return last.items;
     CKxCodeItems items = BuildItems(points, codes, line, byRow);
     ArrangeCode(items);
     if (byRow)
         for (CKxDrawPretensionCodeItem& item : items)
             std::swap(item.m_iRow, item.m_iColumn);
+    last.made = true;
+    last.byRow = byRow;
+    last.tolerance = m_dTolerance;
+    last.points = Coordinates(points);
+    last.line = Coordinates(line);
+    last.codes.assign(codes.begin(), codes.end());
+    last.items = items;
     return items;
 }
 
@@ -245,7 +293,10 @@ void CKxDrawPretensionCode::DrawCodeTable(const CKmPoint3d& origin, const CKxCod
         const CKmPoint3d br(c.x + w, c.y - h, c.z), tr(c.x + w, c.y + h, c.z);
         for (const auto& edge : {std::make_pair(tl, bl), std::make_pair(tr, br), std::make_pair(tl, tr),
                                  std::make_pair(bl, br)}) {
-            const auto same = [&](const auto& e) { return e.first == edge.first && e.second == edge.second; };
+            const auto same = [&](const auto& e) {
+                return MayEqual(e.first, edge.first) && MayEqual(e.second, edge.second) && e.first == edge.first &&
+                       e.second == edge.second;
+            };
             const bool listed = std::any_of(edges.begin(), edges.end(), same) ||
                                 (m_pDrawnEdges != nullptr &&
                                  std::any_of(m_pDrawnEdges->begin(), m_pDrawnEdges->end(), same));

@@ -86,6 +86,19 @@ private:
     void AnalyseColumn(CKxCodeItems& items) const;
     static void SortByRowKey(CKxCodeItems& items);
     static void AnalyseRow(CKxCodeItems& items);
+
+    // The last arrangement and what it was made of, to the bit: a table is
+    // boxed, moved, drawn, mirrored and noted from the same points.
+    struct LastArranged
+    {
+        std::vector<double> points, line; // x, y, z of each
+        std::vector<CString> codes;
+        bool byRow = false;
+        double tolerance = 0.0;
+        CKxCodeItems items;
+        bool made = false;
+    };
+    mutable LastArranged m_lastArranged;
 };
 
 GIRDERPLOT_END_NAMESPACE

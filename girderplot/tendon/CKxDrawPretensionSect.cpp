@@ -117,6 +117,7 @@ int CKxDrawPretensionSect::PrepareData()
     m_tendons.SetContourData(&m_work);
     m_tendons.SetSpecifications(&m_tendons.m_StrandSpecifications);
     m_places = CKxSectPlaces();
+    m_placeCache.clear();
     m_work.ParamScale(k);
     for (CKxTrigidContour& frame : m_work.m_TrigidContour)
         frame.InitModulus();

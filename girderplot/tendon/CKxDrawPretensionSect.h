@@ -26,6 +26,7 @@
 #endif
 
 #include <array>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -258,18 +259,20 @@ private:
     // `fixed` (the page's texts but the dimensions', and the duct symbols).
     // False where none is free.
     bool CaptionBelowBox(const KxLabelRoom& offLine, const KxLabelRoom& fixed);
+    // `dimTexts` below: the boxes of the page's dimension texts where they
+    // stand at last, in the order of m_pageDims.
     // The centre line's stretch down to the caption below the box, broken
     // where it passes a dimension text.
-    void DrawLineExtension();
+    void DrawLineExtension(const std::vector<CKmExtents3d>& dimTexts);
     // The centre line as BoxCaption drew it redrawn in pieces where it
     // passes a dimension text.
-    void BreakCentreLine();
+    void BreakCentreLine(const std::vector<CKmExtents3d>& dimTexts);
     // Where the page's dimension texts stand on a vertical line at x: their
     // heights grown by the gap, the highest first.
-    std::vector<std::pair<double, double>> CentreLineCuts(double x) const;
+    static std::vector<std::pair<double, double>> CentreLineCuts(double x, const std::vector<CKmExtents3d>& dimTexts);
     // The vertical line from `from` down to `to` on the centre layer in
     // pieces that pass no dimension text.
-    void DrawCentreLinePieces(const CKmPoint3d& from, const CKmPoint3d& to);
+    void DrawCentreLinePieces(const CKmPoint3d& from, const CKmPoint3d& to, const std::vector<CKmExtents3d>& dimTexts);
     // The section's outer and cell outlines.
     KxLabelRoom Outlines() const;
     // Each of the page's dimension lines and its extension lines.
@@ -279,6 +282,8 @@ private:
     CKxProjectContour m_work;   // scaled copy of m_contour
     CKxPretensionBundle m_tendons; // scaled copy of m_bundle
     CKxSectPlaces m_places;        // the curves of m_tendons
+    // The places found, by tendon and s: each section's views ask them again.
+    std::map<std::pair<const CKxStrandBundle*, double>, std::pair<double, double>> m_placeCache;
     CString m_strTitle;            // title of the page being drawn
     CKmPoint3d m_ptTitle;          // where it was drawn
     CKdObjectIdArray m_titleIds;   // what drew it

@@ -393,29 +393,32 @@ void CKxDrawPretensionSect::ClearTexts()
     AddBoxes(m_titleIds, seated);
     AddBoxes(m_markIds, seated);
     AddBoxes(m_captionIds, seated);
+    // The texts stand where they stay: measured once for the leaders and the centre line.
+    std::vector<CKmExtents3d> dimTexts;
     for (const auto& dim : m_pageDims) {
         CKmExtents3d box;
         if (CKdDraw::GetDimTextBox(dim.first, box) != 0)
-            seated.push_back(box);
+            dimTexts.push_back(box);
     }
+    seated.insert(seated.end(), dimTexts.begin(), dimTexts.end());
     DrawTableLeaders(seated);
-    DrawLineExtension();
-    BreakCentreLine();
+    DrawLineExtension(dimTexts);
+    BreakCentreLine(dimTexts);
 }
 
-void CKxDrawPretensionSect::DrawLineExtension()
+void CKxDrawPretensionSect::DrawLineExtension(const std::vector<CKmExtents3d>& dimTexts)
 {
     if (m_lineExtension)
-        DrawCentreLinePieces(m_lineExtension->first, m_lineExtension->second);
+        DrawCentreLinePieces(m_lineExtension->first, m_lineExtension->second, dimTexts);
 }
 
-void CKxDrawPretensionSect::BreakCentreLine()
+void CKxDrawPretensionSect::BreakCentreLine(const std::vector<CKmExtents3d>& dimTexts)
 {
     if (m_centreLine.IsNull())
         return;
     const CKmPoint3d top = m_captionLine[0].y > m_captionLine[1].y ? m_captionLine[0] : m_captionLine[1];
     const CKmPoint3d bottom = m_captionLine[0].y > m_captionLine[1].y ? m_captionLine[1] : m_captionLine[0];
-    const std::vector<std::pair<double, double>> cuts = CentreLineCuts(top.x);
+    const std::vector<std::pair<double, double>> cuts = CentreLineCuts(top.x, dimTexts);
     if (std::none_of(cuts.begin(), cuts.end(),
                      [&](const auto& cut) { return cut.first < top.y && bottom.y < cut.second; }))
         return;
@@ -426,16 +429,15 @@ void CKxDrawPretensionSect::BreakCentreLine()
         (drawn[i] == m_centreLine ? drop : stay).Add(drawn[i]);
     m_pageMark.Cut({}, {CKmVector3d()}, stay, drop);
     m_centreLine = CKdObjectId();
-    DrawCentreLinePieces(top, bottom);
+    DrawCentreLinePieces(top, bottom, dimTexts);
 }
 
-std::vector<std::pair<double, double>> CKxDrawPretensionSect::CentreLineCuts(double x) const
+std::vector<std::pair<double, double>> CKxDrawPretensionSect::CentreLineCuts(double x,
+                                                                             const std::vector<CKmExtents3d>& dimTexts)
 {
     std::vector<std::pair<double, double>> cuts;
-    for (const auto& dim : m_pageDims) {
-        CKmExtents3d box;
-        if (CKdDraw::GetDimTextBox(dim.first, box) == 0 || box.MinPoint().x - kLineGap > x ||
-            box.MaxPoint().x + kLineGap < x)
+    for (const CKmExtents3d& box : dimTexts) {
+        if (box.MinPoint().x - kLineGap > x || box.MaxPoint().x + kLineGap < x)
             continue;
         cuts.emplace_back(box.MinPoint().y - kLineGap, box.MaxPoint().y + kLineGap);
     }
@@ -443,11 +445,12 @@ std::vector<std::pair<double, double>> CKxDrawPretensionSect::CentreLineCuts(dou
     return cuts;
 }
 
-void CKxDrawPretensionSect::DrawCentreLinePieces(const CKmPoint3d& from, const CKmPoint3d& to)
+void CKxDrawPretensionSect::DrawCentreLinePieces(const CKmPoint3d& from, const CKmPoint3d& to,
+                                                 const std::vector<CKmExtents3d>& dimTexts)
 {
     // The stretches of the line that no dimension text stands on, each
     // text's box grown by the gap.
-    const std::vector<std::pair<double, double>> cuts = CentreLineCuts(from.x);
+    const std::vector<std::pair<double, double>> cuts = CentreLineCuts(from.x, dimTexts);
     SetCurLayer(CKdEnum::LayerCenter);
     double y = from.y; // downwards from the line's top
     // A stub shorter than the gap between two texts is left out.
@@ -521,25 +524,38 @@ void CKxDrawPretensionSect::SpaceTexts(const std::vector<CKmExtents3d>& placed)
     // The page for text `i` (and `j`, when given, that moves with it): the
     // placed boxes and the other texts, those of its rows widened along their
     // lines by the gap. A place that meets none of them keeps the gap.
-    const auto roomFor = [&](size_t i, size_t j, double gap, bool rowsOnly) {
+    const auto roomFor = [&](size_t i, size_t j, double gap) {
         KxLabelRoom room;
-        if (!rowsOnly)
-            for (const CKmExtents3d& box : placed)
-                room.AddFixed(KxUprightRect(box));
+        for (const CKmExtents3d& box : placed)
+            room.AddFixed(KxUprightRect(box));
         for (size_t a = 0; a < all.size(); ++a) {
             const auto& [id, box] = all[a];
             if (id == texts[i].id || (j < texts.size() && id == texts[j].id))
                 continue;
             const auto row = texts.begin() + static_cast<std::ptrdiff_t>(rowOf[a]);
             KxTextRect r = KxUprightRect(row == texts.end() ? box : row->box);
-            if (row != texts.end() && row->mode == texts[i].mode) {
+            if (row != texts.end() && row->mode == texts[i].mode)
                 (texts[i].mode == CKdEnum::DimVertical ? r.halfHeight : r.halfLength) += gap;
-            } else if (rowsOnly) {
-                continue;
-            }
             room.AddFixed(r);
         }
         return room;
+    };
+    // Whether text `i` keeps the gap from the other texts of its rows, each
+    // widened as roomFor widens it: most texts do, and are asked without a room.
+    const auto clearOfRows = [&](size_t i, double gap) {
+        const KxTextRect rect = KxUprightRect(texts[i].box);
+        for (size_t a = 0; a < all.size(); ++a) {
+            if (rowOf[a] == texts.size() || all[a].first == texts[i].id)
+                continue;
+            const Text& row = texts[rowOf[a]];
+            if (row.mode != texts[i].mode)
+                continue;
+            KxTextRect r = KxUprightRect(row.box);
+            (row.mode == CKdEnum::DimVertical ? r.halfHeight : r.halfLength) += gap;
+            if (KxTextRectsOverlap(rect, r, kTouch))
+                return false;
+        }
+        return true;
     };
     const auto centreOf = [](const Text& t, const CKmExtents3d& box) {
         return (Along(box.MinPoint(), t.mode) + Along(box.MaxPoint(), t.mode)) / 2.0;
@@ -577,12 +593,12 @@ void CKxDrawPretensionSect::SpaceTexts(const std::vector<CKmExtents3d>& placed)
     for (size_t i = 0; i < texts.size(); ++i) {
         const Text& t = texts[i];
         const double gap = kGap * height(t);
-        if (roomFor(i, texts.size(), gap, true).IsFree(KxUprightRect(t.box), -kTouch))
+        if (clearOfRows(i, gap))
             continue;
         const std::vector<double> steps = slides(gap);
         std::vector<double> kept;
         const std::vector<KxTextRect> places = slid(t, steps, kept);
-        const int k = roomFor(i, texts.size(), gap, false).FirstFree(places, -kTouch);
+        const int k = roomFor(i, texts.size(), gap).FirstFree(places, -kTouch);
         if (k >= 0) {
             settle(i, kept[k]);
             continue;
@@ -611,7 +627,7 @@ void CKxDrawPretensionSect::SpaceTexts(const std::vector<CKmExtents3d>& placed)
         const double apart = gap - before + kTouch;
         const double away = centreOf(t, t.box) >= centreOf(texts[j], texts[j].box) ? 1.0 : -1.0;
         // Each keeps the gap from the page's other texts, and clear of where the other stood.
-        KxLabelRoom forI = roomFor(i, j, gap, false), forJ = forI;
+        KxLabelRoom forI = roomFor(i, j, gap), forJ = forI;
         forI.AddFixed(KxUprightRect(texts[j].box));
         forJ.AddFixed(KxUprightRect(t.box));
         for (int s = 0; s <= 10; ++s) {
@@ -649,7 +665,7 @@ void CKxDrawPretensionSect::SpaceTexts(const std::vector<CKmExtents3d>& placed)
         });
         if (!crowded)
             continue;
-        KxLabelRoom room = roomFor(i, texts.size(), gap, false);
+        KxLabelRoom room = roomFor(i, texts.size(), gap);
         for (size_t a = 0; a < all.size(); ++a) {
             const auto& [id, box] = all[a];
             const auto row = texts.begin() + static_cast<std::ptrdiff_t>(rowOf[a]);

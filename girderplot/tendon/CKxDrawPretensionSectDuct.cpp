@@ -79,9 +79,15 @@ double AlongFromAnchor(double s) { return std::max(0.0, s); }
 
 void CKxDrawPretensionSect::Place(CKxStrandBundle& b, double s, double& dv, double& dh)
 {
-    dv = 0.0;
-    dh = 0.0;
-    m_places.Place(b, s, dv, dh);
+    const std::pair<const CKxStrandBundle*, double> key{&b, s};
+    auto found = m_placeCache.find(key);
+    if (found == m_placeCache.end()) {
+        double v = 0.0, h = 0.0;
+        m_places.Place(b, s, v, h);
+        found = m_placeCache.emplace(key, std::pair{v, h}).first;
+    }
+    dv = found->second.first;
+    dh = found->second.second;
 }
 
 // ---------- cantilever tendons ----------
