@@ -10,7 +10,10 @@
 
 #include <NumberText.h>
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <optional>
 
 namespace cadhost {
 
@@ -78,7 +81,46 @@ struct Dimension::Layout
     double textHeight = 0.0, gap = 0.0;
 };
 
+// The kept picture and everything it was drawn from. Numbers are compared by
+// their bits: -0 and 0 may turn a text by half a turn.
+struct Dimension::Picture
+{
+    static std::array<Point3, 10> pointsOf(const Dimension& d)
+    {
+        return {d.xLine1,   d.xLine2,   d.dimLine,    d.center,   d.chord,
+                d.farChord, d.arcPoint, d.line2Start, d.line2End, d.m_textPos};
+    }
+    static std::array<double, 4> valuesOf(const Dimension& d)
+    {
+        return {d.leaderLength, d.rotation, d.m_textRotation, d.m_oblique};
+    }
+
+    const Database* db = nullptr;
+    std::array<Point3, 10> points;
+    std::array<double, 4> values{};
+    bool userText = false;
+    CString text;
+    ObjectId layer, linetype;
+    int color = 0;
+    std::optional<DimOverrides> overrides;
+    std::optional<DimVars> style;
+    std::optional<double> textXScale;
+
+    Layout layout;
+    std::optional<Extents3> textExtents;
+    bool piecesDrawn = false;
+    std::vector<std::unique_ptr<Entity>> pieces;
+    // Heads drawn by a user block: the block found by that name. The block's
+    // contents are not watched, so the references' extents are taken anew.
+    CString arrowName;
+    ObjectId arrowBlock;
+    bool blockHeads = false;
+    Extents3 extents; // of the pieces other than block references
+};
+
 Dimension::Dimension(DimensionKind kind) : Entity(ObjectType::Dimension), m_kind(kind) {}
+
+Dimension::~Dimension() = default;
 
 Dimension::Dimension(const Dimension& other)
     : Entity(other), xLine1(other.xLine1), xLine2(other.xLine2), dimLine(other.dimLine), center(other.center),
@@ -100,7 +142,90 @@ const DimStyleRecord* styleRecord(const Database& db, ObjectId style)
     return o && o->type() == ObjectType::DimStyle ? static_cast<const DimStyleRecord*>(o) : nullptr;
 }
 
+bool sameBits(double a, double b)
+{
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+bool samePoint(Point3 a, Point3 b)
+{
+    return sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z);
+}
+
+bool sameVars(const DimVars& a, const DimVars& b)
+{
+    for (size_t i = 0; i < a.values.size(); ++i)
+        if (!sameBits(a.values[i], b.values[i]))
+            return false;
+    return a.textStyle == b.textStyle && a.arrowBlock == b.arrowBlock && a.leaderArrowBlock == b.leaderArrowBlock;
+}
+
+bool sameOverrides(const DimOverrides& a, const DimOverrides& b)
+{
+    if (a.numbers().size() != b.numbers().size())
+        return false;
+    for (size_t i = 0; i < a.numbers().size(); ++i)
+        if (a.numbers()[i].first != b.numbers()[i].first || !sameBits(a.numbers()[i].second, b.numbers()[i].second))
+            return false;
+    return a.textStyle == b.textStyle && a.arrowBlock == b.arrowBlock && a.leaderArrowBlock == b.leaderArrowBlock;
+}
+
+// The width factor of a text style; none without the record.
+std::optional<double> styleXScale(const Database& db, ObjectId style)
+{
+    if (const auto* ts = db.open<TextStyleRecord>(style, true))
+        return ts->xScale();
+    return std::nullopt;
+}
+
 } // namespace
+
+bool Dimension::drawnFrom(const Picture& p, const Database& db) const
+{
+    if (p.db != &db || p.userText != m_userText || p.layer != layerId() || p.linetype != linetypeId() ||
+        p.color != colorIndex())
+        return false;
+    const auto points = Picture::pointsOf(*this);
+    for (size_t i = 0; i < points.size(); ++i)
+        if (!samePoint(p.points[i], points[i]))
+            return false;
+    const auto values = Picture::valuesOf(*this);
+    for (size_t i = 0; i < values.size(); ++i)
+        if (!sameBits(p.values[i], values[i]))
+            return false;
+    if (p.text != m_text || p.overrides.has_value() != (m_overrides != nullptr) ||
+        (m_overrides && !sameOverrides(*p.overrides, *m_overrides)))
+        return false;
+    const DimStyleRecord* style = styleRecord(db, m_style);
+    if (p.style.has_value() != (style != nullptr) || (style && !sameVars(*p.style, style->vars())))
+        return false;
+    const std::optional<double> xScale = styleXScale(db, dimTextStyle(db));
+    return xScale.has_value() == p.textXScale.has_value() && (!xScale || sameBits(*xScale, *p.textXScale));
+}
+
+Dimension::Picture& Dimension::currentPicture(const Database& db) const
+{
+    if (m_picture && drawnFrom(*m_picture, db))
+        return *m_picture;
+    auto p = std::make_unique<Picture>();
+    p->db = &db;
+    p->points = Picture::pointsOf(*this);
+    p->values = Picture::valuesOf(*this);
+    p->userText = m_userText;
+    p->text = m_text;
+    p->layer = layerId();
+    p->linetype = linetypeId();
+    p->color = colorIndex();
+    if (m_overrides)
+        p->overrides = *m_overrides;
+    if (const DimStyleRecord* style = styleRecord(db, m_style))
+        p->style = style->vars();
+    p->textXScale = styleXScale(db, dimTextStyle(db));
+    p->layout = layout(db);
+    m_picture = std::move(p);
+    ++m_pictureBuilds;
+    return *m_picture;
+}
 
 double Dimension::dimVar(const Database& db, DimVar v) const
 {
@@ -329,7 +454,7 @@ bool Dimension::arrowsOutside(const Database& db, double room, double textRoom, 
 
 Point3 Dimension::textPosition(const Database& db) const
 {
-    return m_userText ? m_textPos : layout(db).textPos;
+    return m_userText ? m_textPos : currentPicture(db).layout.textPos;
 }
 
 namespace {
@@ -397,8 +522,29 @@ void addArc(std::vector<std::unique_ptr<Entity>>& out, Point3 c, double r, doubl
 
 std::vector<std::unique_ptr<Entity>> Dimension::renderGeometry(const Database& db) const
 {
+    return renderGeometry(db, layout(db));
+}
+
+const std::vector<std::unique_ptr<Entity>>& Dimension::picture(const Database& db) const
+{
+    Picture& p = currentPicture(db);
+    if (p.piecesDrawn && (!p.blockHeads || db.blocks().getAt(p.arrowName) == p.arrowBlock))
+        return p.pieces;
+    p.pieces = renderGeometry(db, p.layout);
+    p.arrowName = dimArrowBlock(db);
+    p.blockHeads = arrowKindFromName(p.arrowName) == ArrowKind::UserBlock;
+    p.arrowBlock = p.blockHeads ? db.blocks().getAt(p.arrowName) : ObjectId();
+    p.extents = Extents3();
+    for (const auto& e : p.pieces)
+        if (e->type() != ObjectType::BlockReference)
+            p.extents.add(e->geomExtents(db));
+    p.piecesDrawn = true;
+    return p.pieces;
+}
+
+std::vector<std::unique_ptr<Entity>> Dimension::renderGeometry(const Database& db, const Layout& g) const
+{
     std::vector<std::unique_ptr<Entity>> out;
-    const Layout g = layout(db);
     const double scale = dimVar(db, DimVar::DIMSCALE) > 0.0 ? dimVar(db, DimVar::DIMSCALE) : 1.0;
     const double asz = dimVar(db, DimVar::DIMASZ) * scale;
     const double exo = dimVar(db, DimVar::DIMEXO) * scale;
@@ -565,15 +711,22 @@ std::unique_ptr<MTextEntity> Dimension::textPicture(const Database& db, const La
 
 Extents3 Dimension::textExtents(const Database& db) const
 {
-    const auto mtext = textPicture(db, layout(db));
-    return mtext ? mtext->geomExtents(db) : Extents3();
+    Picture& p = currentPicture(db);
+    if (!p.textExtents)
+    {
+        const auto mtext = textPicture(db, p.layout);
+        p.textExtents = mtext ? mtext->geomExtents(db) : Extents3();
+    }
+    return *p.textExtents;
 }
 
 Extents3 Dimension::geomExtents(const Database& db) const
 {
-    Extents3 ext;
-    for (const auto& e : renderGeometry(db))
-        ext.add(e->geomExtents(db));
+    const auto& pieces = picture(db);
+    Extents3 ext = m_picture->extents;
+    for (const auto& e : pieces)
+        if (e->type() == ObjectType::BlockReference)
+            ext.add(e->geomExtents(db));
     return ext;
 }
 

@@ -421,7 +421,7 @@ void CKdEntity::GetDimStrokes(ObjectId id, std::vector<Segment>& strokes)
     if (!dim)
         return;
     const cadhost::Database& db = *workingDb();
-    for (const auto& piece : dim->renderGeometry(db))
+    for (const auto& piece : dim->picture(db))
     {
         const cadhost::ObjectType type = piece->type();
         if (type == cadhost::ObjectType::MText || type == cadhost::ObjectType::Text)
