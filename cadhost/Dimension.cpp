@@ -76,6 +76,7 @@ struct Dimension::Layout
     double a0 = 0.0, sweep = 0.0;
     double r1 = 0.0, r2 = 0.0;  // distance of the two extension points from the vertex
     // Text
+    CString shown;  // shownText
     Point3 textPos;
     double textRot = 0.0;
     double textHeight = 0.0, gap = 0.0;
@@ -207,24 +208,33 @@ Dimension::Picture& Dimension::currentPicture(const Database& db) const
 {
     if (m_picture && drawnFrom(*m_picture, db))
         return *m_picture;
-    auto p = std::make_unique<Picture>();
-    p->db = &db;
-    p->points = Picture::pointsOf(*this);
-    p->values = Picture::valuesOf(*this);
-    p->userText = m_userText;
-    p->text = m_text;
-    p->layer = layerId();
-    p->linetype = linetypeId();
-    p->color = colorIndex();
+    // Drawn anew in the same place, whose strings keep their room.
+    if (!m_picture)
+        m_picture = std::make_unique<Picture>();
+    Picture& p = *m_picture;
+    p.db = &db;
+    p.points = Picture::pointsOf(*this);
+    p.values = Picture::valuesOf(*this);
+    p.userText = m_userText;
+    p.text = m_text;
+    p.layer = layerId();
+    p.linetype = linetypeId();
+    p.color = colorIndex();
     if (m_overrides)
-        p->overrides = *m_overrides;
+        p.overrides = *m_overrides;
+    else
+        p.overrides.reset();
     if (const DimStyleRecord* style = styleRecord(db, m_style))
-        p->style = style->vars();
-    p->textXScale = styleXScale(db, dimTextStyle(db));
-    p->layout = layout(db);
-    m_picture = std::move(p);
+        p.style = style->vars();
+    else
+        p.style.reset();
+    p.textXScale = styleXScale(db, dimTextStyle(db));
+    p.layout = layout(db);
+    p.textExtents.reset();
+    p.piecesDrawn = false;
+    p.pieces.clear();
     ++m_pictureBuilds;
-    return *m_picture;
+    return p;
 }
 
 double Dimension::dimVar(const Database& db, DimVar v) const
@@ -343,6 +353,7 @@ CString Dimension::shownText(const Database& db) const
 Dimension::Layout Dimension::layout(const Database& db) const
 {
     Layout g;
+    g.shown = shownText(db);
     const double scale = dimVar(db, DimVar::DIMSCALE) > 0.0 ? dimVar(db, DimVar::DIMSCALE) : 1.0;
     g.textHeight = dimVar(db, DimVar::DIMTXT) * scale;
     g.gap = std::fabs(dimVar(db, DimVar::DIMGAP)) * scale;
@@ -376,7 +387,7 @@ Dimension::Layout Dimension::layout(const Database& db) const
         if (leaderLength > 0.0) {
             // Horizontal text beside the leader end, on the side the leader points to.
             const Point3 end = chord + u * leaderLength;
-            const double half = shownTextWidth(db, shownText(db), g.textHeight) / 2.0 + g.gap;
+            const double half = shownTextWidth(db, g.shown, g.textHeight) / 2.0 + g.gap;
             g.textRot = 0.0;
             g.textPos = end + Point3{u.x < -1e-9 ? -half : half, 0.0, 0.0};
         } else {
@@ -575,7 +586,7 @@ std::vector<std::unique_ptr<Entity>> Dimension::renderGeometry(const Database& d
         double from = 0.0, to = g.f1.distanceTo(g.f2);
         double gapFrom = to, gapTo = to, textRoom = 0.0;
         if (dimVarInt(db, DimVar::DIMTAD) == 0) {
-            const CString text = shownText(db);
+            const CString& text = g.shown;
             const double along = dot(g.textPos - g.f1, d);
             const double off = std::fabs(dot(g.textPos - g.f1, perpLeft(d)));
             const double half = textWidth(text, g.textHeight, 1.0) / 2.0 + g.gap;
@@ -691,7 +702,7 @@ std::vector<std::unique_ptr<Entity>> Dimension::renderGeometry(const Database& d
 
 std::unique_ptr<MTextEntity> Dimension::textPicture(const Database& db, const Layout& g) const
 {
-    const CString text = shownText(db);
+    const CString& text = g.shown;
     if (text.IsEmpty())
         return nullptr;
     auto mtext = std::make_unique<MTextEntity>();
@@ -766,9 +777,14 @@ void Dimension::remapIds(const IdMap& map)
 
 CString Dimension::writtenText(const Database& db) const
 {
+    return writtenText(shownText(db));
+}
+
+CString Dimension::writtenText(const CString& shown) const
+{
     if (m_text == L" ")
         return m_text;
-    CString text = withoutWidthCode(shownText(db));
+    CString text = withoutWidthCode(shown);
     text.Replace(L"%%d", L"\u00B0");
     text.Replace(L"%%D", L"\u00B0");
     return text;
@@ -782,7 +798,7 @@ const char* Dimension::dxfType() const
 void Dimension::writeDxf(DxfOutput& out, const DxfWriteContext& ctx) const
 {
     const Database& db = ctx.database();
-    const Layout g = layout(db);
+    const Layout& g = currentPicture(db).layout;
     int type = 0;
     Point3 def;
     switch (m_kind) {
@@ -811,7 +827,7 @@ void Dimension::writeDxf(DxfOutput& out, const DxfWriteContext& ctx) const
     // the picture keeps it inline for readers that take no width from a style.
     // A measured value is written as the host formats it, so that no reader
     // formats it anew from the header's variables rather than the style's.
-    if (const CString text = writtenText(db); !text.IsEmpty())
+    if (const CString text = writtenText(g.shown); !text.IsEmpty())
         out.text(1, text);
     if (m_textRotation != 0.0)
         out.real(53, m_textRotation * 180.0 / kPi);

@@ -119,6 +119,7 @@ private:
     bool drawnFrom(const Picture& p, const Database& db) const;
     // The text of the picture laid out by `g`; null where no text shows.
     std::unique_ptr<MTextEntity> textPicture(const Database& db, const Layout& g) const;
+    CString writtenText(const CString& shown) const;
     // Width of the shown text as drawn (the style's width factor, \W codes).
     double shownTextWidth(const Database& db, const CString& text, double height) const;
     // Whether the arrowheads go outside the extension lines: the room between

@@ -240,30 +240,24 @@ TEST_P(DimensionKeptPicture, FollowsAnInputChangedAfterAQuery)
 }
 
 const InputChange kInputChanges[] = {
-    {"DefiningPointAssigned",
-     [](Dimension& d, Database&) {
-         d.xLine2 = {80, 0, 0};
-     }},
-    {"DimensionLinePointAssigned",
-     [](Dimension& d, Database&) {
-         d.dimLine = {25, -30, 0};
-     }},
+    {"DefiningPointAssigned", [](Dimension& d, Database&) { d.xLine2 = {80, 0, 0}; }},
+    {"DimensionLinePointAssigned", [](Dimension& d, Database&) { d.dimLine = {25, -30, 0}; }},
     {"TextPlaced",
-     [](Dimension& d, Database&)
-     {
+     [](Dimension& d, Database&) {
          d.useSetTextPosition();
          d.setTextPosition({10, 10, 0});
      }},
     {"TextWritten", [](Dimension& d, Database&) { d.setDimensionText(L"<> x 2"); }},
     {"VariableOverridden", [](Dimension& d, Database&) { d.setOverride(DimVar::DIMTXT, 5.0); }},
-    {"StyleVariableChanged", [](Dimension& d, Database& db)
-     { db.open<DimStyleRecord>(d.dimensionStyleId())->vars().set(DimVar::DIMEXE, 8.0); }},
+    {"StyleVariableChanged",
+     [](Dimension& d, Database& db) {
+         db.open<DimStyleRecord>(d.dimensionStyleId())->vars().set(DimVar::DIMEXE, 8.0);
+     }},
     {"TextStyleWidened", [](Dimension&, Database& db) { db.open<TextStyleRecord>(db.textstyle())->setXScale(2.0); }},
     {"HeadBlockDefinedLater", [](Dimension&, Database& db) { addHeadLine(db, 0.5); },
      [](Dimension& d, Database&) { d.setArrowBlockOverride(L"Head"); }},
     {"HeadBlockGrown", [](Dimension&, Database& db) { addHeadLine(db, 40.0); },
-     [](Dimension& d, Database& db)
-     {
+     [](Dimension& d, Database& db) {
          addHeadLine(db, 0.5);
          d.setArrowBlockOverride(L"Head");
      }},
@@ -273,17 +267,18 @@ INSTANTIATE_TEST_SUITE_P(Changes, DimensionKeptPicture, ::testing::ValuesIn(kInp
 TEST_F(DimensionPicture, RepeatedQueriesReuseTheKeptPicture)
 {
     Dimension* dim = aligned(50.0);
+    dim->geomExtents(db);
     const int built = dim->pictureBuilds();
-    for (int i = 0; i < 3; ++i)
-    {
+    EXPECT_GE(built, 1);
+    for (int i = 0; i < 3; ++i) {
         dim->geomExtents(db);
         dim->textExtents(db);
         dim->textPosition(db);
         dim->picture(db);
     }
-    EXPECT_EQ(dim->pictureBuilds(), built + 1);
+    EXPECT_EQ(dim->pictureBuilds(), built);
     dim->xLine1 = {-5, 0, 0};
     dim->geomExtents(db);
     dim->textExtents(db);
-    EXPECT_EQ(dim->pictureBuilds(), built + 2);
+    EXPECT_EQ(dim->pictureBuilds(), built + 1);
 }
