@@ -13,6 +13,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace cadhost {
@@ -155,9 +156,8 @@ bool samePoint(Point3 a, Point3 b)
 
 bool sameVars(const DimVars& a, const DimVars& b)
 {
-    for (size_t i = 0; i < a.values.size(); ++i)
-        if (!sameBits(a.values[i], b.values[i]))
-            return false;
+    if (std::memcmp(a.values.data(), b.values.data(), sizeof(a.values)) != 0)
+        return false;
     return a.textStyle == b.textStyle && a.arrowBlock == b.arrowBlock && a.leaderArrowBlock == b.leaderArrowBlock;
 }
 
@@ -546,9 +546,18 @@ const std::vector<std::unique_ptr<Entity>>& Dimension::picture(const Database& d
     p.blockHeads = arrowKindFromName(p.arrowName) == ArrowKind::UserBlock;
     p.arrowBlock = p.blockHeads ? db.blocks().getAt(p.arrowName) : ObjectId();
     p.extents = Extents3();
-    for (const auto& e : p.pieces)
-        if (e->type() != ObjectType::BlockReference)
+    for (const auto& e : p.pieces) {
+        if (e->type() == ObjectType::BlockReference)
+            continue;
+        // The text's box is the one textExtents measures: measured once.
+        if (e->type() == ObjectType::MText) {
+            if (!p.textExtents)
+                p.textExtents = e->geomExtents(db);
+            p.extents.add(*p.textExtents);
+        } else {
             p.extents.add(e->geomExtents(db));
+        }
+    }
     p.piecesDrawn = true;
     return p.pieces;
 }
