@@ -92,8 +92,26 @@ Matrix3 BlockReference::blockTransform(const Database& db) const
 
 Extents3 BlockReference::geomExtents(const Database& db) const
 {
-    BlockExtents blocks(db);
-    return geomExtents(db, blocks);
+    // A block of plain entities (an arrowhead, a mark) is measured in place;
+    // one that inserts others goes through the measure that follows them.
+    static const std::vector<ObjectId> kNone;
+    const auto* block = db.open<BlockRecord>(m_block);
+    Extents3 inside;
+    for (const ObjectId id : block ? block->entityIds() : kNone) {
+        const auto* e = db.open<Entity>(id);
+        if (!e || e->type() == ObjectType::AttributeDefinition)
+            continue;
+        if (BlockReference::hasType(e->type())) {
+            BlockExtents blocks(db);
+            return geomExtents(db, blocks);
+        }
+        inside.add(e->geomExtents(db));
+    }
+    Extents3 ext = inside.transformed(blockTransform(db));
+    for (ObjectId id : m_attributes)
+        if (const auto* a = db.open<Entity>(id))
+            ext.add(a->geomExtents(db));
+    return ext;
 }
 
 Extents3 BlockReference::geomExtents(const Database& db, BlockExtents& blocks) const

@@ -7,6 +7,7 @@
 #include <cwchar>
 #include <cwctype>
 #include <string>
+#include <string_view>
 
 namespace cadhost {
 
@@ -107,7 +108,7 @@ namespace {
 
 struct ArrowName
 {
-    const wchar_t* name;  // upper case
+    std::wstring_view name;  // upper case
     ArrowKind kind;
 };
 constexpr ArrowName kArrowNames[] = {
@@ -134,11 +135,13 @@ ArrowKind arrowKindFromName(const CString& name)
     wchar_t u[24];
     if (s.size() >= std::size(u) || s.find(L'\0') != std::wstring::npos)
         return ArrowKind::UserBlock;
-    for (size_t i = 0; i < s.size(); ++i)
-        u[i] = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(s[i])));
-    u[s.size()] = L'\0';
+    for (size_t i = 0; i < s.size(); ++i) {
+        const wchar_t c = s[i];
+        u[i] = c < 0x80 ? (c >= L'a' && c <= L'z' ? c - (L'a' - L'A') : c)
+                        : static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
+    }
     for (const ArrowName& known : kArrowNames)
-        if (std::wcscmp(u, known.name) == 0)
+        if (known.name == std::wstring_view(u, s.size()))
             return known.kind;
     return ArrowKind::UserBlock;
 }

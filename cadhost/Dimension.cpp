@@ -10,7 +10,11 @@
 
 #include <NumberText.h>
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
+#include <optional>
 
 namespace cadhost {
 
@@ -73,12 +77,52 @@ struct Dimension::Layout
     double a0 = 0.0, sweep = 0.0;
     double r1 = 0.0, r2 = 0.0;  // distance of the two extension points from the vertex
     // Text
+    CString shown;  // shownText
     Point3 textPos;
     double textRot = 0.0;
     double textHeight = 0.0, gap = 0.0;
 };
 
+// The kept picture and everything it was drawn from. Numbers are compared by
+// their bits: -0 and 0 may turn a text by half a turn.
+struct Dimension::Picture
+{
+    static std::array<Point3, 10> pointsOf(const Dimension& d)
+    {
+        return {d.xLine1,   d.xLine2,   d.dimLine,    d.center,   d.chord,
+                d.farChord, d.arcPoint, d.line2Start, d.line2End, d.m_textPos};
+    }
+    static std::array<double, 4> valuesOf(const Dimension& d)
+    {
+        return {d.leaderLength, d.rotation, d.m_textRotation, d.m_oblique};
+    }
+
+    const Database* db = nullptr;
+    std::array<Point3, 10> points;
+    std::array<double, 4> values{};
+    bool userText = false;
+    CString text;
+    ObjectId layer, linetype;
+    int color = 0;
+    std::optional<DimOverrides> overrides;
+    std::optional<DimVars> style;
+    std::optional<double> textXScale;
+
+    Layout layout;
+    std::optional<Extents3> textExtents;
+    bool piecesDrawn = false;
+    std::vector<std::unique_ptr<Entity>> pieces;
+    // Heads drawn by a user block: the block found by that name. The block's
+    // contents are not watched, so the references' extents are taken anew.
+    CString arrowName;
+    ObjectId arrowBlock;
+    bool blockHeads = false;
+    Extents3 extents; // of the pieces other than block references
+};
+
 Dimension::Dimension(DimensionKind kind) : Entity(ObjectType::Dimension), m_kind(kind) {}
+
+Dimension::~Dimension() = default;
 
 Dimension::Dimension(const Dimension& other)
     : Entity(other), xLine1(other.xLine1), xLine2(other.xLine2), dimLine(other.dimLine), center(other.center),
@@ -100,7 +144,98 @@ const DimStyleRecord* styleRecord(const Database& db, ObjectId style)
     return o && o->type() == ObjectType::DimStyle ? static_cast<const DimStyleRecord*>(o) : nullptr;
 }
 
+bool sameBits(double a, double b)
+{
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+bool samePoint(Point3 a, Point3 b)
+{
+    return sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z);
+}
+
+bool sameVars(const DimVars& a, const DimVars& b)
+{
+    if (std::memcmp(a.values.data(), b.values.data(), sizeof(a.values)) != 0)
+        return false;
+    return a.textStyle == b.textStyle && a.arrowBlock == b.arrowBlock && a.leaderArrowBlock == b.leaderArrowBlock;
+}
+
+bool sameOverrides(const DimOverrides& a, const DimOverrides& b)
+{
+    if (a.numbers().size() != b.numbers().size())
+        return false;
+    for (size_t i = 0; i < a.numbers().size(); ++i)
+        if (a.numbers()[i].first != b.numbers()[i].first || !sameBits(a.numbers()[i].second, b.numbers()[i].second))
+            return false;
+    return a.textStyle == b.textStyle && a.arrowBlock == b.arrowBlock && a.leaderArrowBlock == b.leaderArrowBlock;
+}
+
+// The width factor of a text style; none without the record.
+std::optional<double> styleXScale(const Database& db, ObjectId style)
+{
+    if (const auto* ts = db.open<TextStyleRecord>(style, true))
+        return ts->xScale();
+    return std::nullopt;
+}
+
 } // namespace
+
+bool Dimension::drawnFrom(const Picture& p, const Database& db) const
+{
+    if (p.db != &db || p.userText != m_userText || p.layer != layerId() || p.linetype != linetypeId() ||
+        p.color != colorIndex())
+        return false;
+    const auto points = Picture::pointsOf(*this);
+    for (size_t i = 0; i < points.size(); ++i)
+        if (!samePoint(p.points[i], points[i]))
+            return false;
+    const auto values = Picture::valuesOf(*this);
+    for (size_t i = 0; i < values.size(); ++i)
+        if (!sameBits(p.values[i], values[i]))
+            return false;
+    if (p.text != m_text || p.overrides.has_value() != (m_overrides != nullptr) ||
+        (m_overrides && !sameOverrides(*p.overrides, *m_overrides)))
+        return false;
+    const DimStyleRecord* style = styleRecord(db, m_style);
+    if (p.style.has_value() != (style != nullptr) || (style && !sameVars(*p.style, style->vars())))
+        return false;
+    const std::optional<double> xScale = styleXScale(db, dimTextStyle(db));
+    return xScale.has_value() == p.textXScale.has_value() && (!xScale || sameBits(*xScale, *p.textXScale));
+}
+
+Dimension::Picture& Dimension::currentPicture(const Database& db) const
+{
+    if (m_picture && drawnFrom(*m_picture, db))
+        return *m_picture;
+    // Drawn anew in the same place, whose strings keep their room.
+    if (!m_picture)
+        m_picture = std::make_unique<Picture>();
+    Picture& p = *m_picture;
+    p.db = &db;
+    p.points = Picture::pointsOf(*this);
+    p.values = Picture::valuesOf(*this);
+    p.userText = m_userText;
+    p.text = m_text;
+    p.layer = layerId();
+    p.linetype = linetypeId();
+    p.color = colorIndex();
+    if (m_overrides)
+        p.overrides = *m_overrides;
+    else
+        p.overrides.reset();
+    if (const DimStyleRecord* style = styleRecord(db, m_style))
+        p.style = style->vars();
+    else
+        p.style.reset();
+    p.textXScale = styleXScale(db, dimTextStyle(db));
+    p.layout = layout(db);
+    p.textExtents.reset();
+    p.piecesDrawn = false;
+    p.pieces.clear();
+    ++m_pictureBuilds;
+    return p;
+}
 
 double Dimension::dimVar(const Database& db, DimVar v) const
 {
@@ -218,6 +353,7 @@ CString Dimension::shownText(const Database& db) const
 Dimension::Layout Dimension::layout(const Database& db) const
 {
     Layout g;
+    g.shown = shownText(db);
     const double scale = dimVar(db, DimVar::DIMSCALE) > 0.0 ? dimVar(db, DimVar::DIMSCALE) : 1.0;
     g.textHeight = dimVar(db, DimVar::DIMTXT) * scale;
     g.gap = std::fabs(dimVar(db, DimVar::DIMGAP)) * scale;
@@ -251,7 +387,7 @@ Dimension::Layout Dimension::layout(const Database& db) const
         if (leaderLength > 0.0) {
             // Horizontal text beside the leader end, on the side the leader points to.
             const Point3 end = chord + u * leaderLength;
-            const double half = shownTextWidth(db, shownText(db), g.textHeight) / 2.0 + g.gap;
+            const double half = shownTextWidth(db, g.shown, g.textHeight) / 2.0 + g.gap;
             g.textRot = 0.0;
             g.textPos = end + Point3{u.x < -1e-9 ? -half : half, 0.0, 0.0};
         } else {
@@ -329,7 +465,7 @@ bool Dimension::arrowsOutside(const Database& db, double room, double textRoom, 
 
 Point3 Dimension::textPosition(const Database& db) const
 {
-    return m_userText ? m_textPos : layout(db).textPos;
+    return m_userText ? m_textPos : currentPicture(db).layout.textPos;
 }
 
 namespace {
@@ -397,8 +533,38 @@ void addArc(std::vector<std::unique_ptr<Entity>>& out, Point3 c, double r, doubl
 
 std::vector<std::unique_ptr<Entity>> Dimension::renderGeometry(const Database& db) const
 {
+    return renderGeometry(db, layout(db));
+}
+
+const std::vector<std::unique_ptr<Entity>>& Dimension::picture(const Database& db) const
+{
+    Picture& p = currentPicture(db);
+    if (p.piecesDrawn && (!p.blockHeads || db.blocks().getAt(p.arrowName) == p.arrowBlock))
+        return p.pieces;
+    p.pieces = renderGeometry(db, p.layout);
+    p.arrowName = dimArrowBlock(db);
+    p.blockHeads = arrowKindFromName(p.arrowName) == ArrowKind::UserBlock;
+    p.arrowBlock = p.blockHeads ? db.blocks().getAt(p.arrowName) : ObjectId();
+    p.extents = Extents3();
+    for (const auto& e : p.pieces) {
+        if (e->type() == ObjectType::BlockReference)
+            continue;
+        // The text's box is the one textExtents measures: measured once.
+        if (e->type() == ObjectType::MText) {
+            if (!p.textExtents)
+                p.textExtents = e->geomExtents(db);
+            p.extents.add(*p.textExtents);
+        } else {
+            p.extents.add(e->geomExtents(db));
+        }
+    }
+    p.piecesDrawn = true;
+    return p.pieces;
+}
+
+std::vector<std::unique_ptr<Entity>> Dimension::renderGeometry(const Database& db, const Layout& g) const
+{
     std::vector<std::unique_ptr<Entity>> out;
-    const Layout g = layout(db);
     const double scale = dimVar(db, DimVar::DIMSCALE) > 0.0 ? dimVar(db, DimVar::DIMSCALE) : 1.0;
     const double asz = dimVar(db, DimVar::DIMASZ) * scale;
     const double exo = dimVar(db, DimVar::DIMEXO) * scale;
@@ -429,7 +595,7 @@ std::vector<std::unique_ptr<Entity>> Dimension::renderGeometry(const Database& d
         double from = 0.0, to = g.f1.distanceTo(g.f2);
         double gapFrom = to, gapTo = to, textRoom = 0.0;
         if (dimVarInt(db, DimVar::DIMTAD) == 0) {
-            const CString text = shownText(db);
+            const CString& text = g.shown;
             const double along = dot(g.textPos - g.f1, d);
             const double off = std::fabs(dot(g.textPos - g.f1, perpLeft(d)));
             const double half = textWidth(text, g.textHeight, 1.0) / 2.0 + g.gap;
@@ -545,7 +711,7 @@ std::vector<std::unique_ptr<Entity>> Dimension::renderGeometry(const Database& d
 
 std::unique_ptr<MTextEntity> Dimension::textPicture(const Database& db, const Layout& g) const
 {
-    const CString text = shownText(db);
+    const CString& text = g.shown;
     if (text.IsEmpty())
         return nullptr;
     auto mtext = std::make_unique<MTextEntity>();
@@ -565,15 +731,22 @@ std::unique_ptr<MTextEntity> Dimension::textPicture(const Database& db, const La
 
 Extents3 Dimension::textExtents(const Database& db) const
 {
-    const auto mtext = textPicture(db, layout(db));
-    return mtext ? mtext->geomExtents(db) : Extents3();
+    Picture& p = currentPicture(db);
+    if (!p.textExtents)
+    {
+        const auto mtext = textPicture(db, p.layout);
+        p.textExtents = mtext ? mtext->geomExtents(db) : Extents3();
+    }
+    return *p.textExtents;
 }
 
 Extents3 Dimension::geomExtents(const Database& db) const
 {
-    Extents3 ext;
-    for (const auto& e : renderGeometry(db))
-        ext.add(e->geomExtents(db));
+    const auto& pieces = picture(db);
+    Extents3 ext = m_picture->extents;
+    for (const auto& e : pieces)
+        if (e->type() == ObjectType::BlockReference)
+            ext.add(e->geomExtents(db));
     return ext;
 }
 
@@ -613,9 +786,14 @@ void Dimension::remapIds(const IdMap& map)
 
 CString Dimension::writtenText(const Database& db) const
 {
+    return writtenText(shownText(db));
+}
+
+CString Dimension::writtenText(const CString& shown) const
+{
     if (m_text == L" ")
         return m_text;
-    CString text = withoutWidthCode(shownText(db));
+    CString text = withoutWidthCode(shown);
     text.Replace(L"%%d", L"\u00B0");
     text.Replace(L"%%D", L"\u00B0");
     return text;
@@ -629,7 +807,7 @@ const char* Dimension::dxfType() const
 void Dimension::writeDxf(DxfOutput& out, const DxfWriteContext& ctx) const
 {
     const Database& db = ctx.database();
-    const Layout g = layout(db);
+    const Layout& g = currentPicture(db).layout;
     int type = 0;
     Point3 def;
     switch (m_kind) {
@@ -658,7 +836,7 @@ void Dimension::writeDxf(DxfOutput& out, const DxfWriteContext& ctx) const
     // the picture keeps it inline for readers that take no width from a style.
     // A measured value is written as the host formats it, so that no reader
     // formats it anew from the header's variables rather than the style's.
-    if (const CString text = writtenText(db); !text.IsEmpty())
+    if (const CString text = writtenText(g.shown); !text.IsEmpty())
         out.text(1, text);
     if (m_textRotation != 0.0)
         out.real(53, m_textRotation * 180.0 / kPi);

@@ -27,7 +27,9 @@ class Dimension : public Entity
 {
 public:
     explicit Dimension(DimensionKind kind);
+    // A copy lays its picture out anew.
     Dimension(const Dimension& other);
+    ~Dimension() override;
     using TypeTag = Dimension;
     static bool hasType(ObjectType t) { return t == ObjectType::Dimension; }
 
@@ -87,8 +89,15 @@ public:
     // The text a file states for other readers: the shown text without a
     // width wrapper and with the degree sign; " " (no text) stays.
     CString writtenText(const Database& db) const;
-    // The picture of the dimension in world coordinates.
+    // The picture of the dimension in world coordinates, as new pieces.
     std::vector<std::unique_ptr<Entity>> renderGeometry(const Database& db) const;
+    // The same picture, kept by the dimension while neither its own values nor
+    // what it reads of the database change; valid until the next query. The
+    // extents, the text's box and position come from it too, so these queries
+    // are for one thread at a time; renderGeometry keeps to reading.
+    const std::vector<std::unique_ptr<Entity>>& picture(const Database& db) const;
+    // How often this dimension laid its kept picture out anew.
+    int pictureBuilds() const { return m_pictureBuilds; }
     // The extents of the picture's text alone (invalid without a text).
     Extents3 textExtents(const Database& db) const;
 
@@ -102,9 +111,15 @@ public:
 
 private:
     struct Layout;
+    struct Picture;
     Layout layout(const Database& db) const;
+    std::vector<std::unique_ptr<Entity>> renderGeometry(const Database& db, const Layout& g) const;
+    // The kept picture, laid out anew where an input differs from the one it was drawn from.
+    Picture& currentPicture(const Database& db) const;
+    bool drawnFrom(const Picture& p, const Database& db) const;
     // The text of the picture laid out by `g`; null where no text shows.
     std::unique_ptr<MTextEntity> textPicture(const Database& db, const Layout& g) const;
+    CString writtenText(const CString& shown) const;
     // Width of the shown text as drawn (the style's width factor, \W codes).
     double shownTextWidth(const Database& db, const CString& text, double height) const;
     // Whether the arrowheads go outside the extension lines: the room between
@@ -119,6 +134,10 @@ private:
     double m_oblique = 0.0;
     ObjectId m_style;
     std::unique_ptr<DimOverrides> m_overrides;
+    // Callers assign the defining points directly, so the kept picture holds
+    // a copy of every input and is checked against them on each query.
+    mutable std::unique_ptr<Picture> m_picture;
+    mutable int m_pictureBuilds = 0;
 };
 
 } // namespace cadhost

@@ -106,16 +106,29 @@ struct PictureSummary
 
 // Renders every dimension's picture once to learn its size and extents.
 // Rendering only reads the database, so a drawing with many dimensions
-// spreads the work over a few threads.
+// spreads the work over a few threads. A block a picture inserts (a user
+// arrowhead) may hold dimensions, whose measure keeps their pictures: such
+// a picture is measured on this thread once the others are done.
 std::vector<PictureSummary> summarizePictures(const Database& db, const std::vector<const Dimension*>& dims)
 {
     std::vector<PictureSummary> out(dims.size());
+    std::vector<char> deferred(dims.size(), 0);
+    const auto measure = [&](size_t i, bool apart) {
+        const auto pieces = dims[i]->renderGeometry(db);
+        if (apart)
+            for (const auto& piece : pieces)
+                if (BlockReference::hasType(piece->type())) {
+                    deferred[i] = 1;
+                    return;
+                }
+        for (const auto& piece : pieces) {
+            out[i].extents.add(piece->geomExtents(db));
+            ++out[i].count;
+        }
+    };
     const auto summarize = [&](size_t from, size_t to) {
         for (size_t i = from; i < to; ++i)
-            for (const auto& piece : dims[i]->renderGeometry(db)) {
-                out[i].extents.add(piece->geomExtents(db));
-                ++out[i].count;
-            }
+            measure(i, true);
     };
     constexpr size_t kPerThread = 2000;
     constexpr size_t kMaxThreads = 4;
@@ -144,6 +157,9 @@ std::vector<PictureSummary> summarizePictures(const Database& db, const std::vec
     for (const std::exception_ptr& e : errors)
         if (e)
             std::rethrow_exception(e);
+    for (size_t i = 0; i < dims.size(); ++i)
+        if (deferred[i])
+            measure(i, false);
     return out;
 }
 

@@ -12,10 +12,15 @@ namespace cadhost {
 
 namespace {
 
+// v turned by the angle whose cosine and sine are c and s.
+Point3 turned(Point3 v, double c, double s)
+{
+    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+
 Point3 rotate(Point3 v, double a)
 {
-    const double c = std::cos(a), s = std::sin(a);
-    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+    return turned(v, std::cos(a), std::sin(a));
 }
 
 // Rotation and height after a similarity transform of a text frame.
@@ -68,13 +73,15 @@ Point3 TextEntity::position() const
 
 Extents3 TextEntity::geomExtents(const Database&) const
 {
+    // The turn once for the three corners beside the insertion point.
     const Point3 p = position();
     const double w = width();
+    const double c = std::cos(m_rotation), s = std::sin(m_rotation);
     Extents3 ext;
     ext.add(p);
-    ext.add(p + rotate({w, 0, 0}, m_rotation));
-    ext.add(p + rotate({w, m_height, 0}, m_rotation));
-    ext.add(p + rotate({0, m_height, 0}, m_rotation));
+    ext.add(p + turned({w, 0, 0}, c, s));
+    ext.add(p + turned({w, m_height, 0}, c, s));
+    ext.add(p + turned({0, m_height, 0}, c, s));
     return ext;
 }
 

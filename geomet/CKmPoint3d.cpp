@@ -2,6 +2,7 @@
 
 #include "CKmMatrix3d.h"
 #include "CKmRealOperator.h"
+#include "KmRealEqual.h"
 
 #include <cmath>
 #include <ostream>
@@ -45,9 +46,8 @@ bool CKmPoint3d::operator!=(const CKmPoint3d& p) const
 
 bool CKmPoint3d::Equal(const CKmPoint3d& p, double tol) const
 {
-    return CKmRealOperator::RealEqual(x, p.x, tol, KM_POINT_RELATIVE_TOLERANCE) &&
-           CKmRealOperator::RealEqual(y, p.y, tol, KM_POINT_RELATIVE_TOLERANCE) &&
-           CKmRealOperator::RealEqual(z, p.z, tol, KM_POINT_RELATIVE_TOLERANCE);
+    return KmRealEqual(x, p.x, tol, KM_POINT_RELATIVE_TOLERANCE) && KmRealEqual(y, p.y, tol, KM_POINT_RELATIVE_TOLERANCE) &&
+           KmRealEqual(z, p.z, tol, KM_POINT_RELATIVE_TOLERANCE);
 }
 
 bool CKmPoint3d::XEqual(double v, double tol) const

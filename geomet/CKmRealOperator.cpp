@@ -1,4 +1,5 @@
 #include "CKmRealOperator.h"
+#include "KmRealEqual.h"
 
 #include "CKmInterzone.h"
 
@@ -36,18 +37,7 @@ double CKmRealOperator::GetPI()
 
 bool CKmRealOperator::RealEqual(double a, double b, double tol, double rel)
 {
-    if (a == b)
-        return true;
-    const double t = tol >= 0 ? tol : KM_REAL_TOLERANCE;
-    if (std::fabs(a - b) < t)
-        return true;
-    if (rel > 0)
-    {
-        const double diff = std::fabs(b) > std::fabs(a) ? std::fabs((b - a) / b) : std::fabs((a - b) / a);
-        if (rel > diff)
-            return true;
-    }
-    return false;
+    return KmRealEqual(a, b, tol, rel);
 }
 
 int CKmRealOperator::RealCompare(double a, double b, double tol, double rel)

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 using namespace cadhost;
 
@@ -177,4 +178,107 @@ TEST_F(DimensionPicture, CrowdedDimensionsSaveAndAuditClean)
     counts.model["DIMENSION"] = 6;
     const auto path = cadhost::test::saveWithCounts(db, "dimension_fit", counts);
     EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+namespace {
+
+// One change of a kept picture's input, made the way callers make it.
+struct InputChange
+{
+    const char* name;
+    std::function<void(Dimension&, Database&)> change;
+    std::function<void(Dimension&, Database&)> before = nullptr; // set up before the first query
+};
+
+// A user block "Head" holding one line from the origin to (x, 0).
+void addHeadLine(Database& db, double x)
+{
+    ObjectId block = db.blocks().getAt(L"Head");
+    if (block.isNull())
+        block = db.addBlock(L"Head");
+    db.appendEntity(block, std::make_unique<LineEntity>(Point3{0, 0, 0}, Point3{x, 0, 0}));
+}
+
+class DimensionKeptPicture : public DimensionPicture, public ::testing::WithParamInterface<InputChange>
+{
+};
+
+bool sameBox(const Extents3& a, const Extents3& b)
+{
+    return a.isValid() == b.isValid() && a.minPoint() == b.minPoint() && a.maxPoint() == b.maxPoint();
+}
+
+void expectSameBox(const Extents3& a, const Extents3& b)
+{
+    ASSERT_EQ(a.isValid(), b.isValid());
+    EXPECT_EQ(a.minPoint(), b.minPoint());
+    EXPECT_EQ(a.maxPoint(), b.maxPoint());
+}
+
+} // namespace
+
+TEST_P(DimensionKeptPicture, FollowsAnInputChangedAfterAQuery)
+{
+    Dimension* dim = aligned(50.0);
+    dim->setTextStyleOverride(db.textstyle());
+    if (GetParam().before)
+        GetParam().before(*dim, db);
+    const Extents3 before = dim->geomExtents(db);
+    const Extents3 textBefore = dim->textExtents(db);
+    dim->textPosition(db);
+    ASSERT_FALSE(dim->picture(db).empty());
+
+    GetParam().change(*dim, db);
+    // A copy lays its picture out afresh.
+    const Dimension fresh(*dim);
+    const Extents3 text = fresh.textExtents(db);
+    ASSERT_FALSE(sameBox(text, textBefore) && sameBox(fresh.geomExtents(db), before)) << "the change moves nothing";
+    expectSameBox(dim->textExtents(db), text);
+    expectSameBox(dim->geomExtents(db), fresh.geomExtents(db));
+    EXPECT_EQ(dim->textPosition(db), fresh.textPosition(db));
+    EXPECT_EQ(dim->picture(db).size(), fresh.renderGeometry(db).size());
+}
+
+const InputChange kInputChanges[] = {
+    {"DefiningPointAssigned", [](Dimension& d, Database&) { d.xLine2 = {80, 0, 0}; }},
+    {"DimensionLinePointAssigned", [](Dimension& d, Database&) { d.dimLine = {25, -30, 0}; }},
+    {"TextPlaced",
+     [](Dimension& d, Database&) {
+         d.useSetTextPosition();
+         d.setTextPosition({10, 10, 0});
+     }},
+    {"TextWritten", [](Dimension& d, Database&) { d.setDimensionText(L"<> x 2"); }},
+    {"VariableOverridden", [](Dimension& d, Database&) { d.setOverride(DimVar::DIMTXT, 5.0); }},
+    {"StyleVariableChanged",
+     [](Dimension& d, Database& db) {
+         db.open<DimStyleRecord>(d.dimensionStyleId())->vars().set(DimVar::DIMEXE, 8.0);
+     }},
+    {"TextStyleWidened", [](Dimension&, Database& db) { db.open<TextStyleRecord>(db.textstyle())->setXScale(2.0); }},
+    {"HeadBlockDefinedLater", [](Dimension&, Database& db) { addHeadLine(db, 0.5); },
+     [](Dimension& d, Database&) { d.setArrowBlockOverride(L"Head"); }},
+    {"HeadBlockGrown", [](Dimension&, Database& db) { addHeadLine(db, 40.0); },
+     [](Dimension& d, Database& db) {
+         addHeadLine(db, 0.5);
+         d.setArrowBlockOverride(L"Head");
+     }},
+};
+INSTANTIATE_TEST_SUITE_P(Changes, DimensionKeptPicture, ::testing::ValuesIn(kInputChanges), RowName());
+
+TEST_F(DimensionPicture, RepeatedQueriesReuseTheKeptPicture)
+{
+    Dimension* dim = aligned(50.0);
+    dim->geomExtents(db);
+    const int built = dim->pictureBuilds();
+    EXPECT_GE(built, 1);
+    for (int i = 0; i < 3; ++i) {
+        dim->geomExtents(db);
+        dim->textExtents(db);
+        dim->textPosition(db);
+        dim->picture(db);
+    }
+    EXPECT_EQ(dim->pictureBuilds(), built);
+    dim->xLine1 = {-5, 0, 0};
+    dim->geomExtents(db);
+    dim->textExtents(db);
+    EXPECT_EQ(dim->pictureBuilds(), built + 1);
 }

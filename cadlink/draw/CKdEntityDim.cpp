@@ -421,7 +421,7 @@ void CKdEntity::GetDimStrokes(ObjectId id, std::vector<Segment>& strokes)
     if (!dim)
         return;
     const cadhost::Database& db = *workingDb();
-    for (const auto& piece : dim->renderGeometry(db))
+    for (const auto& piece : dim->picture(db))
     {
         const cadhost::ObjectType type = piece->type();
         if (type == cadhost::ObjectType::MText || type == cadhost::ObjectType::Text)
@@ -444,6 +444,12 @@ void CKdEntity::GetDimStrokes(ObjectId id, std::vector<Segment>& strokes)
 
 bool CKdEntity::SegmentCrossesBox(const Segment& s, const cadhost::Extents3& box)
 {
+    // A segment wholly beside the box stays farther from it than the exact
+    // test's touch, so it misses whatever that test would round.
+    const Point3 lo = box.minPoint(), hi = box.maxPoint();
+    if (std::max(s.a.x, s.b.x) < lo.x || std::min(s.a.x, s.b.x) > hi.x || std::max(s.a.y, s.b.y) < lo.y ||
+        std::min(s.a.y, s.b.y) > hi.y)
+        return false;
     return CKmSegmentBox::Crosses(km(s.a), km(s.b), CKmExtents3d(km(box.minPoint()), km(box.maxPoint())));
 }
 
