@@ -37,6 +37,12 @@ public:
     // With m_bStaggerTexts: a place is clear only where no extension line,
     // dimension line, head or dot of the chain runs through the text either.
     int m_bStaggerClearOfStrokes = 0;
+    // With m_bStaggerTexts: a text that an extension line or another stroke
+    // of the chain would run through (one too long for its span) stands clear
+    // of them, out past the extension lines' ends on the side of the line
+    // away from what is measured; only where no such place is free does it
+    // stagger as without this.
+    int m_bStaggerPastExtensions = 0;
     // With m_bStaggerTexts: boxes of the view (bars, labels) that no text
     // stays in or moves into. Not copied: they must outlive the chain's making.
     const std::vector<CKmExtents3d>* m_pStaggerKeepOut = nullptr;

@@ -319,7 +319,7 @@ void CKdContinueDim::StaggerTexts()
     // The chain's own extension lines and heads cross a text that spills
     // past its span as surely as a neighbour's text does.
     std::vector<CKdEntity::Segment> strokes;
-    if (m_info.m_bStaggerClearOfStrokes)
+    if (m_info.m_bStaggerClearOfStrokes || m_info.m_bStaggerPastExtensions)
         for (const ObjectId id : m_ids)
             if (!id.isNull())
                 CKdEntity::GetDimStrokes(id, strokes);
@@ -336,8 +336,21 @@ void CKdContinueDim::StaggerTexts()
     if (m_info.m_pStaggerKeepOut)
         for (const CKmExtents3d& box : *m_info.m_pStaggerKeepOut)
             placed.push_back(CKdParamConvert::ToAcDbExtents(box));
+    // The lines of the dimensions near the chain, which a text keeps off and
+    // does not pass.
+    std::vector<CKdEntity::Segment> others;
+    if (m_info.m_bStaggerPastExtensions)
+    {
+        double height = 0.0;
+        for (const ObjectId id : m_ids)
+            if (!id.isNull())
+                height = std::max(height, CKdEntity::GetDimTextHeight(id));
+        textsNear(m_ids, 4.0 * (height + 0.5), &others);
+    }
     for (const ObjectId id : m_ids)
-        if (!id.isNull())
+        if (!id.isNull() &&
+            (!m_info.m_bStaggerPastExtensions ||
+             CKdEntity::StaggerDimTextPastExtensions(id, m_nMode, 2, placed, strokes, others) == 0))
             CKdEntity::StaggerDimText(id, m_nMode, 2, m_info.m_nStaggerSlides, placed,
                                       m_info.m_bStaggerClearOfStrokes ? &strokes : nullptr,
                                       m_info.m_bStaggerClearOfDrawing != 0);

@@ -568,6 +568,106 @@ int CKdEntity::StaggerDimText(ObjectId id, int mode, int tiers, int slides, std:
     return 0;
 }
 
+int CKdEntity::StaggerDimTextPastExtensions(ObjectId id, int mode, int tiers, std::vector<cadhost::Extents3>& placed,
+                                            const std::vector<Segment>& strokes, const std::vector<Segment>& others)
+{
+    constexpr double kTouch = 1e-6;
+    // Out past the extension lines in steps of this many text depths.
+    constexpr double kStep = 0.1;
+    cadhost::Extents3 box;
+    Point3 x1, x2, d;
+    if (!GetDimTextBox(id, box) || !GetAlignDimPoint(id, &x1, &x2, &d, nullptr))
+        return 0;
+    double ux = x2.x - x1.x, uy = x2.y - x1.y;
+    if (mode == 1)
+    {
+        ux = 1.0;
+        uy = 0.0;
+    }
+    else if (mode == 2)
+    {
+        ux = 0.0;
+        uy = 1.0;
+    }
+    const double length = std::hypot(ux, uy);
+    if (length <= 0.0)
+        return 0;
+    const double nx = -uy / length, ny = ux / length;
+    // The measured points' side of the line; the extension lines end a little
+    // past it on the other.
+    const double points = (x1.x - d.x) * nx + (x1.y - d.y) * ny;
+    if (std::fabs(points) <= kTouch)
+        return 0;
+    const double away = points < 0.0 ? 1.0 : -1.0;
+    const double side = ((box.minPoint().x + box.maxPoint().x) / 2.0 - d.x) * nx +
+                        ((box.minPoint().y + box.maxPoint().y) / 2.0 - d.y) * ny;
+    const double depth = std::fabs((box.maxPoint().x - box.minPoint().x) * nx) +
+                         std::fabs((box.maxPoint().y - box.minPoint().y) * ny);
+    const double stride = std::fabs((box.maxPoint().x - box.minPoint().x) * ny) +
+                          std::fabs((box.maxPoint().y - box.minPoint().y) * nx) + 0.5;
+    if (depth <= kTouch)
+        return 0;
+    const double gap = kDimTextGap * GetDimTextHeight(id);
+    const auto shifted = [&box](double dx, double dy)
+    {
+        return cadhost::Extents3({box.minPoint().x + dx, box.minPoint().y + dy, 0.0},
+                                 {box.maxPoint().x + dx, box.maxPoint().y + dy, 0.0});
+    };
+    const auto isFree = [&](const cadhost::Extents3& candidate, double ex, double ey)
+    {
+        for (const cadhost::Extents3& other : placed)
+            if (candidate.minPoint().x - ex < other.maxPoint().x - kTouch &&
+                other.minPoint().x < candidate.maxPoint().x + ex - kTouch &&
+                candidate.minPoint().y - ey < other.maxPoint().y - kTouch &&
+                other.minPoint().y < candidate.maxPoint().y + ey - kTouch)
+                return false;
+        for (const Segment& stroke : strokes)
+            if (SegmentCrossesBox(stroke, candidate))
+                return false;
+        // The strip from the dimension line out to the place.
+        const double out = ((candidate.minPoint().x + candidate.maxPoint().x) / 2.0 - d.x) * nx +
+                           ((candidate.minPoint().y + candidate.maxPoint().y) / 2.0 - d.y) * ny;
+        cadhost::Extents3 strip({candidate.minPoint().x - out * nx, candidate.minPoint().y - out * ny, 0.0},
+                                {candidate.maxPoint().x - out * nx, candidate.maxPoint().y - out * ny, 0.0});
+        strip.add(candidate);
+        for (const Segment& other : others)
+        {
+            if (SegmentCrossesBox(other, candidate))
+                return false;
+            const double ox = other.b.x - other.a.x, oy = other.b.y - other.a.y;
+            const double along = std::hypot(ox, oy);
+            if (along > 0.0 && std::fabs(ox * nx + oy * ny) <= 1e-6 * along && SegmentCrossesBox(other, strip))
+                return false;
+        }
+        return true;
+    };
+    const auto take = [&](double move, double slide)
+    {
+        const double dx = move * nx + slide * ny, dy = move * ny - slide * nx;
+        if (dx != 0.0 || dy != 0.0)
+            MoveDimText(id, dx, dy, 0, 0);
+        placed.push_back(shifted(dx, dy));
+        return 1;
+    };
+    // Its own place, or the one across the line, with the gap to the texts beside it.
+    const double gx = gap * std::fabs(ny), gy = gap * std::fabs(nx);
+    for (const double move : {0.0, -2.0 * side})
+        if (isFree(shifted(move * nx, move * ny), gx, gy))
+            return take(move, 0.0);
+    // From the place on the far side at the text's distance outwards.
+    const double from = away * std::fabs(side) - side;
+    const int steps = static_cast<int>(std::ceil(tiers * (depth + 0.5) / (kStep * depth)));
+    for (const double slide : {0.0, stride, -stride})
+        for (int k = 0; k <= steps; ++k)
+        {
+            const double move = from + away * k * kStep * depth;
+            const double dx = move * nx + slide * ny, dy = move * ny - slide * nx;
+            if (isFree(shifted(dx, dy), 0.0, 0.0))
+                return take(move, slide);
+        }
+    return 0;
+}
+
 int CKdEntity::GetAlignDimPoint(ObjectId id, Point3* xLine1, Point3* xLine2, Point3* dimLine, double* oblique)
 {
     const auto* dim = readLinearDimension(id);

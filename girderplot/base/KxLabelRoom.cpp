@@ -1016,10 +1016,10 @@ void KxLabelRoom::SeatChainTexts(const CKdDraw& draw, const CString& name, const
 }
 
 KxSeat KxLabelRoom::SeatDimText(const CKdDraw& draw, const CString& name, const CKdObjectId& dim,
-                                 CKdEnum::DimMode mode, const std::vector<KxStagger>& tries, double margin)
+                                 CKdEnum::DimMode mode, const std::vector<KxStagger>& tries, double margin, bool report)
 {
 #if KXPLOT_PREVIEW_BUILD
-    (void)draw, (void)name, (void)dim, (void)mode, (void)tries, (void)margin;
+    (void)draw, (void)name, (void)dim, (void)mode, (void)tries, (void)margin, (void)report;
     return KxSeat();
 #else
     // Boxes that overlap by less than this stand apart.
@@ -1105,7 +1105,8 @@ KxSeat KxLabelRoom::SeatDimText(const CKdDraw& draw, const CString& name, const 
         return KxSeat{tried, true, taken};
     }
     keep(CKmVector3d());
-    Report(name + L" " + draw.GetAlignDimText(dim, 1));
+    if (report)
+        Report(name + L" " + draw.GetAlignDimText(dim, 1));
     return KxSeat{0, false, CKmVector3d()};
 #endif
 }

@@ -210,10 +210,11 @@ public:
     // then its tiers out on either side, then all of these slid along the
     // line. The first place that meets nothing in the room takes it; its box,
     // widened by `margin` on every side, then stands in the room. A text with
-    // no free place stays, reported as `name` and its text. The preview
+    // no free place stays, reported as `name` and its text (unless not
+    // `report`: a caller that then seats it another way). The preview
     // keeps its texts.
     KxSeat SeatDimText(const CKdDraw& draw, const CString& name, const CKdObjectId& dim, CKdEnum::DimMode mode,
-                       const std::vector<KxStagger>& tries, double margin = 0.0);
+                       const std::vector<KxStagger>& tries, double margin = 0.0, bool report = true);
     // Steps the texts of a chain's inner runs (a vertical or horizontal
     // chain) that stand within their height of a neighbour's text along the
     // line, in one column, across the dimension line to the side where the

@@ -29,6 +29,12 @@ namespace
 {
 void Push(CKxPointArray& points, CKmPoint3d p) { points.Add(p); }
 bool Eq(double a, double b) { return CKmRealOperator::RealEqual(a, b, -1.0, -1.0); }
+
+// Under the box, below the bottom ducts' chain (4 under it): the widths
+// chain, two tiers of that chain's staggered texts further down, and then
+// the bottom code tables.
+constexpr double kWidthsBelow = 12.0;
+constexpr double kTablesBelow = 15.0;
 CKmVector3d Dy(double dy) { return CKmVector3d(0.0, dy, 0.0); }
 
 // Distinct values ascending (descending when down), equal ones dropped.
@@ -368,11 +374,63 @@ void CKxDrawPretensionSect::ClearTexts()
         const double r = duct.kind == 2 ? 1.5 * 100.0 / Scale() : DuctRadius();
         room.AddFixed(KxUprightRect(CKmExtents3d(duct.centre - CKmVector3d(r, r, 0.0), duct.centre + CKmVector3d(r, r, 0.0))));
     }
+    // Each text first takes a place that the dimensions' extension and
+    // dimension lines keep clear of too: its own, across its line, one tier
+    // out or one length along, never past another row's dimension line on
+    // the way. A text finding none keeps clear of the rest only.
+    KxLabelRoom lined = room;
+    AddDimLines(lined);
+    // Whether a text moved by `offset` from `box` passed the dimension line of
+    // another row of the page's dimensions on its way.
+    const auto passesLine = [this](const CKdObjectId& id, int ownMode, const CKmExtents3d& box,
+                                   const CKmVector3d& offset) {
+        CKmPoint3d own;
+        if (CKdDraw::GetAlignDimEntPoint(id, nullptr, nullptr, &own, nullptr) == 0)
+            return false;
+        CKmExtents3d strip = box;
+        strip.AddPoint(box.MinPoint() + offset);
+        strip.AddPoint(box.MaxPoint() + offset);
+        for (const auto& [other, mode] : m_pageDims) {
+            CKmPoint3d a, b, on;
+            if (other == id || CKdDraw::GetAlignDimEntPoint(other, &a, &b, &on, nullptr) == 0)
+                continue;
+            const bool vertical = mode == CKdEnum::DimVertical;
+            if ((mode != CKdEnum::DimHorizontal && !vertical) ||
+                (mode == ownMode && Eq(vertical ? on.x : on.y, vertical ? own.x : own.y)))
+                continue;
+            const CKmPoint3d p = vertical ? CKmPoint3d(on.x, a.y, 0.0) : CKmPoint3d(a.x, on.y, 0.0);
+            const CKmPoint3d q = vertical ? CKmPoint3d(on.x, b.y, 0.0) : CKmPoint3d(b.x, on.y, 0.0);
+            if (CKmSegmentBox::Crosses(p, q, strip))
+                return true;
+        }
+        return false;
+    };
     std::vector<CKmVector3d> moved;
     bool allFree = true;
     for (const auto& [id, mode] : m_pageDims) {
-        const KxSeat seat = room.SeatDimText(CKdDraw(), L"DMT on a line", id, static_cast<CKdEnum::DimMode>(mode),
-                                             {KxStagger{kTiers, kSlides}}, kTextSpacing * CKdDraw().GetDimTextHeight(id));
+        const double spacing = kTextSpacing * CKdDraw().GetDimTextHeight(id);
+        const auto dimMode = static_cast<CKdEnum::DimMode>(mode);
+        CKmExtents3d before;
+        const bool measured = CKdDraw::GetDimTextBox(id, before) != 0;
+        KxSeat seat = lined.SeatDimText(CKdDraw(), L"DMT off the lines", id, dimMode, {KxStagger{1, 1}}, spacing,
+                                        false);
+        if (seat.free && measured && passesLine(id, mode, before, seat.offset)) {
+            CKdDraw().EditDimMoveText(id, -seat.offset.x, -seat.offset.y, 0, 0);
+            lined.Moved(id, CKmVector3d() - seat.offset);
+            seat = KxSeat{0, false, CKmVector3d()};
+        }
+        if (seat.free) {
+            CKmExtents3d box;
+            if (CKdDraw::GetDimTextBox(id, box) != 0) {
+                KxTextRect r = KxUprightRect(box);
+                r.halfLength += spacing;
+                r.halfHeight += spacing;
+                room.AddFixed(r, id);
+            }
+        } else {
+            seat = room.SeatDimText(CKdDraw(), L"DMT on a line", id, dimMode, {KxStagger{kTiers, kSlides}}, spacing);
+            lined.Moved(id, seat.offset);
+        }
         moved.push_back(seat.offset);
         allFree = allFree && seat.free;
     }
@@ -782,6 +840,7 @@ void CKxDrawPretensionSect::Chain(const CKxPointArray& points, int mode, double 
     if (info != nullptr)
         staggered = *info;
     staggered.m_bStaggerTexts = 1;
+    staggered.m_bStaggerPastExtensions = 1;
     CKdObjectIdArray made;
     CKdDraw::CreateEntContinueDimension(snapped, static_cast<CKdEnum::DimMode>(mode), gap, offset, &staggered, &made);
     for (int i = 0; i < made.GetSize(); ++i) {
@@ -1026,7 +1085,7 @@ void CKxDrawPretensionSect::DrawBottomBundleCode(int flag, const CKxPointArray& 
         }
         return out;
     };
-    const double hb = s.ptBotLeft.y - 12.0;
+    const double hb = s.ptBotLeft.y - kTablesBelow;
     const double axis = (s.ptBotLeft.x + s.ptBotRight.x) / 2.0;
     if (flag == 1) {
         const DuctRings ducts = rings(0.0);
@@ -1232,7 +1291,7 @@ void CKxDrawPretensionSect::DimWidthsBelow()
     if (root)
         Push(chain, s.ptArmChopRight);
     Push(chain, s.ptTopRight);
-    Chain(chain, 1, -2.0, -9.0);
+    Chain(chain, 1, -2.0, -kWidthsBelow);
 }
 
 int CKxDrawPretensionSect::DimBeamEndSect()

@@ -627,6 +627,23 @@ TEST_F(LabelRoomChain, SeatedDimTextKeepsItsMarginFromLaterTexts)
     EXPECT_TRUE(room.IsFree(near, 0.0));
 }
 
+// A dimension text with no free place, seated by a caller that seats it
+// another way next, is not reported; asked as usual, it is.
+TEST_F(LabelRoomChain, UnreportedSeatLeavesNoReport)
+{
+    const CKdObjectIdArray ids = Chain({0.0, 30.0, 60.0});
+    ASSERT_EQ(ids.GetSize(), 2);
+    KxLabelRoom room;
+    // A box over every place the text could take.
+    room.AddFixed(KxTextRect{CKmPoint3d(30.0, 0.0, 0.0), CKmVector3d(1.0, 0.0, 0.0), 500.0, 500.0});
+    KxLabelRoom::ForgetReported();
+    EXPECT_FALSE(room.SeatDimText(CKdDraw(), L"Span", ids[0], CKdEnum::DimHorizontal, {KxStagger{}}, 0.0, false).free);
+    EXPECT_TRUE(KxLabelRoom::Reported().empty());
+    EXPECT_FALSE(room.SeatDimText(CKdDraw(), L"Span", ids[1], CKdEnum::DimHorizontal, {KxStagger{}}).free);
+    EXPECT_EQ(KxLabelRoom::Reported().size(), 1u);
+    KxLabelRoom::ForgetReported();
+}
+
 // What any room found no free place for is reported beside the room's own
 // list, in order, until forgotten: a drawing's test sees it.
 TEST(LabelRoom, ReportsWhatFoundNoPlaceToTheDrawingsTest)

@@ -599,3 +599,61 @@ TEST_F(ChainTextFitting, StaggeredChainsExamineOnlyWhatLiesNearThem)
         EXPECT_EQ(many.texts[i].MinPoint().y, few.texts[i].MinPoint().y) << i;
     }
 }
+
+// A chain with spans too short for their texts under an overall dimension
+// drawn one tier beyond it: staggered past the extension lines, no text of
+// the chain has a line of another dimension (a neighbour's extension line,
+// the overall's line) running through it, and none stands beyond the
+// overall's line. Staggered as before, the neighbours' extension lines run
+// through the texts of the short spans.
+TEST_F(ChainTextFitting, TextsOfShortSpansStandPastTheExtensionLines)
+{
+    const auto draw = [this](bool past, int& beyond)
+    {
+        cadhost::host().newDrawing();
+        MakeDimStyle(0, true, 31.0 / 1.4);
+        CKdObjectId probe;
+        CKdDraw::CreateEntAlignDimension(CKmPoint3d(5000, 0, 0), CKmPoint3d(5100, 0, 0), CKdEnum::DimHorizontal, 0.0,
+                                         8.0, CString(), &probe);
+        const double tier = CKdEntity::GetDimTextHeight(probe.ConvertTo()) + 0.5;
+        CKdObjectId overall;
+        // Its text stands far to the left, out of the chain texts' way.
+        CKdDraw::CreateEntAlignDimension(CKmPoint3d(-300, 0, 0), CKmPoint3d(246, 0, 0), CKdEnum::DimHorizontal, 0.0,
+                                         8.0 + 2.5 * tier, CString(), &overall);
+        cadhost::Point3 x1, x2, line;
+        EXPECT_EQ(CKdEntity::GetAlignDimPoint(overall.ConvertTo(), &x1, &x2, &line, nullptr), 1);
+        CKdContinueDimInfo info;
+        info.m_bStaggerTexts = 1;
+        info.m_bStaggerPastExtensions = past ? 1 : 0;
+        CKdObjectIdArray ids;
+        CKdDraw::CreateEntContinueDimension(row({0, 100, 110, 121, 133, 146, 246}), CKdEnum::DimHorizontal, 0.0, 8.0,
+                                            &info, &ids);
+        EXPECT_EQ(ids.GetSize(), 6);
+        ids.Add(overall);
+        int struck = 0;
+        beyond = 0;
+        for (int i = 0; i + 1 < ids.GetSize(); ++i)
+        {
+            cadhost::Extents3 box;
+            EXPECT_EQ(CKdEntity::GetDimTextBox(ids[i].ConvertTo(), box), 1);
+            beyond += box.maxPoint().y > line.y ? 1 : 0;
+            // Lines that graze its edge leave it readable.
+            const double inset = 0.1 * (box.maxPoint().y - box.minPoint().y);
+            const cadhost::Extents3 inner({box.minPoint().x + inset, box.minPoint().y + inset, 0.0},
+                                          {box.maxPoint().x - inset, box.maxPoint().y - inset, 0.0});
+            std::vector<CKdEntity::Segment> others;
+            for (int j = 0; j < ids.GetSize(); ++j)
+                if (j != i)
+                    CKdEntity::GetDimStrokes(ids[j].ConvertTo(), others);
+            bool crossed = false;
+            for (const CKdEntity::Segment& s : others)
+                crossed = crossed || CKdEntity::SegmentCrossesBox(s, inner);
+            struck += crossed ? 1 : 0;
+        }
+        return struck;
+    };
+    int beyond = 0;
+    EXPECT_GT(draw(false, beyond), 0);
+    EXPECT_EQ(draw(true, beyond), 0);
+    EXPECT_EQ(beyond, 0);
+}

@@ -40,10 +40,10 @@ struct RegisteredCrossings
 };
 
 const RegisteredCrossings kCrossings[] = {
-    {"Default", 222},            {"Spans40_65_40", 553},     {"Spans108_200_108", 247}, {"TwoMidSpans", 222},
-    {"ThreeMidSpans150", 584},   {"Deck13_5", 142},          {"FourCellsInclined", 1258}, {"ZeroBlock8", 222},
-    {"FirstSegment5Plain", 230}, {"Closures3", 753},          {"Sloped5Deep", 497},      {"ThreeCellsSolid", 530},
-    {"FiveCells25", 1176},
+    {"Default", 112},            {"Spans40_65_40", 375},     {"Spans108_200_108", 116}, {"TwoMidSpans", 113},
+    {"ThreeMidSpans150", 292},   {"Deck13_5", 65},          {"FourCellsInclined", 766}, {"ZeroBlock8", 112},
+    {"FirstSegment5Plain", 117}, {"Closures3", 506},          {"Sloped5Deep", 317},      {"ThreeCellsSolid", 248},
+    {"FiveCells25", 639},
 };
 
 int RegisteredFor(const std::string& bridge)
