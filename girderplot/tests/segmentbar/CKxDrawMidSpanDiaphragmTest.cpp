@@ -344,6 +344,33 @@ INSTANTIATE_TEST_SUITE_P(
                                      }}),
     RowName());
 
+// In the half plans of a shallow cell at 1:100 (two cells) the two haunch
+// rows facing each other across the cell put their code circles "8" on one
+// spot; the second is left off, the view showing the code. The legs' codes
+// "1" of these plans still find no free place beside "N7" (not checked here).
+TEST_F(DiaphragmTest, FacingHaunchRowsOfACellShowOneCode)
+{
+    m_checkAtEnd = false;
+    ASSERT_TRUE(Draw(
+        [](CKxProject& p)
+        {
+            DiaphragmAt100(p);
+            SetCells(p, 2);
+        }));
+    const auto plan = TextEntities(L"半C-C");
+    ASSERT_EQ(plan.size(), 1u);
+    std::vector<cadhost::Point3> eights;
+    for (const cadhost::TextEntity* t : TextEntities(L"8"))
+        if (t->alignmentPoint().y < plan[0]->alignmentPoint().y)
+            eights.push_back(t->alignmentPoint());
+    ASSERT_GE(eights.size(), 2u);
+    const double r = 2.5; // the configured circle radius
+    for (size_t i = 0; i < eights.size(); ++i)
+        for (size_t j = i + 1; j < eights.size(); ++j)
+            EXPECT_GE(std::hypot(eights[i].x - eights[j].x, eights[i].y - eights[j].y), 2.0 * r + 0.5)
+                << eights[i].x << ", " << eights[i].y << " and " << eights[j].x << ", " << eights[j].y;
+}
+
 struct SectionNumberCase
 {
     const char* name;
