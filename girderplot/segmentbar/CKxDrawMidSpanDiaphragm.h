@@ -264,10 +264,10 @@ private:
     {
         CKmPointArray row;
         int slot = 0;
-        bool right = false;    // a row of the right face
+        bool right = false;     // a row of the right face
         bool alongFace = false; // a row up the face (else along a haunch)
-        double a = 0.0;        // its common line's offset, as LabelRow's
-        CKdObjectIdArray ids;  // leaders, common line, leader, circle, text
+        double a = 0.0;         // its common line's offset, as LabelRow's
+        CKdObjectIdArray ids;   // leaders, common line, leader, circle, text
     };
     mutable std::vector<FacadeCode> m_FacadeCodes;
     // An elevation's chamfer bar label.

@@ -370,7 +370,8 @@ void CKxDrawMidSpanDiaphragm::SetFacadeCodesAside([[maybe_unused]] const KxDrawn
         wanted.push_back(s.y);
         lengths.push_back(2.0 * r);
     }
-    std::optional<std::vector<double>> ys = KxRowCentres(wanted, lengths, F[3].y - 2.0 * r, F[0].y + 2.0 * r, kColumnGap);
+    std::optional<std::vector<double>> ys =
+        KxRowCentres(wanted, lengths, F[3].y - 2.0 * r, F[0].y + 2.0 * r, kColumnGap);
     if (!ys)
         ys = KxRowCentres(wanted, lengths, -1e12, 1e12, kColumnGap);
     mark.Cut({}, {CKmVector3d(0.0, 0.0, 0.0)}, CKdObjectIdArray(), drop);
