@@ -318,6 +318,10 @@ protected:
     // common line (zero offset, coincident bars).
     int DrawMirrorSteelCode(const CKmPointArray& bars, double offset, double rise, const CString& code,
                             CKdObjectIdArray* ids = nullptr) const;
+    // The same with the circle at `centre` (a code set aside from its row):
+    // its leader runs from the common line's middle.
+    int DrawMirrorSteelCodeAt(const CKmPointArray& bars, double offset, const CKmPoint3d& centre,
+                              const CString& code, CKdObjectIdArray* ids = nullptr) const;
     // One code for a row of bars: parallel leaders at `angle` (signed,
     // radians) to the row onto a common line `offset` from it, the circle
     // `extend` beyond the last leader (<= 0: |extend| without the radius).
@@ -410,6 +414,12 @@ public:
 private:
     CKgSketchWnd* m_pSketchWnd = nullptr; // not owned
 #endif
+
+private:
+    // DrawMirrorSteelCode's leaders and common line; the circle at `centre`
+    // when given, else `rise` above the common line's middle.
+    int MirrorSteelCode(const CKmPointArray& bars, double offset, const CKmPoint3d* centre, double rise,
+                        const CString& code, CKdObjectIdArray* ids) const;
 
 protected:
     // Class-wide state of frames and page layout.

@@ -159,6 +159,18 @@ int CKdDocument::DrawAlignSteelCode(const CKmPoint3d& first, const CKmPoint3d& s
 int CKdDocument::DrawMirrorSteelCode(const CKmPointArray& p, double a, double b, const CString& code,
                                      CKdObjectIdArray* ids) const
 {
+    return MirrorSteelCode(p, a, nullptr, b, code, ids);
+}
+
+int CKdDocument::DrawMirrorSteelCodeAt(const CKmPointArray& p, double a, const CKmPoint3d& centre,
+                                       const CString& code, CKdObjectIdArray* ids) const
+{
+    return MirrorSteelCode(p, a, &centre, 0.0, code, ids);
+}
+
+int CKdDocument::MirrorSteelCode(const CKmPointArray& p, double a, const CKmPoint3d* at, double b,
+                                 const CString& code, CKdObjectIdArray* ids) const
+{
     const int n = p.GetSize();
     if (n < 2 || p[0] == p[n - 1])
         return 0;
@@ -207,7 +219,7 @@ int CKdDocument::DrawMirrorSteelCode(const CKmPointArray& p, double a, double b,
     if (n > 2)
         CreateEntLine(feet[0], feet[n - 1], ids);
 
-    const CKmPoint3d centre = CKmCurrency::GetLinePointByRoate(m, m + (r - g), 0, b, kPi / 2);
+    const CKmPoint3d centre = at ? *at : CKmCurrency::GetLinePointByRoate(m, m + (r - g), 0, b, kPi / 2);
     return DrawSteelCode(m, centre, code, ids);
 }
 

@@ -389,6 +389,16 @@ bool KxLabelRoom::IsClearBut(const KxCircle& circle, double gap, const CKdObject
                       [&](int i) { return !Beyond(near, m_Placed[i].rect) && meets(i); });
 }
 
+bool KxLabelRoom::IsClearOfCircles(const KxTextRect& rect, double gap) const
+{
+    for (const Placed& p : m_Placed)
+    {
+        if (p.kind == Kind::Round && Meets(rect, p, gap))
+            return false;
+    }
+    return true;
+}
+
 bool KxLabelRoom::IsFreeBut(const KxTextRect& rect, double gap, const CKdObjectId& skip) const
 {
     return (m_Page.ExtentsNull() || OnPage(Bounds(rect))) && IsClearBut(rect, gap, skip);

@@ -254,6 +254,9 @@ public:
     // The same, leaving out the placed label `skip`.
     bool IsClearBut(const KxTextRect& rect, double gap, const CKdObjectId& skip) const;
     bool IsClearBut(const KxCircle& circle, double gap, const CKdObjectId& skip) const;
+    // True when `rect` keeps at least `gap` from every code circle of the
+    // room (a leader may cross its lines and boxes).
+    bool IsClearOfCircles(const KxTextRect& rect, double gap) const;
     // IsFree leaving out the placed label `skip` (null: none).
     bool IsFreeBut(const KxTextRect& rect, double gap, const CKdObjectId& skip) const;
     bool IsFreeBut(const KxCircle& circle, double gap, const CKdObjectId& skip) const;

@@ -366,6 +366,8 @@ bool CKxDrawMidSpanDiaphragm::KeepOnPages(const CKmPoint3d& frame, const CKdObje
 
 namespace
 {
+// Between a view's title and a code circle under it, paper units.
+constexpr double kTitleGap = 1.0;
 // The titles and chains of page 2's column of views, beside the half
 // plans' drop of 750 / scale below their titles.
 constexpr double kColumnOverhead = 18.0;
@@ -437,8 +439,11 @@ int CKxDrawMidSpanDiaphragm::DrawOuterSectFacade(const CKmPoint3d& titlePoint)
     OpenView(titlePoint, L"A-A", scale);
     DrawFacadeOuterFrame(At(titlePoint.x, titlePoint.y - 30.0));
     m_FacadeRoom.Clear();
+    ForgetFacadeCodes();
+    const KxDrawnMark bars;
     DrawOuterSectStirrupSteel();
     DrawSectFacadeRest(false);
+    SetFacadeCodesAside(bars);
     DrawSymbol();
     return 1;
 }
@@ -450,16 +455,21 @@ int CKxDrawMidSpanDiaphragm::DrawInnerSectFacade(const CKmPoint3d& titlePoint)
     m_FacadeFramePoints.RemoveAll();
     DrawFacadeOuterFrame(At(titlePoint.x, titlePoint.y - 30.0));
     m_FacadeRoom.Clear();
+    ForgetFacadeCodes();
+    const KxDrawnMark bars;
     DrawInnerSectStirrupSteel();
     DrawSectFacadeRest(true);
+    SetFacadeCodesAside(bars);
+    SetLowerLegCodeClear(bars);
     return 1;
 }
 
 int CKxDrawMidSpanDiaphragm::DrawBottomPlan(const CKmPoint3d& titlePoint)
 {
     const double scale = m_dViewScale[kPlanView];
+    const KxDrawnMark titleMark;
     OpenView(titlePoint, HasChannels() ? L"半C-C" : L"半B-B", scale);
-    DrawBPlanOuterFrame(At(titlePoint.x, titlePoint.y - 750.0 / scale));
+    DrawBPlanOuterFrame(At(titlePoint.x, titlePoint.y - PlanDrop(titlePoint, titleMark)));
     m_FacadeRoom.Clear();
     m_SlidingLabels.clear();
     DrawBPlanStirrupSteel();
@@ -475,9 +485,10 @@ int CKxDrawMidSpanDiaphragm::DrawBottomPlan(const CKmPoint3d& titlePoint)
 int CKxDrawMidSpanDiaphragm::DrawChannelPlan(const CKmPoint3d& titlePoint)
 {
     const double scale = m_dViewScale[kPlanView];
+    const KxDrawnMark titleMark;
     OpenView(titlePoint, L"半D-D", scale);
     m_ChannelPlanPoints.RemoveAll();
-    DrawBPlanOuterFrame(At(titlePoint.x, titlePoint.y - 750.0 / scale));
+    DrawBPlanOuterFrame(At(titlePoint.x, titlePoint.y - PlanDrop(titlePoint, titleMark)));
     m_FacadeRoom.Clear();
     m_SlidingLabels.clear();
     DrawChannelPlanStirrupSteel();
@@ -488,6 +499,27 @@ int CKxDrawMidSpanDiaphragm::DrawChannelPlan(const CKmPoint3d& titlePoint)
     DrawChannelPlanAuxiliary();
     DimChannelPlan();
     return 1;
+}
+
+double CKxDrawMidSpanDiaphragm::PlanDrop([[maybe_unused]] const CKmPoint3d& titlePoint,
+                                         [[maybe_unused]] const KxDrawnMark& titleMark) const
+{
+    const double scale = m_dViewScale[kPlanView];
+    double drop = 750.0 / scale;
+#if !KXPLOT_PREVIEW_BUILD
+    // The erection bars' code stands 300 / scale above the plan: at small
+    // scales the plan steps down so that its circle keeps a gap under the
+    // title's underline.
+    CKdObjectIdArray title;
+    titleMark.Drawn(title);
+    CKmExtents3d box;
+    if (title.GetSize() > 0 && GetEntityGeomExtents(title, box) && !box.ExtentsNull())
+    {
+        const double r = m_pParamDocument->m_Steel.m_dCircleSize;
+        drop = std::max(drop, titlePoint.y - box.MinPoint().y + kTitleGap + r + 300.0 / scale);
+    }
+#endif
+    return drop;
 }
 
 int CKxDrawMidSpanDiaphragm::GetTranSectNum() const

@@ -13,6 +13,7 @@
 #include "CKxDiaphragmSheet.h"
 #include "CKxManholeDetail.h"
 #include "CKxSteelMarkTable.h"
+#include "KxDrawnMark.h"
 #include "KxLabelRoom.h"
 #include "KxPlotBuild.h"
 
@@ -213,6 +214,10 @@ private:
     const CKxProjectContour& Contour() const override { return m_Contour; }
     CKxProjectContour& Contour() override { return m_Contour; }
     int RigidIndex() const override { return m_ContourIndex; }
+    // How far a half plan's top edge stands under its title point: 750 /
+    // scale, more where the erection bars' circle over the plan would reach
+    // the title drawn since `titleMark`.
+    double PlanDrop(const CKmPoint3d& titlePoint, const KxDrawnMark& titleMark) const;
     // Scale of E—E over the elevation scale: E—E lengths times this.
     double SectionToFacade() const;
     // Plan ordinate of an E—E abscissa.
@@ -253,6 +258,58 @@ private:
     // slab (small scales), the circle moves above the view, left of the
     // wall's dimension lines, on a leader bent at the other leg.
     void LiftLegCodeClearOf(const CKdObjectId& label, double rotation) const;
+
+    // A bar row's code on an elevation as drawn, to be set aside.
+    struct FacadeCode
+    {
+        CKmPointArray row;
+        int slot = 0;
+        bool right = false;     // a row of the right face
+        bool alongFace = false; // a row up the face (else along a haunch)
+        double a = 0.0;         // its common line's offset, as LabelRow's
+        CKdObjectIdArray ids;   // leaders, common line, leader, circle, text
+    };
+    mutable std::vector<FacadeCode> m_FacadeCodes;
+    // An elevation's chamfer bar label.
+    struct FacadeText
+    {
+        CKdObjectId id;
+        double rotation = 0.0;
+        bool right = false; // on a haunch of the right face
+    };
+    mutable std::vector<FacadeText> m_FacadeTexts;
+    // The elevation's erection bars' code.
+    mutable CKdObjectIdArray m_AuxCode;
+    // Empties the three above before an elevation.
+    void ForgetFacadeCodes() const;
+    // An elevation's row code (LabelRow's offsets), kept in m_FacadeCodes.
+    void FacadeRow(const CKmPointArray& row, double a, double b, int slot, bool right, bool alongFace) const;
+    // Where the rows' codes of an elevation, at their places, meet one
+    // another, the legs' or the erection bars' code or a chamfer bar's
+    // label (a narrow view at a small scale), the right face's codes stand
+    // in a column beyond the view's right end, each on a leader from its
+    // row's common line; the left face's, the same marks mirrored, are left
+    // off, and so are the right haunches' chamfer bar labels, whose place
+    // the leaders cross. `mark` was made before the view's bars.
+    void SetFacadeCodesAside(const KxDrawnMark& mark) const;
+
+    // B-B's lower hoop code below the view: leader, circle, text, arrow.
+    struct LowerLegCode
+    {
+        CKdObjectIdArray ids;
+        CKmPoint3d leg;
+        CKmPoint3d centre;
+    };
+    mutable LowerLegCode m_LowerLegCode;
+    // B-B's view length, under the lower hoop's code.
+    CKdObjectId m_WidthDim;
+    // B-B's lower hoop code: the leader from the leg at `leg` to the circle
+    // at `centre`, the arrow at the leg.
+    void DrawLowerLegCode(const CKmPoint3d& leg, const CKmPoint3d& centre) const;
+    // Where the view length's text under B-B (a narrow view at a small
+    // scale) comes within a gap of the lower hoop's code, the code steps
+    // left clear of it. `mark` was made before the code.
+    void SetLowerLegCodeClear(const KxDrawnMark& mark) const;
 
     // The legs' code of the elevation being drawn.
     struct LegCode

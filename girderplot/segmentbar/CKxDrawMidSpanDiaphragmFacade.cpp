@@ -5,6 +5,7 @@
 #include "CKxDrawMidSpanDiaphragm.h"
 
 #include "DiaphragmGeometry.h"
+#include "KxLabelRow.h"
 #include "KxPlotConstants.h"
 
 #include "CKxTrigidContour.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -25,6 +27,10 @@ namespace
 {
 // Least gap between a label and a circle it keeps clear of, paper units.
 constexpr double kLabelGap = 0.5;
+// Between the circles of a column of codes set aside, from the view's end
+// to the column, and between a code below a view and the view's length
+// text, paper units.
+constexpr double kColumnGap = 1.0;
 } // namespace
 
 int CKxDrawMidSpanDiaphragm::DrawFacadeOuterFrame(const CKmPoint3d& pt)
@@ -128,16 +134,16 @@ int CKxDrawMidSpanDiaphragm::DrawOuterSectTransSteel()
     }
     if (!channels)
     {
-        LabelRow(left[0], 4.0, 4.0, SlotBar);
-        LabelRow(right[0], -4.0, -4.0, SlotBar);
+        FacadeRow(left[0], 4.0, 4.0, SlotBar, false, true);
+        FacadeRow(right[0], -4.0, -4.0, SlotBar, true, true);
         return 1;
     }
-    LabelRow(left[0], -4.0, 7.0, SlotBar);
-    LabelRow(left[2], -4.0, 7.0, SlotBar);
-    LabelRow(left[1], 4.0, 4.0, SlotSideBar);
-    LabelRow(right[0], 4.0, -7.0, SlotBar);
-    LabelRow(right[1], -4.0, -4.0, SlotSideBar);
-    LabelRow(right[2], 4.0, -7.0, SlotBar);
+    FacadeRow(left[0], -4.0, 7.0, SlotBar, false, true);
+    FacadeRow(left[2], -4.0, 7.0, SlotBar, false, true);
+    FacadeRow(left[1], 4.0, 4.0, SlotSideBar, false, true);
+    FacadeRow(right[0], 4.0, -7.0, SlotBar, true, true);
+    FacadeRow(right[1], -4.0, -4.0, SlotSideBar, true, true);
+    FacadeRow(right[2], 4.0, -7.0, SlotBar, true, true);
     return 1;
 }
 
@@ -180,6 +186,7 @@ int CKxDrawMidSpanDiaphragm::DrawOuterSectChopLine()
         const CKmPoint3d q = CKmCurrency::GetLinePointByCoordinate(p[a], p[b], x, 1);
         CKdObjectId id;
         DrawAlignSteelCode(q, p[toward], text, side, &id);
+        m_FacadeTexts.push_back(FacadeText{id, CKmCurrency::GetLineAngle(q, p[toward]), a == 2 || a == 6});
         if (side != 0)
             LiftLegCodeClearOf(id, CKmCurrency::GetLineAngle(q, p[toward]));
     };
@@ -199,7 +206,7 @@ int CKxDrawMidSpanDiaphragm::DrawOuterSectChopPoint()
     const double off = c1 * std::cos(theta) - 0.4;
     // One haunch row from A to B, its bars moved off the haunch by the normal
     // turned by `turn`; returns the bar count.
-    auto row = [&](int a, int b, double turn, double la, double lb, int slot)
+    auto row = [&](int a, int b, double turn, double la, double lb, int slot, bool right)
     {
         const double l = CKmCurrency::GetDistance(F[a], F[b]);
         const double q = l / sv;
@@ -213,13 +220,13 @@ int CKxDrawMidSpanDiaphragm::DrawOuterSectChopPoint()
             DrawPointBar(p, 1.0);
             bars.Add(p);
         }
-        LabelRow(bars, la, lb, slot);
+        FacadeRow(bars, la, lb, slot, right, false);
         return n;
     };
-    const int topLeft = row(5, 6, kPi / 2.0, -4.0, -4.0, SlotTopChopPoint);
-    const int topRight = row(11, 12, -kPi / 2.0, 4.0, 4.0, SlotTopChopPoint);
-    const int botLeft = row(7, 8, kPi / 2.0, -4.0, -4.0, SlotBotChopPoint);
-    const int botRight = row(13, 14, -kPi / 2.0, 4.0, 4.0, SlotBotChopPoint);
+    const int topLeft = row(5, 6, kPi / 2.0, -4.0, -4.0, SlotTopChopPoint, false);
+    const int topRight = row(11, 12, -kPi / 2.0, 4.0, 4.0, SlotTopChopPoint, true);
+    const int botLeft = row(7, 8, kPi / 2.0, -4.0, -4.0, SlotBotChopPoint, false);
+    const int botRight = row(13, 14, -kPi / 2.0, 4.0, 4.0, SlotBotChopPoint, true);
     m_TopChopBarCount = topLeft + topRight;
     m_BottomChopBarCount = botRight + botLeft;
     return 1;
@@ -249,7 +256,8 @@ int CKxDrawMidSpanDiaphragm::DrawOuterSectAuxiliary()
     }
     if (lines.GetSize() == 0)
         return 1;
-    DrawSteelCode(lines[lines.GetSize() - 1], At(xm, F[0].y + 5.0), Code(SlotAux));
+    m_AuxCode.RemoveAll();
+    DrawSteelCode(lines[lines.GetSize() - 1], At(xm, F[0].y + 5.0), Code(SlotAux), &m_AuxCode);
     for (int i = 0; i < lines.GetSize(); ++i)
         DrawArrow(lines[i], -kPi / 2.0, 0);
     return 1;
@@ -282,6 +290,96 @@ int CKxDrawMidSpanDiaphragm::DimOuterSect()
     chain.Add(const_cast<CKmPoint3d&>(F[0]));
     CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, -4.0);
     return 1;
+}
+
+void CKxDrawMidSpanDiaphragm::ForgetFacadeCodes() const
+{
+    m_FacadeCodes.clear();
+    m_FacadeTexts.clear();
+    m_AuxCode.RemoveAll();
+}
+
+void CKxDrawMidSpanDiaphragm::FacadeRow(const CKmPointArray& row, double a, double b, int slot, bool right,
+                                        bool alongFace) const
+{
+    FacadeCode code{row, slot, right, alongFace, a, CKdObjectIdArray()};
+    if (row.GetSize() < 2 || !DrawMirrorSteelCode(row, a, b, Code(slot), &code.ids))
+        return;
+    m_FacadeCodes.push_back(code);
+}
+
+void CKxDrawMidSpanDiaphragm::SetFacadeCodesAside([[maybe_unused]] const KxDrawnMark& mark) const
+{
+#if !KXPLOT_PREVIEW_BUILD
+    const double r = m_pParamDocument->m_Steel.m_dCircleSize;
+    const double height = m_pParamDocument->m_Steel.m_dTextHeight;
+    KxLabelRoom room;
+    for (const FacadeText& text : m_FacadeTexts)
+        room.AddText(*this, text.id, text.rotation, height);
+    KxCircle circle;
+    if (m_LegCode.ids.GetSize() == 3)
+        room.AddCircle(KxCircle{m_LegCode.centre, r});
+    if (m_AuxCode.GetSize() >= 2 && KxLabelRoom::MeasureCircle(*this, m_AuxCode[m_AuxCode.GetSize() - 2], circle))
+        room.AddCircle(circle);
+    bool crowded = false;
+    for (const FacadeCode& code : m_FacadeCodes)
+    {
+        if (!KxLabelRoom::MeasureCircle(*this, code.ids[code.ids.GetSize() - 2], circle))
+            continue;
+        crowded = crowded || !room.IsFree(circle, kLabelGap);
+        room.AddCircle(circle);
+    }
+    if (!crowded)
+        return;
+
+    // Each right row's common line: the Part's for a haunch row, beside the
+    // face for a row up the face (its bars a cover inside the face), so that
+    // the leader to the column leaves the wall's bars behind it.
+    const CKmPointArray& F = m_FacadeFramePoints;
+    const double c1 = m_Steel.m_SteelProtection.m_dDiaphragmCover;
+    struct Aside
+    {
+        const FacadeCode* code;
+        double a;
+        double y; // the common line's middle
+    };
+    std::vector<Aside> aside;
+    CKdObjectIdArray drop;
+    for (const FacadeText& text : m_FacadeTexts)
+    {
+        if (text.right)
+            drop.Add(text.id);
+    }
+    for (const FacadeCode& code : m_FacadeCodes)
+    {
+        for (int i = 0; i < code.ids.GetSize(); ++i)
+            drop.Add(code.ids[i]);
+        if (!code.right)
+            continue;
+        const int n = code.row.GetSize();
+        const CKmVector3d along = (code.row[n - 1] - code.row[0]).GetNormal();
+        const double a = code.alongFace ? (along.y > 0.0 ? -2.0 * c1 : 2.0 * c1) : code.a;
+        // The left normal of the row, as the common line's offset reads it.
+        const double y = (code.row[0].y + code.row[n - 1].y) / 2.0 + along.x * a;
+        aside.push_back(Aside{&code, a, y});
+    }
+    std::stable_sort(aside.begin(), aside.end(), [](const Aside& p, const Aside& q) { return p.y < q.y; });
+    std::vector<double> wanted, lengths;
+    for (const Aside& s : aside)
+    {
+        wanted.push_back(s.y);
+        lengths.push_back(2.0 * r);
+    }
+    std::optional<std::vector<double>> ys =
+        KxRowCentres(wanted, lengths, F[3].y - 2.0 * r, F[0].y + 2.0 * r, kColumnGap);
+    if (!ys)
+        ys = KxRowCentres(wanted, lengths, -1e12, 1e12, kColumnGap);
+    mark.Cut({}, {CKmVector3d(0.0, 0.0, 0.0)}, CKdObjectIdArray(), drop);
+    const double x = F[2].x + kColumnGap + r;
+    for (size_t i = 0; i < aside.size(); ++i)
+        DrawMirrorSteelCodeAt(aside[i].code->row, aside[i].a, At(x, (*ys)[i]), Code(aside[i].code->slot));
+    m_FacadeCodes.clear();
+#endif
 }
 
 void CKxDrawMidSpanDiaphragm::DrawLegCode(const CKmPoint3d& start, const CKmPoint3d& bend, const CKmPoint3d& centre,
@@ -390,10 +488,38 @@ bool CKxDrawMidSpanDiaphragm::DrawInnerSectStirrupSteel()
     // chamfer's bar label and the bar rows' circles.
     const double r = m_pParamDocument->m_Steel.m_dCircleSize;
     const CKmPoint3d leg = At(xL + 1.2, F[3].y + c2);
-    const CKmPoint3d centre = At(xL - 1.0, F[3].y - 1.0 - r);
-    DrawSteelCode(leg, centre, Code(SlotLowerLeg));
-    DrawArrow(leg, std::atan2(leg.y - centre.y, leg.x - centre.x), 0);
+    DrawLowerLegCode(leg, At(xL - 1.0, F[3].y - 1.0 - r));
     return true;
+}
+
+void CKxDrawMidSpanDiaphragm::DrawLowerLegCode(const CKmPoint3d& leg, const CKmPoint3d& centre) const
+{
+    m_LowerLegCode = LowerLegCode{CKdObjectIdArray(), leg, centre};
+    DrawSteelCode(leg, centre, Code(SlotLowerLeg), &m_LowerLegCode.ids);
+    CKdObjectId arrow;
+    CreateEntReference(GetBlockId(L"KW-ARROW"), leg, m_pParamDocument->m_Steel.m_dArrowSize,
+                       std::atan2(leg.y - centre.y, leg.x - centre.x), 0, &arrow);
+    m_LowerLegCode.ids.Add(arrow);
+}
+
+void CKxDrawMidSpanDiaphragm::SetLowerLegCodeClear([[maybe_unused]] const KxDrawnMark& mark) const
+{
+#if !KXPLOT_PREVIEW_BUILD
+    const double r = m_pParamDocument->m_Steel.m_dCircleSize;
+    CKmExtents3d text;
+    if (m_LowerLegCode.ids.GetSize() == 0 || m_WidthDim.IsNull() || !GetDimTextBox(m_WidthDim, text) ||
+        text.ExtentsNull())
+        return;
+    const CKmPoint3d c = m_LowerLegCode.centre;
+    const double gap = kColumnGap;
+    const bool apart = c.x + r + gap <= text.MinPoint().x || text.MaxPoint().x + gap <= c.x - r ||
+                       c.y + r + gap <= text.MinPoint().y || text.MaxPoint().y + gap <= c.y - r;
+    if (apart)
+        return;
+    const CKmPoint3d leg = m_LowerLegCode.leg;
+    mark.Cut({}, {CKmVector3d(0.0, 0.0, 0.0)}, CKdObjectIdArray(), m_LowerLegCode.ids);
+    DrawLowerLegCode(leg, At(text.MinPoint().x - gap - r, c.y));
+#endif
 }
 
 int CKxDrawMidSpanDiaphragm::DrawInnerSectTransSteel()
@@ -429,8 +555,8 @@ int CKxDrawMidSpanDiaphragm::DrawInnerSectTransSteel()
     }
     for (int g = 0; g < 2; ++g)
     {
-        LabelRow(left[g], -4.0, 7.0, SlotBar);
-        LabelRow(right[g], 4.0, -7.0, SlotBar);
+        FacadeRow(left[g], -4.0, 7.0, SlotBar, false, true);
+        FacadeRow(right[g], 4.0, -7.0, SlotBar, true, true);
     }
     return 1;
 }
@@ -469,7 +595,8 @@ int CKxDrawMidSpanDiaphragm::DrawInnerSectAuxiliary()
     }
     if (lines.GetSize() == 0)
         return 1;
-    DrawSteelCode(lines[lines.GetSize() - 1], At(xm, F[0].y + 250.0 / m_dViewScale[2]), Code(SlotAux));
+    m_AuxCode.RemoveAll();
+    DrawSteelCode(lines[lines.GetSize() - 1], At(xm, F[0].y + 250.0 / m_dViewScale[2]), Code(SlotAux), &m_AuxCode);
     for (int i = 0; i < lines.GetSize(); ++i)
         DrawArrow(lines[i], -kPi / 2.0, 0);
     return 1;
@@ -492,8 +619,9 @@ int CKxDrawMidSpanDiaphragm::DimInnerSect()
         chain.Add(p);
     }
     CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, 4.0);
+    m_WidthDim = CKdObjectId();
     CreateEntAlignDimension(At(F[3].x, F[3].y - off), At(F[2].x, F[3].y - off), CKdEnum::DimHorizontal, 0.0, -4.0,
-                            CString(), static_cast<CKdObjectId*>(nullptr));
+                            CString(), &m_WidthDim);
     CreateEntAlignDimension(At(F[3].x - off, F[3].y), At(F[3].x - off, F[0].y), CKdEnum::DimVertical, 0.0, -9.0,
                             CString(), static_cast<CKdObjectId*>(nullptr));
 

@@ -26,6 +26,8 @@ using namespace diaphragm;
 namespace
 {
 constexpr int kMaxRows = CKxDrawMidSpanDiaphragm::kMaxCells;
+// Least gap between two code circles of the plan, paper units.
+constexpr double kCircleGap = 0.5;
 
 // Half the cells of the section, the middle one included: those the half plan shows.
 int HalfCells(int n)
@@ -327,6 +329,11 @@ bool CKxDrawMidSpanDiaphragm::DrawPlanChopPoint()
     const double c1 = m_Steel.m_SteelProtection.m_dDiaphragmCover;
     const double sv = m_Steel.m_DiaphragmSteel.m_dHorizVertSpace;
     int drawn = 0;
+    // The rows' circles drawn so far: where the two haunches of a cell meet
+    // (a shallow cell at a small scale) the second row's circle would fall
+    // on the first's; the view shows the code already, so it is left off.
+    const double r = m_pParamDocument->m_Steel.m_dCircleSize;
+    KxLabelRoom codes;
     auto haunch =
         [&](const CKmPoint3d& a, const CKmPoint3d& b, double off, double turn, double la, double lb, bool label = true)
     {
@@ -342,8 +349,18 @@ bool CKxDrawMidSpanDiaphragm::DrawPlanChopPoint()
             m_FacadeRoom.AddFixed(dot);
         }
         drawn += row.GetSize();
-        if (label)
-            LabelRow(row, la, lb, SlotPlanChopPoint);
+        const int m = row.GetSize();
+        if (!label || m < 2)
+            return;
+        // LabelRow's circle: the common line la to the left of the row, the
+        // circle lb beyond its middle.
+        const CKmVector3d u = (row[m - 1] - row[0]).GetNormal();
+        const CKmPoint3d centre =
+            CKmCurrency::GetMiddlePoint(row[0], row[m - 1]) + CKmVector3d(-u.y, u.x, 0.0) * (la + lb);
+        if (!codes.IsFree(KxCircle{centre, r}, kCircleGap))
+            return;
+        codes.AddCircle(KxCircle{centre, r});
+        LabelRow(row, la, lb, SlotPlanChopPoint);
     };
     for (int k = 0; k < HalfCells(n); ++k)
     {

@@ -164,8 +164,8 @@ public:
     static RowCode RowCodeAt(const CKmPointArray& row, double a, double b);
     // What LabelRow(row, a, b) draws (leaders, common line, stem, circle) into `room`.
     void AddRowCode(KxLabelRoom& room, const CKmPointArray& row, double a, double b) const;
-    // LabelRow, the circle stepped further out where it would meet the
-    // chamfer bars or their codes.
+    // LabelRow, the circle stepped further out, then slid along the row,
+    // where it or its leader would meet the chamfer bars or their codes.
     void LabelRowClearOfChamfers(const CKmPointArray& row, double a, double b, int slot,
                                  const KxLabelRoom& chamfers) const;
     int DrawOuterSectAuxiliary() override;

@@ -398,20 +398,34 @@ void CKxDrawZeroDiaphragm1::LabelRowClearOfChamfers(const CKmPointArray& row, do
     if (row.GetSize() < 2 || row[0] == row[row.GetSize() - 1])
         return;
     // The code's place first, then its circle further out a diameter at a
-    // time: the first whose circle keeps off the chamfer bars and their
-    // codes, else the code's place.
+    // time, then these slid along the row a radius at a time, nearer first:
+    // the first whose circle keeps off the chamfer bars and their codes and
+    // whose leader keeps off their circles, else the code's place.
     const double r = m_pParamDocument->m_Steel.m_dCircleSize;
     const double out = b < 0.0 ? -1.0 : 1.0;
-    std::vector<std::pair<double, double>> places;
-    for (int k = 0; k <= 3; ++k)
-        places.emplace_back(a, b + out * k * 2.0 * r);
-    for (const auto& [pa, pb] : places)
+    const CKmVector3d along = (row[row.GetSize() - 1] - row[0]).GetNormal();
+    for (int slide = 0; slide <= 3; ++slide)
     {
-        const RowCode code = RowCodeAt(row, pa, pb);
-        if (chamfers.IsFree(KxCircle{code.centre, r}, kCircleGap))
+        for (int side : {1, -1})
         {
-            LabelRow(row, pa, pb, slot);
-            return;
+            if (slide == 0 && side < 0)
+                continue;
+            for (int k = 0; k <= 3; ++k)
+            {
+                const RowCode code = RowCodeAt(row, a, b + out * k * 2.0 * r);
+                const CKmPoint3d centre = code.centre + along * (side * slide * r);
+                const bool leader = code.foot.DistanceTo(centre) > r;
+                const KxTextRect stem = KxSegmentRect(
+                    code.foot, leader ? CKmCurrency::GetLinePointByDistance(centre, code.foot, r) : code.foot);
+                if (!chamfers.IsFree(KxCircle{centre, r}, kCircleGap) ||
+                    (leader && !chamfers.IsClearOfCircles(stem, kCircleGap)))
+                    continue;
+                if (slide == 0)
+                    LabelRow(row, a, b + out * k * 2.0 * r, slot);
+                else
+                    DrawMirrorSteelCodeAt(row, a, centre, Code(slot));
+                return;
+            }
         }
     }
     LabelRow(row, a, b, slot);

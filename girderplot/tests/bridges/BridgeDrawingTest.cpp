@@ -46,8 +46,9 @@ struct Registered
     Counts counts; // overlapping texts, outside, duplicates, chains, crowded texts
 };
 
-// The findings still known; a pair not listed has none.
-const Registered kRegister[] = {
+// The findings still known; a pair not listed has none. A vector, so that
+// the register may be empty.
+const std::vector<Registered> kRegister = {
 #include "BridgeFindings.inc"
 };
 

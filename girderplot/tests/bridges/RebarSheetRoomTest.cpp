@@ -9,10 +9,14 @@
 
 #include "DrawingCheck.h"
 
+#include "CurveEntities.h"
+
 #include "HostApplication.h"
 #include "RowName.h"
 #include "TextEntities.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -68,6 +72,11 @@ const RoomCase kRoomCases[] = {
     // one spot, and a haunch's "N7" fell on the web's leg circle "1".
     {"HgbgjHaunchCodesThreeCells", "ThreeCellsSolid", "HGBGJ", FindingKind::OverlappingTexts, "\"N7\" (TEXT"},
     {"HgbgjHaunchCodesFiveCells", "FiveCells25", "HGBGJ", FindingKind::OverlappingTexts, "\"N7\" (TEXT"},
+    // A-A and B-B at 1:100, narrower than their codes: the rows' circles
+    // "2" stood on the chamfer labels "N5", "2a" on the haunch rows' "6"
+    // and "4" on "6".
+    {"HgbgjElevationCodesThreeCells", "ThreeCellsSolid", "HGBGJ", FindingKind::OverlappingTexts, "\"N5\" (TEXT"},
+    {"HgbgjElevationCodesFiveCells", "FiveCells25", "HGBGJ", FindingKind::OverlappingTexts, "\"6\" (TEXT"},
 };
 
 class RebarSheetRoom : public bridgetest::BridgeTest, public ::testing::WithParamInterface<RoomCase>
@@ -86,6 +95,76 @@ TEST_P(RebarSheetRoom, NoFindingNamesIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Bridges, RebarSheetRoom, ::testing::ValuesIn(kRoomCases), RowName());
+
+// No code's leader in a view comes nearer than half a millimetre to another
+// code's circle, on the reference bridges whose layouts once led one past
+// another: the solid zero-block diaphragm's bottom chamfer row "6" grazed
+// the side bars' circle "2a" in A-A; the mid-span diaphragm's elevations
+// set their codes aside at 1:100.
+struct LeaderCase
+{
+    const char* name;
+    const char* bridge;
+    const char* command;
+    double x0, y0, x1, y1; // the views looked at, drawing units
+};
+
+void PrintTo(const LeaderCase& c, std::ostream* os) { *os << c.name; }
+
+class CodeLeaders : public bridgetest::BridgeTest, public ::testing::WithParamInterface<LeaderCase>
+{
+};
+
+double SegmentDistance(const cadhost::Point3& c, const cadhost::Point3& a, const cadhost::Point3& b)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y, ll = dx * dx + dy * dy;
+    const double t = ll > 0.0 ? std::clamp(((c.x - a.x) * dx + (c.y - a.y) * dy) / ll, 0.0, 1.0) : 0.0;
+    return std::hypot(a.x + t * dx - c.x, a.y + t * dy - c.y);
+}
+
+TEST_P(CodeLeaders, KeepOffOtherCodesCircles)
+{
+    constexpr double kGap = 0.5;
+    const LeaderCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(DrawOn(c.bridge, c.command));
+    std::vector<const cadhost::CircleEntity*> circles;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Circle, L"KW-标注"))
+        circles.push_back(static_cast<const cadhost::CircleEntity*>(o));
+    auto endsOn = [](const cadhost::Point3& p, const cadhost::CircleEntity& circle)
+    { return std::fabs(std::hypot(p.x - circle.center().x, p.y - circle.center().y) - circle.radius()) < 1e-6; };
+    int leaders = 0;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Line, L"KW-标注"))
+    {
+        const auto* l = static_cast<const cadhost::LineEntity*>(o);
+        const cadhost::Point3 a = l->startPoint();
+        if (a.x < c.x0 || a.x > c.x1 || a.y < c.y0 || a.y > c.y1)
+            continue;
+        const cadhost::CircleEntity* own = nullptr;
+        for (const cadhost::CircleEntity* circle : circles)
+            if (endsOn(l->startPoint(), *circle) || endsOn(l->endPoint(), *circle))
+                own = circle;
+        if (own == nullptr)
+            continue;
+        ++leaders;
+        for (const cadhost::CircleEntity* circle : circles)
+        {
+            if (circle == own)
+                continue;
+            EXPECT_GE(SegmentDistance(circle->center(), l->startPoint(), l->endPoint()), circle->radius() + kGap)
+                << "the leader of the circle at " << own->center().x << ", " << own->center().y
+                << " passes the circle at " << circle->center().x << ", " << circle->center().y;
+        }
+    }
+    EXPECT_GT(leaders, 4);
+}
+
+const LeaderCase kLeaderCases[] = {
+    {"LhgjSolidDiaphragmElevationThreeCells", "ThreeCellsSolid", "LHGJ", 700.0, -1720.0, 900.0, -1580.0},
+    {"HgbgjElevationsThreeCells", "ThreeCellsSolid", "HGBGJ", 680.0, -3060.0, 830.0, -2975.0},
+    {"HgbgjElevationsFiveCells", "FiveCells25", "HGBGJ", 680.0, -3060.0, 830.0, -2975.0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Bridges, CodeLeaders, ::testing::ValuesIn(kLeaderCases), RowName());
 
 // Page 1's notes that find no room there are left to page 2's: the sheet
 // still holds every note line once at least.
