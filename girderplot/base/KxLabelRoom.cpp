@@ -915,16 +915,39 @@ void KxLabelRoom::SeatChainTexts(const CKdDraw& draw, const CString& name, const
         slot[i] = Count();
         AddFixed(KxUprightRect(box), chain[i]);
     }
+    // The chain's extension lines, along the line where each stands and
+    // across it from its point to past the dimension line.
+    struct Extension
+    {
+        double along, lo, hi;
+    };
+    std::vector<Extension> extensions;
+    const auto direction = [mode](const CKmPoint3d& x1, const CKmPoint3d& x2) {
+        if (mode == CKdEnum::DimVertical)
+            return CKmVector3d(0.0, 1.0, 0.0);
+        if (mode == CKdEnum::DimAligned && x1.DistanceTo(x2) > 0.0)
+            return (x2 - x1).GetNormal();
+        return CKmVector3d(1.0, 0.0, 0.0);
+    };
+    for (int i = 0; moves.clearOfLines && i < chain.GetSize(); ++i) {
+        CKmPoint3d x1, x2, d;
+        if (slot[i] < 0 || !draw.GetAlignDimEntPoint(chain[i], &x1, &x2, &d, nullptr))
+            continue;
+        const CKmVector3d u = direction(x1, x2);
+        const CKmVector3d n(-u.y, u.x, 0.0);
+        const double over = 0.5 * draw.GetDimTextHeight(chain[i]);
+        for (const CKmPoint3d& p : {x1, x2}) {
+            const double from = p.x * n.x + p.y * n.y, to = d.x * n.x + d.y * n.y;
+            const double end = to + (to >= from ? over : -over);
+            extensions.push_back({p.x * u.x + p.y * u.y, std::min(from, end), std::max(from, end)});
+        }
+    }
     for (int i = 0; i < chain.GetSize(); ++i) {
         CKmPoint3d x1, x2;
         if (slot[i] < 0 || !draw.GetAlignDimEntPoint(chain[i], &x1, &x2, nullptr, nullptr))
             continue;
         const KxTextRect place = m_Placed[slot[i]].rect;
-        CKmVector3d u(1.0, 0.0, 0.0);
-        if (mode == CKdEnum::DimVertical)
-            u = CKmVector3d(0.0, 1.0, 0.0);
-        else if (mode == CKdEnum::DimAligned && x1.DistanceTo(x2) > 0.0)
-            u = (x2 - x1).GetNormal();
+        const CKmVector3d u = direction(x1, x2);
         const CKmVector3d n(-u.y, u.x, 0.0);
         // A box's stretch along the line.
         auto span = [&u](const KxTextRect& r) {
@@ -940,6 +963,19 @@ void KxLabelRoom::SeatChainTexts(const CKdDraw& draw, const CString& name, const
                                     place.halfHeight * std::fabs(-place.along.y * n.x + place.along.x * n.y));
         const double gap = moves.gap + moves.gapHeights * depth;
         const double slideGap = moves.slideGap + moves.slideHeights * depth;
+        // Whether a box stands across an extension line of the chain.
+        const auto struck = [&](const KxTextRect& r) {
+            if (extensions.empty())
+                return false;
+            const auto [rlo, rhi] = span(r);
+            const double c = r.centre.x * n.x + r.centre.y * n.y;
+            const double e = r.halfLength * std::fabs(r.along.x * n.x + r.along.y * n.y) +
+                             r.halfHeight * std::fabs(-r.along.y * n.x + r.along.x * n.y);
+            for (const Extension& x : extensions)
+                if (x.along > rlo + kTouch && x.along < rhi - kTouch && x.lo < c + e - kTouch && x.hi > c - e + kTouch)
+                    return true;
+            return false;
+        };
         // The first text seated before it (or not of the chain) that it meets.
         int met = -1;
         const Vicinity placeNear = VicinityOf(place, gap);
@@ -951,7 +987,7 @@ void KxLabelRoom::SeatChainTexts(const CKdDraw& draw, const CString& name, const
             return met >= 0;
         });
         const bool wider = moves.wider && !(lo > e0 && hi < e1);
-        if (met < 0 && !wider)
+        if (met < 0 && !wider && !struck(place))
             continue;
         // Away from what it met along the line, unless told which way.
         const CKmVector3d toMet = met < 0 ? CKmVector3d() : m_Placed[met].rect.centre - place.centre;
@@ -961,6 +997,8 @@ void KxLabelRoom::SeatChainTexts(const CKdDraw& draw, const CString& name, const
         const auto isFree = [&](const KxTextRect& r) {
             if (!OnPage(Bounds(r)))
                 return -2;
+            if (struck(r))
+                return -3;
             const Vicinity near = VicinityOf(r, gap);
             int in = -1;
             AnyWithin(near.centre, near.x, near.y, near.usable, [&](int j) {
@@ -980,8 +1018,14 @@ void KxLabelRoom::SeatChainTexts(const CKdDraw& draw, const CString& name, const
         }
         // Across, away from the dimension line.
         const double side = ((place.centre - x1).x * n.x + (place.centre - x1).y * n.y) < 0.0 ? -1.0 : 1.0;
-        for (int t = 1; t <= moves.tiers; ++t)
-            tries.emplace_back(n * (side * t * depth), 0.0);
+        for (int t = 1; t <= moves.tiers; ++t) {
+            const CKmVector3d out = n * (side * t * (moves.clearOfLines ? depth + gap : depth));
+            tries.emplace_back(out, 0.0);
+            if (moves.clearOfLines) {
+                tries.emplace_back(out, onward);
+                tries.emplace_back(out, -onward);
+            }
+        }
         bool seated = false;
         for (const auto& [by, way] : tries) {
             KxTextRect moved = place;

@@ -102,6 +102,11 @@ struct KxChainMoves
     bool fromPlace = false;      // slides start where the text stands, not past its run's extension lines
     bool wider = false;          // a text crossing its run's extension lines moves too
     int tiers = 0;               // text heights across its line, further out
+    // A text keeps clear of the chain's extension lines, which run on past
+    // the dimension line by half a text height (the styles' overshoot): one
+    // crossing them moves, and no place crossing them is taken. Its tiers
+    // then stand a gap apart, each slid along past what it meets there.
+    bool clearOfLines = false;
 };
 
 // How a dimension's text is staggered: up to `tiers` text depths further
