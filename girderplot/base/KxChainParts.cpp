@@ -303,20 +303,21 @@ void KxKeepClearOfChain(const CKdObjectId& overall, const CKdObjectIdArray& chai
     room.SeatDimText(CKdDraw(), L"Overall", overall, mode, {KxStagger{0, 2}});
 }
 
-void KxKeepChainsApart(const CKdObjectIdArray& fixed, const CKdObjectIdArray& moving, CKdEnum::DimMode mode)
+void KxKeepChainsApart(const CKdObjectIdArray& fixed, const CKdObjectIdArray& moving, CKdEnum::DimMode mode,
+                       bool fromPoints)
 {
     // The fixed chain's texts widened by a gap, so that texts do not touch.
     constexpr double kTextGap = 0.5;
     KxLabelRoom room;
     room.AddDimTexts(CKdDraw(), fixed, kTextGap);
     for (int i = 0; i < moving.GetSize(); ++i)
-        room.SeatDimText(CKdDraw(), L"Chain", moving[i], mode, {KxStagger{2, 2}});
+        room.SeatDimText(CKdDraw(), L"Chain", moving[i], mode, {KxStagger{2, 2, fromPoints}});
 }
 
-void KxKeepEndTextOnItsSide(const CKdObjectIdArray& chain, double axis, CKdEnum::DimMode mode)
+void KxKeepEndTextOnItsSide(const CKdObjectIdArray& chain, double axis, CKdEnum::DimMode mode, bool fromPoints)
 {
 #if KXPLOT_PREVIEW_BUILD
-    (void)chain, (void)axis, (void)mode;
+    (void)chain, (void)axis, (void)mode, (void)fromPoints;
 #else
     // Off the axis by this much, so that the two end texts read apart.
     constexpr double kAxisGap = 1.0;
@@ -342,7 +343,7 @@ void KxKeepEndTextOnItsSide(const CKdObjectIdArray& chain, double axis, CKdEnum:
         others.Add(chain[i]);
     KxLabelRoom room;
     room.AddDimTexts(CKdDraw(), others);
-    room.SeatDimText(CKdDraw(), L"Chain end", last, mode, {KxStagger{2, 0}});
+    room.SeatDimText(CKdDraw(), L"Chain end", last, mode, {KxStagger{2, 0, fromPoints}});
 #endif
 }
 

@@ -1123,6 +1123,17 @@ KxSeat KxLabelRoom::SeatDimText(const CKdDraw& draw, const CString& name, const 
                 across.push_back(k * sign * tier);
                 across.push_back(-2.0 * side - k * sign * tier);
             }
+            if (t.fromPoints) {
+                // Its place, then out from the points' side of the line.
+                const bool inside = ((x1.x - d.x) * nx + (x1.y - d.y) * ny) * side > 0.0;
+                across = {0.0};
+                if (inside)
+                    across.push_back(-2.0 * side);
+                for (int k = 1; k <= t.tiers; ++k)
+                    across.push_back(inside ? -2.0 * side - k * sign * tier : k * sign * tier);
+                if (across.size() < 2)
+                    across.push_back(across.back());
+            }
             if (free(across[0], 0.0, gap) || free(across[1], 0.0, gap))
                 return true;
             for (int j = 0; j <= t.slides; ++j) {

@@ -111,11 +111,14 @@ struct KxChainMoves
 
 // How a dimension's text is staggered: up to `tiers` text depths further
 // out across its line, and each place slid along the line by the text's
-// length up to `slides` times either way.
+// length up to `slides` times either way. `fromPoints`: only places away
+// from the measured points, where no extension line of a chain on the line
+// runs (a text between the line and the points goes across the line first).
 struct KxStagger
 {
     int tiers = 0;
     int slides = 0;
+    bool fromPoints = false;
 };
 
 class KxLabelRoom;
