@@ -141,7 +141,8 @@ void KxKeepChainsApart(const CKdObjectIdArray& fixed, const CKdObjectIdArray& mo
 // the axis (`axis`, the coordinate along the line), then steps clear of the
 // chain's other texts. A text that does not reach the axis stays. The
 // preview keeps its texts.
-// `fromPoints` as for KxKeepChainsApart.
+// `fromPoints` as for KxKeepChainsApart; with it, any text of the chain that
+// reaches across the axis goes back to its side so.
 void KxKeepEndTextOnItsSide(const CKdObjectIdArray& chain, double axis, CKdEnum::DimMode mode,
                             bool fromPoints = false);
 
