@@ -101,8 +101,9 @@ int CKxDrawSteelSection::DimSection()
         info.m_bAvoidOverlap = 0;
         KxChainDimension(*this, top, CKdEnum::DimHorizontal, 0, 4, info, -1.0, &ids, -1, &datum);
         KxLabelRoom().SeatChainTexts(*this, L"Top bar chain", ids, CKdEnum::DimHorizontal, kWiderThanItsRun);
+#if !KXPLOT_PREVIEW_BUILD
         // The overall width rises over all of them, those stepped out a
-        // tier too.
+        // tier too (the preview keeps its texts on the line).
         double rise = kOverallRise;
         for (int i = 0; i < ids.GetSize(); ++i) {
             CKmExtents3d box;
@@ -111,6 +112,7 @@ int CKxDrawSteelSection::DimSection()
         }
         if (rise > kOverallRise && !topWidth[0].IsNull())
             CKdDraw::EditEntMove(topWidth[0], CKmVector3d(0.0, rise - kOverallRise, 0.0));
+#endif
         m_LabelRoom.AddDimTexts(*this, ids);
         // The flange end's depth and the overall width: a label stepping
         // off a bar line keeps clear of their texts too.
