@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -942,6 +943,11 @@ void KxLabelRoom::SeatChainTexts(const CKdDraw& draw, const CString& name, const
             extensions.push_back({p.x * u.x + p.y * u.y, std::min(from, end), std::max(from, end)});
         }
     }
+    double chainLo = std::numeric_limits<double>::max(), chainHi = -std::numeric_limits<double>::max();
+    for (const Extension& x : extensions) {
+        chainLo = std::min(chainLo, x.along);
+        chainHi = std::max(chainHi, x.along);
+    }
     for (int i = 0; i < chain.GetSize(); ++i) {
         CKmPoint3d x1, x2;
         if (slot[i] < 0 || !draw.GetAlignDimEntPoint(chain[i], &x1, &x2, nullptr, nullptr))
@@ -1037,6 +1043,12 @@ void KxLabelRoom::SeatChainTexts(const CKdDraw& draw, const CString& name, const
                 const auto [olo, ohi] = span(m_Placed[in].rect);
                 moved.centre = moved.centre + u * (way > 0.0 ? ohi + slideGap - mlo : olo - slideGap - mhi);
                 in = isFree(moved);
+            }
+            // A text stepped out a tier stays over the chain, clear of what
+            // stands past its ends (cut marks, the page's edge).
+            if (in == -1 && !extensions.empty() && (by.x * n.x + by.y * n.y) != 0.0) {
+                const auto [mlo, mhi] = span(moved);
+                in = mlo < chainLo - kTouch || mhi > chainHi + kTouch ? -4 : -1;
             }
             if (in == -1) {
                 const CKmVector3d offset = moved.centre - place.centre;
