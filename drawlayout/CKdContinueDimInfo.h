@@ -49,6 +49,11 @@ public:
     // With m_bStaggerTexts: texts already in the drawing near the chain (labels,
     // other dimensions' texts) are kept clear of as the chain's own are.
     int m_bStaggerClearOfDrawing = 0;
+    // With m_bStaggerClearOfDrawing: a text standing between the line and
+    // the measured points (a vertical chain right of its view), where its
+    // neighbours' extension lines run, steps across the line and out from
+    // there (a chain with room outside it), not further in among them.
+    int m_bStaggerOutFromPoints = 0;
     // With m_bStaggerTexts: where no place across the line is free, a text
     // may slide along it by its length up to this many times either way.
     int m_nStaggerSlides = 0;

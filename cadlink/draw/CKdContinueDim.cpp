@@ -353,7 +353,7 @@ void CKdContinueDim::StaggerTexts()
              CKdEntity::StaggerDimTextPastExtensions(id, m_nMode, 2, placed, strokes, others) == 0))
             CKdEntity::StaggerDimText(id, m_nMode, 2, m_info.m_nStaggerSlides, placed,
                                       m_info.m_bStaggerClearOfStrokes ? &strokes : nullptr,
-                                      m_info.m_bStaggerClearOfDrawing != 0);
+                                      m_info.m_bStaggerClearOfDrawing != 0, m_info.m_bStaggerOutFromPoints != 0);
 }
 
 void CKdContinueDim::CloseJunctions()

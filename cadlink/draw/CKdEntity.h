@@ -160,8 +160,12 @@ public:
     // `outward`: the text takes a place clear of texts and strokes only on its
     // own side, further out, never across the line towards what the
     // dimension measures; where none is, it is placed as without `strokes`.
+    // `fromPoints` with `outward`: a text between the line and the measured
+    // points whose places on its side are taken goes across the line and
+    // further out from there.
     static int StaggerDimText(ObjectId dim, int mode, int tiers, int slides, std::vector<cadhost::Extents3>& placed,
-                              const std::vector<Segment>* strokes = nullptr, bool outward = false);
+                              const std::vector<Segment>* strokes = nullptr, bool outward = false,
+                              bool fromPoints = false);
     // Places a dimension's text where none of `strokes` (its chain's lines)
     // runs through it and it overlaps none of `placed`: at its own place or
     // across the line when either is clear; else on the side of the line away

@@ -454,7 +454,7 @@ bool CKdEntity::SegmentCrossesBox(const Segment& s, const cadhost::Extents3& box
 }
 
 int CKdEntity::StaggerDimText(ObjectId id, int mode, int tiers, int slides, std::vector<cadhost::Extents3>& placed,
-                              const std::vector<Segment>* strokes, bool outward)
+                              const std::vector<Segment>* strokes, bool outward, bool fromPoints)
 {
     constexpr double kTouch = 1e-6;
     const auto overlap = [](const cadhost::Extents3& a, const cadhost::Extents3& b)
@@ -510,6 +510,12 @@ int CKdEntity::StaggerDimText(ObjectId id, int mode, int tiers, int slides, std:
         moves = {0.0};
         for (int k = 1; k <= tiers; ++k)
             moves.push_back(k * sign * tier);
+        // Between the line and the measured points the extension lines run
+        // on the text's side: where its tiers there meet them, across the
+        // line and out from there.
+        if (fromPoints && ((x1.x - d.x) * nx + (x1.y - d.y) * ny) * side > 0.0)
+            for (int k = 0; k <= tiers; ++k)
+                moves.push_back(-2.0 * side - k * sign * tier);
     }
     // Along the line only where no place across it is clear.
     std::vector<double> slideMoves = {0.0};

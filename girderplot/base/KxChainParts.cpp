@@ -303,20 +303,21 @@ void KxKeepClearOfChain(const CKdObjectId& overall, const CKdObjectIdArray& chai
     room.SeatDimText(CKdDraw(), L"Overall", overall, mode, {KxStagger{0, 2}});
 }
 
-void KxKeepChainsApart(const CKdObjectIdArray& fixed, const CKdObjectIdArray& moving, CKdEnum::DimMode mode)
+void KxKeepChainsApart(const CKdObjectIdArray& fixed, const CKdObjectIdArray& moving, CKdEnum::DimMode mode,
+                       bool fromPoints)
 {
     // The fixed chain's texts widened by a gap, so that texts do not touch.
     constexpr double kTextGap = 0.5;
     KxLabelRoom room;
     room.AddDimTexts(CKdDraw(), fixed, kTextGap);
     for (int i = 0; i < moving.GetSize(); ++i)
-        room.SeatDimText(CKdDraw(), L"Chain", moving[i], mode, {KxStagger{2, 2}});
+        room.SeatDimText(CKdDraw(), L"Chain", moving[i], mode, {KxStagger{2, 2, fromPoints}});
 }
 
-void KxKeepEndTextOnItsSide(const CKdObjectIdArray& chain, double axis, CKdEnum::DimMode mode)
+void KxKeepEndTextOnItsSide(const CKdObjectIdArray& chain, double axis, CKdEnum::DimMode mode, bool fromPoints)
 {
 #if KXPLOT_PREVIEW_BUILD
-    (void)chain, (void)axis, (void)mode;
+    (void)chain, (void)axis, (void)mode, (void)fromPoints;
 #else
     // Off the axis by this much, so that the two end texts read apart.
     constexpr double kAxisGap = 1.0;
@@ -324,25 +325,40 @@ void KxKeepEndTextOnItsSide(const CKdObjectIdArray& chain, double axis, CKdEnum:
     if (n == 0)
         return;
     const CKdObjectId& last = chain[n - 1];
-    CKmExtents3d box;
     CKmPoint3d x1, x2;
-    if (!CKdDraw::GetDimTextBox(last, box) || !CKdDraw::GetAlignDimEntPoint(last, &x1, &x2, nullptr, nullptr))
+    if (!CKdDraw::GetAlignDimEntPoint(last, &x1, &x2, nullptr, nullptr))
         return;
     const bool vertical = mode == CKdEnum::DimVertical;
     const auto along = [vertical](const CKmPoint3d& p) { return vertical ? p.y : p.x; };
     // The part's end away from the axis tells the chain's side.
     const double far = std::fabs(along(x1) - axis) > std::fabs(along(x2) - axis) ? along(x1) : along(x2);
     const double side = far > axis ? 1.0 : -1.0;
-    const double move = side > 0.0 ? axis + kAxisGap - along(box.MinPoint()) : axis - kAxisGap - along(box.MaxPoint());
-    if (side * move <= 0.0)
+    // The text of part i back to its side of the axis, seated clear of the
+    // chain's other texts; false where it does not reach the axis (`gap`
+    // short of it).
+    const auto keep = [&](int i, double gap) {
+        CKmExtents3d at;
+        if (!CKdDraw::GetDimTextBox(chain[i], at))
+            return false;
+        const double move = side > 0.0 ? axis + kAxisGap - along(at.MinPoint()) : axis - kAxisGap - along(at.MaxPoint());
+        if (side * move <= gap)
+            return false;
+        CKdDraw::EditDimMoveText(chain[i], vertical ? 0.0 : move, vertical ? move : 0.0, 0, 0);
+        CKdObjectIdArray others;
+        for (int j = 0; j < n; ++j)
+            if (j != i)
+                others.Add(chain[j]);
+        KxLabelRoom room;
+        room.AddDimTexts(CKdDraw(), others);
+        room.SeatDimText(CKdDraw(), L"Chain end", chain[i], mode, {KxStagger{2, 0, fromPoints}});
+        return true;
+    };
+    if (!keep(n - 1, 0.0) && !fromPoints)
         return;
-    CKdDraw::EditDimMoveText(last, vertical ? 0.0 : move, vertical ? move : 0.0, 0, 0);
-    CKdObjectIdArray others;
-    for (int i = 0; i + 1 < n; ++i)
-        others.Add(chain[i]);
-    KxLabelRoom room;
-    room.AddDimTexts(CKdDraw(), others);
-    room.SeatDimText(CKdDraw(), L"Chain end", last, mode, {KxStagger{2, 0}});
+    // Out from the points, an inner part's text stepped onto the axis goes
+    // back to its side too: the axis carries the half widths' extension lines.
+    for (int i = n - 2; fromPoints && i >= 0; --i)
+        keep(i, kAxisGap);
 #endif
 }
 

@@ -131,13 +131,19 @@ void KxKeepClearOfChain(const CKdObjectId& overall, const CKdObjectIdArray& chai
 // first clear place: across their line, else a tier further out, else slid
 // along it; the texts of `moving` keep clear of each other. Texts clear of
 // `fixed` stay. The preview keeps its texts.
-void KxKeepChainsApart(const CKdObjectIdArray& fixed, const CKdObjectIdArray& moving, CKdEnum::DimMode mode);
+// `fromPoints`: a text moves only away from the measured points, as
+// KxStagger's (a chain with room outside it).
+void KxKeepChainsApart(const CKdObjectIdArray& fixed, const CKdObjectIdArray& moving, CKdEnum::DimMode mode,
+                       bool fromPoints = false);
 
 // A chain that ends at an axis where another chain goes on: the text of its
 // last part, wider than that part, slides along the line to its own side of
 // the axis (`axis`, the coordinate along the line), then steps clear of the
 // chain's other texts. A text that does not reach the axis stays. The
 // preview keeps its texts.
-void KxKeepEndTextOnItsSide(const CKdObjectIdArray& chain, double axis, CKdEnum::DimMode mode);
+// `fromPoints` as for KxKeepChainsApart; with it, any text of the chain that
+// reaches across the axis goes back to its side so.
+void KxKeepEndTextOnItsSide(const CKdObjectIdArray& chain, double axis, CKdEnum::DimMode mode,
+                            bool fromPoints = false);
 
 GIRDERPLOT_END_NAMESPACE

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -930,16 +931,44 @@ void KxLabelRoom::SeatChainTexts(const CKdDraw& draw, const CString& name, const
         slot[i] = Count();
         AddFixed(KxUprightRect(box), chain[i]);
     }
+    // The chain's extension lines, along the line where each stands and
+    // across it from its point to past the dimension line.
+    struct Extension
+    {
+        double along, lo, hi;
+    };
+    std::vector<Extension> extensions;
+    const auto direction = [mode](const CKmPoint3d& x1, const CKmPoint3d& x2) {
+        if (mode == CKdEnum::DimVertical)
+            return CKmVector3d(0.0, 1.0, 0.0);
+        if (mode == CKdEnum::DimAligned && x1.DistanceTo(x2) > 0.0)
+            return (x2 - x1).GetNormal();
+        return CKmVector3d(1.0, 0.0, 0.0);
+    };
+    for (int i = 0; moves.clearOfLines && i < chain.GetSize(); ++i) {
+        CKmPoint3d x1, x2, d;
+        if (slot[i] < 0 || !draw.GetAlignDimEntPoint(chain[i], &x1, &x2, &d, nullptr))
+            continue;
+        const CKmVector3d u = direction(x1, x2);
+        const CKmVector3d n(-u.y, u.x, 0.0);
+        const double over = 0.5 * draw.GetDimTextHeight(chain[i]);
+        for (const CKmPoint3d& p : {x1, x2}) {
+            const double from = p.x * n.x + p.y * n.y, to = d.x * n.x + d.y * n.y;
+            const double end = to + (to >= from ? over : -over);
+            extensions.push_back({p.x * u.x + p.y * u.y, std::min(from, end), std::max(from, end)});
+        }
+    }
+    double chainLo = std::numeric_limits<double>::max(), chainHi = -std::numeric_limits<double>::max();
+    for (const Extension& x : extensions) {
+        chainLo = std::min(chainLo, x.along);
+        chainHi = std::max(chainHi, x.along);
+    }
     for (int i = 0; i < chain.GetSize(); ++i) {
         CKmPoint3d x1, x2;
         if (slot[i] < 0 || !draw.GetAlignDimEntPoint(chain[i], &x1, &x2, nullptr, nullptr))
             continue;
         const KxTextRect place = m_Placed[slot[i]].rect;
-        CKmVector3d u(1.0, 0.0, 0.0);
-        if (mode == CKdEnum::DimVertical)
-            u = CKmVector3d(0.0, 1.0, 0.0);
-        else if (mode == CKdEnum::DimAligned && x1.DistanceTo(x2) > 0.0)
-            u = (x2 - x1).GetNormal();
+        const CKmVector3d u = direction(x1, x2);
         const CKmVector3d n(-u.y, u.x, 0.0);
         // A box's stretch along the line.
         auto span = [&u](const KxTextRect& r) {
@@ -955,6 +984,19 @@ void KxLabelRoom::SeatChainTexts(const CKdDraw& draw, const CString& name, const
                                     place.halfHeight * std::fabs(-place.along.y * n.x + place.along.x * n.y));
         const double gap = moves.gap + moves.gapHeights * depth;
         const double slideGap = moves.slideGap + moves.slideHeights * depth;
+        // Whether a box stands across an extension line of the chain.
+        const auto struck = [&](const KxTextRect& r) {
+            if (extensions.empty())
+                return false;
+            const auto [rlo, rhi] = span(r);
+            const double c = r.centre.x * n.x + r.centre.y * n.y;
+            const double e = r.halfLength * std::fabs(r.along.x * n.x + r.along.y * n.y) +
+                             r.halfHeight * std::fabs(-r.along.y * n.x + r.along.x * n.y);
+            for (const Extension& x : extensions)
+                if (x.along > rlo + kTouch && x.along < rhi - kTouch && x.lo < c + e - kTouch && x.hi > c - e + kTouch)
+                    return true;
+            return false;
+        };
         // The first text seated before it (or not of the chain) that it meets.
         int met = -1;
         const Vicinity placeNear = VicinityOf(place, gap);
@@ -966,7 +1008,7 @@ void KxLabelRoom::SeatChainTexts(const CKdDraw& draw, const CString& name, const
             return met >= 0;
         });
         const bool wider = moves.wider && !(lo > e0 && hi < e1);
-        if (met < 0 && !wider)
+        if (met < 0 && !wider && !struck(place))
             continue;
         // Away from what it met along the line, unless told which way.
         const CKmVector3d toMet = met < 0 ? CKmVector3d() : m_Placed[met].rect.centre - place.centre;
@@ -976,6 +1018,8 @@ void KxLabelRoom::SeatChainTexts(const CKdDraw& draw, const CString& name, const
         const auto isFree = [&](const KxTextRect& r) {
             if (!OnPage(Bounds(r)))
                 return -2;
+            if (struck(r))
+                return -3;
             const Vicinity near = VicinityOf(r, gap);
             int in = -1;
             AnyWithin(near.centre, near.x, near.y, near.usable, [&](int j) {
@@ -995,8 +1039,14 @@ void KxLabelRoom::SeatChainTexts(const CKdDraw& draw, const CString& name, const
         }
         // Across, away from the dimension line.
         const double side = ((place.centre - x1).x * n.x + (place.centre - x1).y * n.y) < 0.0 ? -1.0 : 1.0;
-        for (int t = 1; t <= moves.tiers; ++t)
-            tries.emplace_back(n * (side * t * depth), 0.0);
+        for (int t = 1; t <= moves.tiers; ++t) {
+            const CKmVector3d out = n * (side * t * (moves.clearOfLines ? depth + gap : depth));
+            tries.emplace_back(out, 0.0);
+            if (moves.clearOfLines) {
+                tries.emplace_back(out, onward);
+                tries.emplace_back(out, -onward);
+            }
+        }
         bool seated = false;
         for (const auto& [by, way] : tries) {
             KxTextRect moved = place;
@@ -1008,6 +1058,12 @@ void KxLabelRoom::SeatChainTexts(const CKdDraw& draw, const CString& name, const
                 const auto [olo, ohi] = span(m_Placed[in].rect);
                 moved.centre = moved.centre + u * (way > 0.0 ? ohi + slideGap - mlo : olo - slideGap - mhi);
                 in = isFree(moved);
+            }
+            // A text stepped out a tier stays over the chain, clear of what
+            // stands past its ends (cut marks, the page's edge).
+            if (in == -1 && !extensions.empty() && (by.x * n.x + by.y * n.y) != 0.0) {
+                const auto [mlo, mhi] = span(moved);
+                in = mlo < chainLo - kTouch || mhi > chainHi + kTouch ? -4 : -1;
             }
             if (in == -1) {
                 const CKmVector3d offset = moved.centre - place.centre;
@@ -1093,6 +1149,17 @@ KxSeat KxLabelRoom::SeatDimText(const CKdDraw& draw, const CString& name, const 
             for (int k = 1; k <= t.tiers; ++k) {
                 across.push_back(k * sign * tier);
                 across.push_back(-2.0 * side - k * sign * tier);
+            }
+            if (t.fromPoints) {
+                // Its place, then out from the points' side of the line.
+                const bool inside = ((x1.x - d.x) * nx + (x1.y - d.y) * ny) * side > 0.0;
+                across = {0.0};
+                if (inside)
+                    across.push_back(-2.0 * side);
+                for (int k = 1; k <= t.tiers; ++k)
+                    across.push_back(inside ? -2.0 * side - k * sign * tier : k * sign * tier);
+                if (across.size() < 2)
+                    across.push_back(across.back());
             }
             if (free(across[0], 0.0, gap) || free(across[1], 0.0, gap))
                 return true;

@@ -102,15 +102,23 @@ struct KxChainMoves
     bool fromPlace = false;      // slides start where the text stands, not past its run's extension lines
     bool wider = false;          // a text crossing its run's extension lines moves too
     int tiers = 0;               // text heights across its line, further out
+    // A text keeps clear of the chain's extension lines, which run on past
+    // the dimension line by half a text height (the styles' overshoot): one
+    // crossing them moves, and no place crossing them is taken. Its tiers
+    // then stand a gap apart, each slid along past what it meets there.
+    bool clearOfLines = false;
 };
 
 // How a dimension's text is staggered: up to `tiers` text depths further
 // out across its line, and each place slid along the line by the text's
-// length up to `slides` times either way.
+// length up to `slides` times either way. `fromPoints`: only places away
+// from the measured points, where no extension line of a chain on the line
+// runs (a text between the line and the points goes across the line first).
 struct KxStagger
 {
     int tiers = 0;
     int slides = 0;
+    bool fromPoints = false;
 };
 
 class KxLabelRoom;

@@ -34,9 +34,15 @@ constexpr double kBottomTick = 5.5;
 // Overlaps smaller than this are rounding.
 constexpr double kTouch = 1e-3;
 // A chain text wider than its run, or meeting a neighbour's, slides past
-// the run's extension lines: away from what it meets first, else back.
+// the run's extension lines: away from what it meets first, else back;
+// where that stands on a neighbour's extension line it steps a tier out over
+// its run, slid along the tier past what it meets there.
 constexpr KxChainMoves kWiderThanItsRun{.gap = 0.5, .slideGap = 1.5, .slideAway = true, .slideBack = true,
-                                        .wider = true};
+                                        .pastWhatItMeets = true, .wider = true, .tiers = 2, .clearOfLines = true};
+// The overall width's line stands this far over the chain's points, and
+// at least this far over the chain's texts.
+constexpr double kOverallRise = 9.0;
+constexpr double kOverallOverChain = 0.5;
 
 CKmPoint3d WithY(const CKmPoint3d& p, double y)
 {
@@ -79,8 +85,8 @@ int CKxDrawSteelSection::DimSection()
     const CString botWhole = KxChainWholeText(*this, m_arrBotBar, CKdEnum::DimHorizontal, &datum);
     CKdObjectIdArray topWidth;
     topWidth.Add(CKdObjectId());
-    CreateEntAlignDimension(WithY(Key(0), yTop), WithY(Key(1), yTop), CKdEnum::DimHorizontal, 0, 9, topWhole,
-                            &topWidth[0]);
+    CreateEntAlignDimension(WithY(Key(0), yTop), WithY(Key(1), yTop), CKdEnum::DimHorizontal, 0, kOverallRise,
+                            topWhole, &topWidth[0]);
     // The bar chains' texts go into the label room: the circles of the
     // transverse bars keep clear of them.
     if (m_arrTopBar.GetSize() >= 2) {
@@ -95,10 +101,18 @@ int CKxDrawSteelSection::DimSection()
         info.m_bAvoidOverlap = 0;
         KxChainDimension(*this, top, CKdEnum::DimHorizontal, 0, 4, info, -1.0, &ids, -1, &datum);
         KxLabelRoom().SeatChainTexts(*this, L"Top bar chain", ids, CKdEnum::DimHorizontal, kWiderThanItsRun);
-        // The overall width's text slides clear of the chain's staggered
-        // texts; a chain text it still meets steps off it.
-        KxKeepClearOfChain(topWidth[0], ids, CKdEnum::DimHorizontal);
-        KxKeepChainsApart(topWidth, ids, CKdEnum::DimHorizontal);
+#if !KXPLOT_PREVIEW_BUILD
+        // The overall width rises over all of them, those stepped out a
+        // tier too (the preview keeps its texts on the line).
+        double rise = kOverallRise;
+        for (int i = 0; i < ids.GetSize(); ++i) {
+            CKmExtents3d box;
+            if (CKdDraw::GetDimTextBox(ids[i], box) && !box.ExtentsNull())
+                rise = std::max(rise, box.MaxPoint().y + kOverallOverChain - yTop);
+        }
+        if (rise > kOverallRise && !topWidth[0].IsNull())
+            CKdDraw::EditEntMove(topWidth[0], CKmVector3d(0.0, rise - kOverallRise, 0.0));
+#endif
         m_LabelRoom.AddDimTexts(*this, ids);
         // The flange end's depth and the overall width: a label stepping
         // off a bar line keeps clear of their texts too.

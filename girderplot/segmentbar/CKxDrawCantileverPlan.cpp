@@ -213,6 +213,9 @@ int CKxDrawCantilever::DrawTLongitudinal()
     info.SetUnit(true, true, true);
     // The chain ends at the axis, where the other half's chain goes on.
     info.m_bMoveLastText = 0;
+    // The right chain's texts stand among its extension lines: a crowded
+    // one steps out past the line, into the room before the half width.
+    info.m_bStaggerOutFromPoints = 1;
     CKmPointArray chain = PlanTopChain();
     const CString width = CKmStringOperator::GetRealString(PlanDeckWidth() * m_dViewScale[kPlanView] / 10.0, 0);
     const CString half = width + L"/2";
@@ -222,16 +225,18 @@ int CKxDrawCantilever::DrawTLongitudinal()
         chain[i].x = xLeft;
     KxChainDimension(*this, chain, CKdEnum::DimVertical, 0.0, -5.0, info, whole, &m_PlanTopChainIds[0],
                      PlanChainFine(false));
-    KxKeepEndTextOnItsSide(m_PlanTopChainIds[0], yc, CKdEnum::DimVertical);
-    CreateEntAlignDimension(At(xLeft, q[0].y), At(xLeft, yc), CKdEnum::DimVertical, 0.0, -15.0, half,
-                            static_cast<CKdObjectId*>(nullptr));
+    KxKeepEndTextOnItsSide(m_PlanTopChainIds[0], yc, CKdEnum::DimVertical, true);
+    // The half width's text keeps clear of the chain's texts stepped out.
+    CKdObjectId overall;
+    CreateEntAlignDimension(At(xLeft, q[0].y), At(xLeft, yc), CKdEnum::DimVertical, 0.0, -15.0, half, &overall);
+    KxKeepClearOfChain(overall, m_PlanTopChainIds[0], CKdEnum::DimVertical);
     const double xRight = q[1].x + leader + 2.0 * lap;
     chain[0].x = xRight;
     KxChainDimension(*this, chain, CKdEnum::DimVertical, 0.0, 5.0, info, whole, &m_PlanTopChainIds[1],
                      PlanChainFine(true));
-    KxKeepEndTextOnItsSide(m_PlanTopChainIds[1], yc, CKdEnum::DimVertical);
-    CreateEntAlignDimension(At(xRight, q[1].y), At(xRight, yc), CKdEnum::DimVertical, 0.0, 15.0, half,
-                            static_cast<CKdObjectId*>(nullptr));
+    KxKeepEndTextOnItsSide(m_PlanTopChainIds[1], yc, CKdEnum::DimVertical, true);
+    CreateEntAlignDimension(At(xRight, q[1].y), At(xRight, yc), CKdEnum::DimVertical, 0.0, 15.0, half, &overall);
+    KxKeepClearOfChain(overall, m_PlanTopChainIds[1], CKdEnum::DimVertical);
     return 0;
 }
 
@@ -385,6 +390,8 @@ int CKxDrawCantilever::DrawBLongitudinal()
     info.SetUnit(true, true, true);
     // The chain ends at the axis, where the other half's chain goes on.
     info.m_bMoveLastText = 0;
+    // As the top slab's chains: out past the line, not among the lines.
+    info.m_bStaggerOutFromPoints = 1;
     const double bs = PlanBottomWidth();
     const double bn = CaculateNextBWid();
     const double xLeft = PlanLeftChainX();
@@ -395,8 +402,8 @@ int CKxDrawCantilever::DrawBLongitudinal()
     const CString bsText = HalfWidthText(bsHalf);
     CKdObjectIdArray ids;
     KxChainDimension(*this, left, CKdEnum::DimVertical, 0.0, -5.0, info, bsHalf, &ids, PlanChainFine(false));
-    KxKeepEndTextOnItsSide(ids, yc, CKdEnum::DimVertical);
-    KxKeepChainsApart(m_PlanTopChainIds[0], ids, CKdEnum::DimVertical);
+    KxKeepEndTextOnItsSide(ids, yc, CKdEnum::DimVertical, true);
+    KxKeepChainsApart(m_PlanTopChainIds[0], ids, CKdEnum::DimVertical, true);
     CKdObjectId overall;
     CreateEntAlignDimension(At(xLeft, q[3].y), At(xLeft, yc), CKdEnum::DimVertical, 0.0, -15.0, bsText + L"/2",
                             &overall);
@@ -410,8 +417,8 @@ int CKxDrawCantilever::DrawBLongitudinal()
     const CString bnText = HalfWidthText(bnHalf);
     ids.RemoveAll();
     KxChainDimension(*this, right, CKdEnum::DimVertical, 0.0, 5.0, info, bnHalf, &ids, PlanChainFine(true));
-    KxKeepEndTextOnItsSide(ids, yc, CKdEnum::DimVertical);
-    KxKeepChainsApart(m_PlanTopChainIds[1], ids, CKdEnum::DimVertical);
+    KxKeepEndTextOnItsSide(ids, yc, CKdEnum::DimVertical, true);
+    KxKeepChainsApart(m_PlanTopChainIds[1], ids, CKdEnum::DimVertical, true);
     CreateEntAlignDimension(At(xRight, q[2].y), At(xRight, q[2].y + bn / 2.0), CKdEnum::DimVertical, 0.0, 15.0,
                             bnText + L"/2", &overall);
     ids.Append(m_PlanTopChainIds[1]);

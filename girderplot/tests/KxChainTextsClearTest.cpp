@@ -74,3 +74,41 @@ TEST_F(ChainTextsClear, SteppingOutKeepsClearOfATextAlreadyDrawn)
 }
 
 } // namespace
+
+namespace
+{
+
+class ChainEndsAtAnAxis : public plottest::PlotTest
+{
+};
+
+// A chain ending at an axis at x 60, whose middle text "8" was stepped onto
+// the axis: out from the points, it goes back to its side of the axis (a gap
+// short of it, where the half widths' extension lines run), clear of the
+// chain's other texts; without, only the last part's text is seen to.
+TEST_F(ChainEndsAtAnAxis, InnerTextOnTheAxisGoesBackToItsSide)
+{
+    for (const bool fromPoints : {false, true}) {
+        cadhost::host().newDrawing();
+        CKmPointArray points;
+        for (double x : {0.0, 50.0, 58.0, 60.0})
+            points.Add(CKmPoint3d(x, 0.0, 0.0));
+        CKdObjectIdArray ids;
+        ASSERT_EQ(KxChainDimension(CKdDraw(), points, CKdEnum::DimHorizontal, 0.0, 4.0, CKdContinueDimInfo(), -1.0,
+                                   &ids),
+                  1);
+        ASSERT_EQ(ids.GetSize(), 3);
+        CKdDraw::EditDimMoveText(ids[1], 6.0, 0.0, 0, 0);
+        KxKeepEndTextOnItsSide(ids, 60.0, CKdEnum::DimHorizontal, fromPoints);
+        CKmExtents3d box;
+        ASSERT_TRUE(CKdDraw::GetDimTextBox(ids[1], box));
+        if (!fromPoints) {
+            EXPECT_GT(box.MaxPoint().x, 60.0);
+            continue;
+        }
+        EXPECT_LE(box.MaxPoint().x, 59.0 + 1e-9);
+        EXPECT_EQ(drawcheck::CountOf(drawcheck::CheckDrawing(db()), drawcheck::FindingKind::OverlappingTexts), 0);
+    }
+}
+
+} // namespace

@@ -4,6 +4,7 @@
 #include "KxLabelRoom.h"
 
 #include "CKdDraw.h"
+#include "DrawingCheck.h"
 #include "PlotTestUtil.h"
 #include "RowName.h"
 
@@ -447,6 +448,30 @@ TEST_F(LabelRoomChain, CrowdedTextSlidesPastItsFarExtensionLine)
     EXPECT_NEAR(moved.MinPoint().x, 61.0, 1e-9);
     EXPECT_NEAR(moved.MinPoint().y, crowded.MinPoint().y, 1e-9);
     EXPECT_FALSE(moved.Overlaps(Box(ids[2]), -0.5));
+}
+
+// Runs of 10, 0.5 and 10 between two long ones: the "0.5" is wider than its
+// run, and past either of its extension lines it would stand on a "10" run's
+// text or, slid on past it, on its far extension line. Kept clear of the
+// chain's lines it steps a tier out over its run, a gap over the texts on
+// the line, and no line of the chain runs through any text.
+TEST_F(LabelRoomChain, TextClearOfLinesStepsATierOutOverItsRun)
+{
+    const CKdObjectIdArray ids = Chain({0.0, 50.0, 60.0, 60.5, 70.5, 120.0});
+    ASSERT_EQ(ids.GetSize(), 5);
+    const CKmExtents3d narrow = Box(ids[2]);
+    const KxChainMoves moves{.gap = 0.5, .slideGap = 1.0, .slideBack = true, .pastWhatItMeets = true, .wider = true,
+                             .tiers = 2, .clearOfLines = true};
+    KxLabelRoom room;
+    room.SeatChainTexts(CKdDraw(), L"Chain", ids, CKdEnum::DimHorizontal, moves);
+    EXPECT_TRUE(room.Unplaced().empty());
+    const CKmExtents3d moved = Box(ids[2]);
+    EXPECT_NEAR(moved.MinPoint().y, narrow.MaxPoint().y + 0.5, 1e-9);
+    EXPECT_NEAR(moved.CenterPt().x, 60.25, 1e-9);
+    for (const int i : {0, 1, 3, 4})
+        EXPECT_EQ(Box(ids[i]).MinPoint().y, narrow.MinPoint().y) << i;
+    const auto struck = drawcheck::CheckLinesThroughTexts(db());
+    EXPECT_TRUE(struck.empty()) << drawcheck::FindingsText(struck);
 }
 
 TEST_F(LabelRoomChain, ReportsATextWithNoFreePlace)

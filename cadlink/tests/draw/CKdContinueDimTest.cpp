@@ -419,6 +419,62 @@ TEST_F(ChainTextFitting, StaggeredTextsCanKeepClearOfTheChainsStrokes)
     EXPECT_EQ(crossings(clear), 0);
 }
 
+// A vertical chain right of what it measures (the view, kept out of) stands
+// its texts between its line and the points, where the extension lines run.
+// Staggered outward, a crowded text finds no place further in and falls back
+// onto the lines; asked to go out from the points, it steps across the line,
+// past the lines' ends.
+TEST_F(ChainTextFitting, StaggeredTextBetweenLineAndPointsStepsOutAcrossTheLine)
+{
+    CKmPointArray points;
+    for (double y : {0.0, 100.0, 110.0, 210.0})
+        points.Add(CKmPoint3d(0.0, y, 0.0));
+    std::vector<CKmExtents3d> view;
+    const auto draw = [&points, &view](int outFromPoints, CKdObjectIdArray& ids)
+    {
+        view = {CKmExtents3d(CKmPoint3d(points[0].x - 1000.0, -100.0, 0.0), CKmPoint3d(points[0].x, 300.0, 0.0))};
+        CKdContinueDimInfo info;
+        info.m_pStaggerKeepOut = &view;
+        info.m_bStaggerTexts = 1;
+        info.m_bStaggerClearOfStrokes = 1;
+        info.m_bStaggerClearOfDrawing = 1;
+        info.m_bStaggerOutFromPoints = outFromPoints;
+        CKdDraw::CreateEntContinueDimension(points, CKdEnum::DimVertical, 0.0, 40.0, &info, &ids);
+    };
+    const auto crossings = [](const CKdObjectIdArray& ids)
+    {
+        std::vector<CKdEntity::Segment> strokes;
+        for (int i = 0; i < ids.GetSize(); ++i)
+            CKdEntity::GetDimStrokes(ids[i].ConvertTo(), strokes);
+        int n = 0;
+        for (int i = 0; i < ids.GetSize(); ++i)
+        {
+            cadhost::Extents3 box;
+            if (!CKdEntity::GetDimTextBox(ids[i].ConvertTo(), box))
+                continue;
+            for (const CKdEntity::Segment& s : strokes)
+                n += CKdEntity::SegmentCrossesBox(s, box) ? 1 : 0;
+        }
+        return n;
+    };
+    CKdObjectIdArray inward;
+    draw(0, inward);
+    ASSERT_EQ(inward.GetSize(), 3);
+    EXPECT_GT(crossings(inward), 0);
+
+    for (int i = 0; i < points.GetSize(); ++i)
+        points[i].x += 500.0;
+    CKdObjectIdArray out;
+    draw(1, out);
+    ASSERT_EQ(out.GetSize(), 3);
+    EXPECT_EQ(crossings(out), 0);
+    CKmPoint3d line;
+    CKmExtents3d box;
+    ASSERT_EQ(CKdDraw::GetAlignDimEntPoint(out[1], nullptr, nullptr, &line, nullptr), 1);
+    ASSERT_EQ(CKdDraw::GetDimTextBox(out[1], box), 1);
+    EXPECT_GT(box.MinPoint().x, line.x);
+}
+
 // A box the chain is told to keep out of (bars beside it) counts as taken:
 // a text standing in it moves across its line like a text on another text.
 TEST_F(ChainTextFitting, StaggeredTextsKeepOutOfTheBoxesTheyAreGiven)

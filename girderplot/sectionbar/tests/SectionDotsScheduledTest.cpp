@@ -55,26 +55,9 @@ protected:
         cadhost::host().newDrawing();
         CKxDocument owner;
         ASSERT_EQ(owner.InitDocumentCondition(), 1);
-        std::array<CKdSteelMark, CKxDrawSteelSection::kMarkSlots> marks;
-        for (int i = 0; i < CKxDrawSteelSection::kMarkSlots; ++i) {
-            marks[i].SetSteelCode(i + 1, ' ');
-            marks[i].SetSteelDiam(1, 16);
-        }
-        CKxTrigidContour rigid = contour.m_TrigidContour[0];
-        rigid.InitModulus();
-
+        sectionbartest::SectionMarks marks;
         CKxDrawSteelSection engine;
-        for (int i = 0; i < CKxDrawSteelSection::kMarkSlots; ++i)
-            engine.m_pSteelMark[i] = &marks[i];
-        engine.m_objContour = contour;
-        engine.m_objSteel = steel;
-        engine.m_iSegment = segment;
-        engine.m_SectionData = sectionbartest::SegmentSection(contour, segment);
-        engine.m_dEndDepth = rigid.GetBeamDepth(rigid.GetCantileverSectX(segment));
-        engine.InitByDocument(&owner);
-        engine.m_dViewScale[0] = project.m_General.m_DrawScale.m_dSteelSegment;
-        engine.m_dViewScale[2] = project.m_General.m_DrawScale.m_dSteelSection;
-        ASSERT_EQ(engine.DrawWorking(CKmPoint3d(0, 0, 0)), 1);
+        ASSERT_EQ(sectionbartest::DrawSegmentSection(project, contour, steel, segment, owner, marks, engine), 1);
 
         for (int i = 0; i < kDotSlots; ++i) {
             drawn.billed += marks[i].m_iCount1;

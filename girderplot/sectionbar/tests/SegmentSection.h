@@ -2,9 +2,13 @@
 // The box section at the joint before a cantilever segment of the first
 // T-frame, as the segment sheets cut it: depth, bottom slab and web widths
 // at that joint, the deck's crown and cross slopes.
+#include "CKxDrawSteelSection.h"
+#include "CKxProject.h"
 #include "CKxProjectContour.h"
 
 #include "CKrBoxSectionData.h"
+
+#include <array>
 
 namespace sectionbartest
 {
@@ -26,6 +30,33 @@ inline CKrBoxSectionData SegmentSection(const CKxProjectContour& contour, int se
     data.dSideWebWid = rigid.m_WebWidth.SideThick(segment - 1, 1);
     data.dMidWebWid = rigid.m_WebWidth.m_adMidThick[segment - 1];
     return data;
+}
+
+using SectionMarks = std::array<CKdSteelMark, CKxDrawSteelSection::kMarkSlots>;
+
+// Draws the section at the joint before the segment, as the segment sheets
+// cut it, into the current drawing with `owner`'s settings; each mark slot
+// numbered after itself. The engine's result (1: drawn).
+inline int DrawSegmentSection(const CKxProject& project, const CKxProjectContour& contour,
+                              const CKxProjectSteel& steel, int segment, CKxDocument& owner,
+                              SectionMarks& marks, CKxDrawSteelSection& engine)
+{
+    for (int i = 0; i < CKxDrawSteelSection::kMarkSlots; ++i) {
+        marks[i].SetSteelCode(i + 1, ' ');
+        marks[i].SetSteelDiam(1, 16);
+        engine.m_pSteelMark[i] = &marks[i];
+    }
+    CKxTrigidContour rigid = contour.m_TrigidContour[0];
+    rigid.InitModulus();
+    engine.m_objContour = contour;
+    engine.m_objSteel = steel;
+    engine.m_iSegment = segment;
+    engine.m_SectionData = SegmentSection(contour, segment);
+    engine.m_dEndDepth = rigid.GetBeamDepth(rigid.GetCantileverSectX(segment));
+    engine.InitByDocument(&owner);
+    engine.m_dViewScale[0] = project.m_General.m_DrawScale.m_dSteelSegment;
+    engine.m_dViewScale[2] = project.m_General.m_DrawScale.m_dSteelSection;
+    return engine.DrawWorking(CKmPoint3d(0, 0, 0));
 }
 
 } // namespace sectionbartest
