@@ -411,6 +411,27 @@ void KxLabelRoom::Moved(const CKdObjectId& id, const CKmVector3d& offset)
     }
 }
 
+KxLabelRoom KxLabelRoom::Around(const CKmExtents3d& area, double gap) const
+{
+    KxLabelRoom near;
+    near.m_Page = m_Page;
+    if (area.ExtentsNull())
+        return near;
+    // A little wider than any shape within the area asks: rounding never
+    // leaves out one it would read.
+    const CKmPoint3d lo = area.MinPoint();
+    const CKmPoint3d hi = area.MaxPoint();
+    const double pad = Widening(gap) + 1e-3 + 1e-9 * (std::fabs(lo.x) + std::fabs(lo.y) + std::fabs(hi.x) + std::fabs(hi.y));
+    const Vicinity within{CKmPoint3d((lo.x + hi.x) / 2.0, (lo.y + hi.y) / 2.0, 0.0), (hi.x - lo.x) / 2.0 + pad,
+                          (hi.y - lo.y) / 2.0 + pad, true};
+    AnyWithin(within.centre, within.x, within.y, true, [&](int i) {
+        if (!Beyond(within, m_Placed[i].rect))
+            near.m_Placed.push_back(m_Placed[i]);
+        return false;
+    });
+    return near;
+}
+
 bool KxLabelRoom::FreeStep(const Placed& label, int skip, double gap, CKmVector3d& offset) const
 {
     // Nearer places first, forward before back at equal distance.

@@ -258,6 +258,11 @@ public:
     bool IsFreeBut(const KxCircle& circle, double gap, const CKdObjectId& skip) const;
     // The placed label `id` was moved by `offset` (a no-op for another id).
     void Moved(const CKdObjectId& id, const CKmVector3d& offset);
+    // The shapes that a shape lying within `area` could meet by a gap up to
+    // `gap`, in a room of their own with this page: it answers IsFree,
+    // IsFreeBut, IsClear and IsClearBut for such shapes as this room does,
+    // reading only these (many places tried round one spot).
+    KxLabelRoom Around(const CKmExtents3d& area, double gap) const;
 
     // The box of a drawn text whose baseline runs at `rotation` (radians);
     // `height` the text height, for baselines near 45° where the upright
