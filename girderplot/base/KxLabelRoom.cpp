@@ -183,9 +183,10 @@ KxTextRect KxSegmentRect(const CKmPoint3d& a, const CKmPoint3d& b)
 
 bool KxTextRectsOverlap(const KxTextRect& a, const KxTextRect& b, double tolerance)
 {
-    // The separating axes: each box's baseline and its normal.
-    const double axes[4][2] = {{a.along.x, a.along.y}, {-a.along.y, a.along.x}, {b.along.x, b.along.y},
-                               {-b.along.y, b.along.x}};
+    // The separating axes: each box's baseline and its normal; b's normal
+    // first, which parts a box from a line (b) beside it at once.
+    const double axes[4][2] = {{-b.along.y, b.along.x}, {b.along.x, b.along.y}, {a.along.x, a.along.y},
+                               {-a.along.y, a.along.x}};
     for (const auto& axis : axes) {
         double a0 = 0.0, a1 = 0.0, b0 = 0.0, b1 = 0.0;
         Project(a, axis[0], axis[1], a0, a1);
