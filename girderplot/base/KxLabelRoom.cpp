@@ -665,10 +665,15 @@ const std::vector<std::pair<int, int>>& OrderedStepsOff(int steps, int own)
 }
 } // namespace
 
+const std::vector<std::pair<int, int>>& KxStepsOffCounts(int steps, double side)
+{
+    return OrderedStepsOff(steps, side < 0.0 ? -1 : 1);
+}
+
 std::vector<CKmVector3d> KxStepsOff(double step, int steps, const CKmVector3d& along, double side)
 {
     // (across, along) in steps; across > 0 on the left of `along`.
-    const std::vector<std::pair<int, int>>& places = OrderedStepsOff(steps, side < 0.0 ? -1 : 1);
+    const std::vector<std::pair<int, int>>& places = KxStepsOffCounts(steps, side);
     const CKmVector3d across(-along.y, along.x, 0.0);
     std::vector<CKmVector3d> out;
     out.reserve(places.size());

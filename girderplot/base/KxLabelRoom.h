@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -86,6 +87,9 @@ std::vector<CKmVector3d> KxStepsAround(double step, int steps);
 // then the one on the text's own side (`side` > 0: left of `along`), then
 // forward before back.
 std::vector<CKmVector3d> KxStepsOff(double step, int steps, const CKmVector3d& along, double side);
+// The same places as (across, along) counts of steps, across > 0 on the
+// left of `along`: offset = across unit * (i * step) + along * (j * step).
+const std::vector<std::pair<int, int>>& KxStepsOffCounts(int steps, double side);
 
 // Which moves a chain's text makes when it meets a text seated before it
 // (or what else the room holds), or is wider than its run with `wider`.

@@ -196,14 +196,20 @@ bool CKxDrawSteelSection::LeadOffBar(const LabelOnBar& label, const KxTextRect& 
     m_pBoxSection->GetFramePointArray(frame);
     // The leader's length first: most places round it are too far off. On
     // plain numbers, as the points' own operations reckon it.
-    const std::vector<CKmVector3d> offsets = KxStepsOff(kStep, kLeadSteps, u, side);
+    // KxStepsOff's places, each reckoned as it reckons it.
+    const std::vector<std::pair<int, int>>& counts = KxStepsOffCounts(kLeadSteps, side);
+    const auto offsetOf = [&](size_t k) {
+        const double a = counts[k].first * kStep, b = counts[k].second * kStep;
+        return CKmVector3d(n.x * a + u.x * b, n.y * a + u.y * b, n.z * a + u.z * b);
+    };
     std::vector<int> tries;
     const double ex = place.halfLength * std::fabs(u.x) + place.halfHeight * std::fabs(u.y);
     const double ey = place.halfLength * std::fabs(u.y) + place.halfHeight * std::fabs(u.x);
     double x0 = foot.x, y0 = foot.y, x1 = foot.x, y1 = foot.y;
-    for (size_t k = 0; k < offsets.size(); ++k) {
-        const CKmVector3d& offset = offsets[k];
-        const double cx = place.centre.x + offset.x, cy = place.centre.y + offset.y, cz = place.centre.z + offset.z;
+    for (size_t k = 0; k < counts.size(); ++k) {
+        const double a = counts[k].first * kStep, b = counts[k].second * kStep;
+        const double cx = place.centre.x + (n.x * a + u.x * b), cy = place.centre.y + (n.y * a + u.y * b),
+                     cz = place.centre.z + (n.z * a + u.z * b);
         const double c = (foot.x - cx) * n.x + (foot.y - cy) * n.y;
         const double h = c > 0.0 ? place.halfHeight : -place.halfHeight;
         const double dx = foot.x - (cx + n.x * h), dy = foot.y - (cy + n.y * h), dz = foot.z - (cz + n.z * h);
@@ -228,7 +234,7 @@ bool CKxDrawSteelSection::LeadOffBar(const LabelOnBar& label, const KxTextRect& 
         {&codes, kTouch, {}}};
     std::vector<KxTextRect> candidate(1);
     for (const int k : tries) {
-        const CKmVector3d& offset = offsets[k];
+        const CKmVector3d offset = offsetOf(k);
         KxTextRect box = place;
         box.centre = place.centre + offset;
         const CKmVector3d toFoot = foot - box.centre;
