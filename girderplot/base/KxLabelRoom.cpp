@@ -184,9 +184,10 @@ KxTextRect KxSegmentRect(const CKmPoint3d& a, const CKmPoint3d& b)
 
 bool KxTextRectsOverlap(const KxTextRect& a, const KxTextRect& b, double tolerance)
 {
-    // The separating axes: each box's baseline and its normal.
-    const double axes[4][2] = {{a.along.x, a.along.y}, {-a.along.y, a.along.x}, {b.along.x, b.along.y},
-                               {-b.along.y, b.along.x}};
+    // The separating axes: each box's baseline and its normal; b's normal
+    // first, which parts a box from a line (b) beside it at once.
+    const double axes[4][2] = {{-b.along.y, b.along.x}, {b.along.x, b.along.y}, {a.along.x, a.along.y},
+                               {-a.along.y, a.along.x}};
     for (const auto& axis : axes) {
         double a0 = 0.0, a1 = 0.0, b0 = 0.0, b1 = 0.0;
         Project(a, axis[0], axis[1], a0, a1);
@@ -422,6 +423,27 @@ void KxLabelRoom::Moved(const CKdObjectId& id, const CKmVector3d& offset)
     }
 }
 
+KxLabelRoom KxLabelRoom::Around(const CKmExtents3d& area, double gap) const
+{
+    KxLabelRoom near;
+    near.m_Page = m_Page;
+    if (area.ExtentsNull())
+        return near;
+    // A little wider than any shape within the area asks: rounding never
+    // leaves out one it would read.
+    const CKmPoint3d lo = area.MinPoint();
+    const CKmPoint3d hi = area.MaxPoint();
+    const double pad = Widening(gap) + 1e-3 + 1e-9 * (std::fabs(lo.x) + std::fabs(lo.y) + std::fabs(hi.x) + std::fabs(hi.y));
+    const Vicinity within{CKmPoint3d((lo.x + hi.x) / 2.0, (lo.y + hi.y) / 2.0, 0.0), (hi.x - lo.x) / 2.0 + pad,
+                          (hi.y - lo.y) / 2.0 + pad, true};
+    AnyWithin(within.centre, within.x, within.y, true, [&](int i) {
+        if (!Beyond(within, m_Placed[i].rect))
+            near.m_Placed.push_back(m_Placed[i]);
+        return false;
+    });
+    return near;
+}
+
 bool KxLabelRoom::FreeStep(const Placed& label, int skip, double gap, CKmVector3d& offset) const
 {
     // Nearer places first, forward before back at equal distance.
@@ -654,10 +676,15 @@ const std::vector<std::pair<int, int>>& OrderedStepsOff(int steps, int own)
 }
 } // namespace
 
+const std::vector<std::pair<int, int>>& KxStepsOffCounts(int steps, double side)
+{
+    return OrderedStepsOff(steps, side < 0.0 ? -1 : 1);
+}
+
 std::vector<CKmVector3d> KxStepsOff(double step, int steps, const CKmVector3d& along, double side)
 {
     // (across, along) in steps; across > 0 on the left of `along`.
-    const std::vector<std::pair<int, int>>& places = OrderedStepsOff(steps, side < 0.0 ? -1 : 1);
+    const std::vector<std::pair<int, int>>& places = KxStepsOffCounts(steps, side);
     const CKmVector3d across(-along.y, along.x, 0.0);
     std::vector<CKmVector3d> out;
     out.reserve(places.size());

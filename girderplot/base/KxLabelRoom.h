@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -86,6 +87,9 @@ std::vector<CKmVector3d> KxStepsAround(double step, int steps);
 // then the one on the text's own side (`side` > 0: left of `along`), then
 // forward before back.
 std::vector<CKmVector3d> KxStepsOff(double step, int steps, const CKmVector3d& along, double side);
+// The same places as (across, along) counts of steps, across > 0 on the
+// left of `along`: offset = across unit * (i * step) + along * (j * step).
+const std::vector<std::pair<int, int>>& KxStepsOffCounts(int steps, double side);
 
 // Which moves a chain's text makes when it meets a text seated before it
 // (or what else the room holds), or is wider than its run with `wider`.
@@ -270,6 +274,11 @@ public:
     bool IsFreeBut(const KxCircle& circle, double gap, const CKdObjectId& skip) const;
     // The placed label `id` was moved by `offset` (a no-op for another id).
     void Moved(const CKdObjectId& id, const CKmVector3d& offset);
+    // The shapes that a shape lying within `area` could meet by a gap up to
+    // `gap`, in a room of their own with this page: it answers IsFree,
+    // IsFreeBut, IsClear and IsClearBut for such shapes as this room does,
+    // reading only these (many places tried round one spot).
+    KxLabelRoom Around(const CKmExtents3d& area, double gap) const;
 
     // The box of a drawn text whose baseline runs at `rotation` (radians);
     // `height` the text height, for baselines near 45° where the upright

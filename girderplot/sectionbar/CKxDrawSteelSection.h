@@ -313,9 +313,9 @@ public:
     CKdObjectIdArray m_AxisIds;
 
 private:
-    // Point bars drawn by Dot since the section was started, and their
-    // circles as a room the codes and labels keep clear of.
-    mutable std::vector<CKmPoint3d> m_drawnDots;
+    // Point bars drawn by Dot since the section was started (x, y, sorted),
+    // and their circles as a room the codes and labels keep clear of.
+    mutable std::vector<std::pair<double, double>> m_drawnDots;
     mutable KxLabelRoom m_DotRoom;
     // Refusal before anything is drawn: false with one command-line line.
     bool CheckDrawable();

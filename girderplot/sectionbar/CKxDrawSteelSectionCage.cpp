@@ -4,6 +4,7 @@
 #include "SectionBarGeometry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -119,6 +120,9 @@ void CKxDrawSteelSection::StepLabelsOffBars() const
         across.push_back(-2.0 * d);
         std::vector<CKmVector3d> offsets;
         std::vector<KxTextRect> candidates;
+        const double ex = place.halfLength * std::fabs(u.x) + place.halfHeight * std::fabs(u.y);
+        const double ey = place.halfLength * std::fabs(u.y) + place.halfHeight * std::fabs(u.x);
+        double x0 = place.centre.x, y0 = place.centre.y, x1 = x0, y1 = y0;
         for (const double a : across) {
             for (const double t : along) {
                 // Where it stands a bar line runs through it.
@@ -127,26 +131,33 @@ void CKxDrawSteelSection::StepLabelsOffBars() const
                 offsets.push_back(u * t + n * a);
                 candidates.push_back(place);
                 candidates.back().centre = place.centre + offsets.back();
+                const CKmPoint3d& c = candidates.back().centre;
+                x0 = std::min(x0, c.x - ex), y0 = std::min(y0, c.y - ey);
+                x1 = std::max(x1, c.x + ex), y1 = std::max(y1, c.y + ey);
             }
         }
+        // The rooms round these places only.
+        const CKmExtents3d area(CKmPoint3d(x0, y0, 0.0), CKmPoint3d(x1, y1, 0.0));
+        const KxLabelRoom bars = m_BarRoom.Around(area, kBarGap);
+        const KxLabelRoom codes = m_CodeRoom.Around(area, kTouch);
+        const KxLabelRoom near = m_LabelRoom.Around(area, std::max(apart, kNearApart));
         // The labels' gap on its own side of the bar first; else every place
         // at the nearer gap, rather than a bar line through the label.
         const size_t ownSide = candidates.size() - along.size();
         auto firstFree = [&](double gap, size_t count) {
-            return KxLabelRoom::FirstFree(
-                {{&m_BarRoom, kBarGap, {}}, {&m_CodeRoom, kTouch, {}}, {&m_LabelRoom, gap, label.id}},
-                std::vector<KxTextRect>(candidates.begin(), candidates.begin() + count));
+            return KxLabelRoom::FirstFree({{&bars, kBarGap, {}}, {&codes, kTouch, {}}, {&near, gap, label.id}},
+                                          std::vector<KxTextRect>(candidates.begin(), candidates.begin() + count));
         };
         int k = firstFree(apart, ownSide);
         if (k < 0) {
             // Else the other side at the labels' gap, off the dots and the
             // codes' leaders there, or off the bar on a short leader. The
             // places on its own side just failed three of these rooms.
-            k = KxLabelRoom::FirstFree({{&m_BarRoom, kBarGap, {}},
+            k = KxLabelRoom::FirstFree({{&bars, kBarGap, {}},
                                         {&m_BandRoom, kTouch, {}},
                                         {&m_DotRoom, kDotGap, {}},
-                                        {&m_LabelRoom, apart, label.id},
-                                        {&m_CodeRoom, kTouch, {}}},
+                                        {&near, apart, label.id},
+                                        {&codes, kTouch, {}}},
                                        std::vector<KxTextRect>(candidates.begin() + ownSide, candidates.end()));
             if (k >= 0)
                 k += static_cast<int>(ownSide);
@@ -183,31 +194,60 @@ bool CKxDrawSteelSection::LeadOffBar(const LabelOnBar& label, const KxTextRect& 
     // draws nothing else.
     CKmPointArray frame;
     m_pBoxSection->GetFramePointArray(frame);
-    const std::vector<CKmVector3d> offsets = KxStepsOff(kStep, kLeadSteps, u, side);
-    const std::vector<KxRoomTest> rooms{{&m_BarRoom, kLedBarGap, {}},
-                                        {&m_BandRoom, kTouch, {}},
-                                        {&m_DotRoom, kDotGap, {}},
-                                        {&m_LabelRoom, apart, label.id},
-                                        {&m_CodeRoom, kTouch, {}}};
+    // The leader's length first: most places round it are too far off. On
+    // plain numbers, as the points' own operations reckon it.
+    // KxStepsOff's places, each reckoned as it reckons it.
+    const std::vector<std::pair<int, int>>& counts = KxStepsOffCounts(kLeadSteps, side);
+    const auto offsetOf = [&](size_t k) {
+        const double a = counts[k].first * kStep, b = counts[k].second * kStep;
+        return CKmVector3d(n.x * a + u.x * b, n.y * a + u.y * b, n.z * a + u.z * b);
+    };
+    std::vector<int> tries;
+    const double ex = place.halfLength * std::fabs(u.x) + place.halfHeight * std::fabs(u.y);
+    const double ey = place.halfLength * std::fabs(u.y) + place.halfHeight * std::fabs(u.x);
+    double x0 = foot.x, y0 = foot.y, x1 = foot.x, y1 = foot.y;
+    for (size_t k = 0; k < counts.size(); ++k) {
+        const double a = counts[k].first * kStep, b = counts[k].second * kStep;
+        const double cx = place.centre.x + (n.x * a + u.x * b), cy = place.centre.y + (n.y * a + u.y * b),
+                     cz = place.centre.z + (n.z * a + u.z * b);
+        const double c = (foot.x - cx) * n.x + (foot.y - cy) * n.y;
+        const double h = c > 0.0 ? place.halfHeight : -place.halfHeight;
+        const double dx = foot.x - (cx + n.x * h), dy = foot.y - (cy + n.y * h), dz = foot.z - (cz + n.z * h);
+        const double length = std::sqrt(dx * dx + dy * dy + dz * dz);
+        if (length < kLeaderLeast || length > kLeaderMost * apart)
+            continue;
+        tries.push_back(static_cast<int>(k));
+        x0 = std::min(x0, cx - ex), y0 = std::min(y0, cy - ey);
+        x1 = std::max(x1, cx + ex), y1 = std::max(y1, cy + ey);
+    }
+    if (tries.empty())
+        return false;
+    // The rooms round these places and their leaders only.
+    const CKmExtents3d area(CKmPoint3d(x0, y0, 0.0), CKmPoint3d(x1, y1, 0.0));
+    const KxLabelRoom bars = m_BarRoom.Around(area, kLedBarGap);
+    const KxLabelRoom bands = m_BandRoom.Around(area, kTouch);
+    const KxLabelRoom dots = m_DotRoom.Around(area, kDotGap);
+    const KxLabelRoom labels = m_LabelRoom.Around(area, apart);
+    const KxLabelRoom codes = m_CodeRoom.Around(area, kTouch);
+    const std::vector<KxRoomTest> rooms{
+        {&bars, kLedBarGap, {}}, {&bands, kTouch, {}}, {&dots, kDotGap, {}}, {&labels, apart, label.id},
+        {&codes, kTouch, {}}};
     std::vector<KxTextRect> candidate(1);
-    for (const CKmVector3d& offset : offsets) {
+    for (const int k : tries) {
+        const CKmVector3d offset = offsetOf(k);
         KxTextRect box = place;
         box.centre = place.centre + offset;
-        // The leader's length first: most places round it are too far off.
         const CKmVector3d toFoot = foot - box.centre;
         const double c = toFoot.x * n.x + toFoot.y * n.y;
         const CKmPoint3d end = box.centre + n * (c > 0.0 ? box.halfHeight : -box.halfHeight);
-        const double length = CKmCurrency::GetDistance(foot, end);
-        if (length < kLeaderLeast || length > kLeaderMost * apart)
-            continue;
-        // Then the rooms, the one that turns most places away first, and
-        // the outline last: few places reach out of it.
+        // The rooms, the one that turns most places away first, and the
+        // outline last: few places reach out of it.
         candidate.front() = box;
         if (KxLabelRoom::FirstFree(rooms, candidate) != 0)
             continue;
         const KxTextRect leader = KxSegmentRect(foot, end);
-        if (!m_DotRoom.IsFree(leader, kTouch) || !m_LabelRoom.IsClearBut(leader, kTouch, label.id) ||
-            !m_CodeRoom.IsFree(leader, kTouch) || !Within(frame, box))
+        if (!dots.IsFree(leader, kTouch) || !labels.IsClearBut(leader, kTouch, label.id) ||
+            !codes.IsFree(leader, kTouch) || !Within(frame, box))
             continue;
         CKdDraw::EditEntMove(label.id, offset);
         m_LabelRoom.Moved(label.id, offset);

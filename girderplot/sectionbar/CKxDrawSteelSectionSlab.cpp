@@ -9,6 +9,7 @@
 
 #include "CKmArrayOperator.h"
 
+#include <algorithm>
 #include <cmath>
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -72,10 +73,16 @@ void CKxDrawSteelSection::Dot(const CKmPoint3d& p) const
 {
     // Compare(a, b) == 0 written out: a section draws hundreds of dots.
     const auto same = [](double a, double b) { return a == b || std::fabs(a - b) < kCountTolerance; };
-    for (const CKmPoint3d& q : m_drawnDots)
-        if (same(p.x, q.x) && same(p.y, q.y))
-            return;
-    m_drawnDots.push_back(p);
+    // Only the dots within twice the tolerance in x can be the same.
+    const std::pair<double, double> dot(p.x, p.y);
+    if (dot.first == dot.first && dot.second == dot.second) {
+        auto q = std::lower_bound(m_drawnDots.begin(), m_drawnDots.end(),
+                                  std::pair<double, double>(p.x - 2.0 * kCountTolerance, -HUGE_VAL));
+        for (; q != m_drawnDots.end() && q->first <= p.x + 2.0 * kCountTolerance; ++q)
+            if (same(p.x, q->first) && same(p.y, q->second))
+                return;
+        m_drawnDots.insert(std::upper_bound(m_drawnDots.begin(), m_drawnDots.end(), dot), dot);
+    }
     m_DotRoom.AddCircle(KxCircle{p, m_pParamDocument->m_Rebar.m_dDotSize});
     DrawPointBar(p, 1.0);
 }

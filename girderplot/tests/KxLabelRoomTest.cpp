@@ -891,6 +891,13 @@ std::vector<double> Offset(const CKmVector3d& v)
 INSTANTIATE_TEST_SUITE_P(
     LabelRoom, LabelRoomNearQuestions,
     ::testing::Values(
+        NearQuestion{"Around",
+                     [](KxLabelRoom& room, const CKdDraw&) {
+                         const KxLabelRoom near =
+                             room.Around(CKmExtents3d(CKmPoint3d(-4.0, 1.0, 0.0), CKmPoint3d(4.0, 5.0, 0.0)), 0.5);
+                         return std::vector<double>{double(near.Count()),
+                                                    double(near.IsFree(placement::Text(0.0, 3.0), 0.5))};
+                     }},
         NearQuestion{"IsFree",
                      [](KxLabelRoom& room, const CKdDraw&) {
                          return std::vector<double>{double(room.IsFree(placement::Text(0.0, 3.0), 0.5)),
@@ -957,4 +964,47 @@ INSTANTIATE_TEST_SUITE_P(
                      }}),
     [](const ::testing::TestParamInfo<NearQuestion>& info) { return std::string(info.param.name); });
 
+} // namespace
+
+namespace
+{
+// A room round an area answers every question about shapes within it as
+// the whole room does: a long turned bar line whose centre lies far off,
+// a box just beyond the area by less than the gap, circles, a placed label
+// left out by name; and it holds fewer shapes than the room.
+TEST(LabelRoomAround, AnswersAsTheRoomWithinItsArea)
+{
+    KxLabelRoom room;
+    room.AddLine(CKmPoint3d(-200.0, -150.0, 0.0), CKmPoint3d(200.0, 160.0, 0.0));
+    room.AddLine(CKmPoint3d(-40.0, 11.2, 0.0), CKmPoint3d(40.0, 11.2, 0.0));
+    room.AddFixed(placement::Text(14.5, 0.0, 3.0, 1.5));
+    const CKdObjectId label(cadhost::ObjectId(7));
+    KxTextRect turned = placement::Text(-6.0, 4.0, 2.5, 0.6);
+    turned.along = CKmVector3d(0.6, 0.8, 0.0);
+    room.AddFixed(turned, label);
+    room.AddCircle(KxCircle{CKmPoint3d(0.0, -9.4, 0.0), 0.8});
+    for (int k = 0; k < 300; ++k)
+        room.AddFixed(placement::Text(500.0 + 10.0 * (k % 30), 8.0 * (k / 30)));
+    const CKmExtents3d area(CKmPoint3d(-10.0, -8.0, 0.0), CKmPoint3d(10.0, 10.0, 0.0));
+    const double gap = 1.5;
+    const KxLabelRoom near = room.Around(area, gap);
+    EXPECT_LT(near.Count(), 10);
+
+    int met = 0, free = 0;
+    for (double x = -7.0; x <= 7.0; x += 0.5) {
+        for (double y = -6.5; y <= 8.5; y += 0.5) {
+            const KxTextRect box = placement::Text(x, y, 3.0, 1.5);
+            const KxCircle circle{CKmPoint3d(x, y, 0.0), 1.0};
+            for (const double g : {0.0, 0.5, gap}) {
+                ASSERT_EQ(near.IsFree(box, g), room.IsFree(box, g)) << x << " " << y << " " << g;
+                ASSERT_EQ(near.IsFreeBut(box, g, label), room.IsFreeBut(box, g, label));
+                ASSERT_EQ(near.IsFree(circle, g), room.IsFree(circle, g)) << x << " " << y << " " << g;
+                (room.IsFree(box, g) ? free : met)++;
+            }
+        }
+    }
+    // The places asked about meet the room's shapes and miss them.
+    EXPECT_GT(met, 100);
+    EXPECT_GT(free, 100);
+}
 } // namespace
