@@ -1,7 +1,11 @@
 // Open polylines whose interior corners are rounded by arcs of given radii.
 #include "CKmCurrency.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace
@@ -43,10 +47,12 @@ void MinorArc(const CKmPoint3d& m, const CKmPoint3d& a, const CKmPoint3d& b, dou
     }
 }
 
+using Pieces = std::vector<Piece>;
+
 // The pieces of the walk in order. A corner without radius, with radius 0,
 // or whose arc cannot be built (a neighbour on the vertex, or the vertex on
 // the line through its neighbours) stays sharp.
-std::vector<Piece> Walk(const CKmPoint3dArray& p, const CArray<double, double>* radii)
+Pieces BuildWalk(const CKmPoint3dArray& p, const CArray<double, double>* radii)
 {
     std::vector<Piece> pieces;
     const int n = p.GetSize();
@@ -82,6 +88,62 @@ std::vector<Piece> Walk(const CKmPoint3dArray& p, const CArray<double, double>* 
         cursor = p[j];
     }
     return pieces;
+}
+
+// The walks of the polylines asked lately, keyed on an exact copy of their
+// points and radii (bit for bit, so -0 and 0 differ): the same tendon curve
+// is asked at many sections, and a key that matches gives the walk its
+// inputs would build.
+class WalkCache
+{
+public:
+    std::shared_ptr<const Pieces> Get(const CKmPoint3dArray& p, const CArray<double, double>* radii)
+    {
+        Key key;
+        key.reserve(2 + 3 * static_cast<std::size_t>(p.GetSize()) + (radii ? radii->GetSize() : 0));
+        key.push_back(static_cast<std::uint64_t>(p.GetSize()));
+        key.push_back(radii ? static_cast<std::uint64_t>(radii->GetSize()) + 1 : 0);
+        for (int i = 0; i < p.GetSize(); ++i)
+        {
+            key.push_back(std::bit_cast<std::uint64_t>(p[i].x));
+            key.push_back(std::bit_cast<std::uint64_t>(p[i].y));
+            key.push_back(std::bit_cast<std::uint64_t>(p[i].z));
+        }
+        if (radii)
+            for (int i = 0; i < radii->GetSize(); ++i)
+                key.push_back(std::bit_cast<std::uint64_t>((*radii)[i]));
+        const auto found = m_walks.find(key);
+        if (found != m_walks.end())
+            return found->second;
+        // A walk that cannot be built throws here and is not kept.
+        auto pieces = std::make_shared<const Pieces>(BuildWalk(p, radii));
+        if (m_walks.size() >= kMostWalks)
+            m_walks.clear();
+        m_walks.emplace(std::move(key), pieces);
+        return pieces;
+    }
+
+private:
+    using Key = std::vector<std::uint64_t>;
+    struct KeyHash
+    {
+        std::size_t operator()(const Key& key) const
+        {
+            std::uint64_t h = 1469598103934665603ull;
+            for (const std::uint64_t word : key)
+                h = (h ^ word) * 1099511628211ull;
+            return static_cast<std::size_t>(h);
+        }
+    };
+    // Enough for every tendon curve of a bridge; past it the cache starts over.
+    static constexpr std::size_t kMostWalks = 512;
+    std::unordered_map<Key, std::shared_ptr<const Pieces>, KeyHash> m_walks;
+};
+
+std::shared_ptr<const Pieces> Walk(const CKmPoint3dArray& p, const CArray<double, double>* radii)
+{
+    thread_local WalkCache cache;
+    return cache.Get(p, radii);
 }
 
 double ArcLength(const Piece& piece)
@@ -169,7 +231,8 @@ void AppendCircleCrossings(const std::vector<Piece>& pieces, const CKmPoint3d& c
 double CKmCurrency::GetPolylineLength(const CKmPoint3dArray& points, const CArray<double, double>* radii)
 {
     double L = 0.0;
-    for (const Piece& piece : Walk(points, radii))
+    const std::shared_ptr<const Pieces> walk = Walk(points, radii);
+    for (const Piece& piece : *walk)
         L += piece.arc ? ArcLength(piece) : piece.a.DistanceTo(piece.b);
     return L;
 }
@@ -178,7 +241,8 @@ double CKmCurrency::GetDistanceToPolylineStart(const CKmPoint3dArray& points, co
                                                CKmPoint3d pt)
 {
     double L = 0.0;
-    for (const Piece& piece : Walk(points, radii))
+    const std::shared_ptr<const Pieces> walk = Walk(points, radii);
+    for (const Piece& piece : *walk)
     {
         if (piece.arc)
         {
@@ -200,7 +264,7 @@ int CKmCurrency::GetCircleIntersectPolyline(const CKmPoint3d& c, double r, const
                                             const CArray<double, double>* radii, CKmPoint3dArray& out,
                                             int extendStart, int extendEnd)
 {
-    AppendCircleCrossings(Walk(points, radii), c, r, out, extendStart, extendEnd);
+    AppendCircleCrossings(*Walk(points, radii), c, r, out, extendStart, extendEnd);
     return out.GetSize();
 }
 
@@ -211,7 +275,7 @@ int CKmCurrency::GetArcIntersectPolyline(const CKmPoint3d& c, double r, double s
     // Only the points appended here are filtered: what the caller already
     // had in out stays.
     const int from = out.GetSize();
-    AppendCircleCrossings(Walk(points, radii), c, r, out, extendStart, extendEnd);
+    AppendCircleCrossings(*Walk(points, radii), c, r, out, extendStart, extendEnd);
     if (!full)
         for (int i = out.GetSize() - 1; i >= from; --i)
             if (!PointOnArc(c, r, s, e, out[i], KM_REAL_TOLERANCE))
@@ -224,7 +288,7 @@ int CKmCurrency::GetPolylineIntersectLine(const CKmPoint3dArray& points, const C
                                           int lineStart, int lineEnd, int polyStart, int polyEnd)
 {
     const int from = out.GetSize();
-    AppendLineCrossings(Walk(points, radii), l1, l2, out, lineStart, lineEnd, polyStart, polyEnd);
+    AppendLineCrossings(*Walk(points, radii), l1, l2, out, lineStart, lineEnd, polyStart, polyEnd);
     RemoveRepeats(out, from);
     return out.GetSize();
 }
@@ -250,18 +314,19 @@ int CKmCurrency::GetPolylineIntersectPolyline(const CKmPoint3dArray& points1, co
                                               const CKmPoint3dArray& points2, const CArray<double, double>* radii2,
                                               CKmPoint3dArray& out, int start1, int end1, int start2, int end2)
 {
-    const std::vector<Piece> other = Walk(points2, radii2);
-    for (const Piece& piece : Walk(points1, radii1))
+    const std::shared_ptr<const Pieces> other = Walk(points2, radii2);
+    const std::shared_ptr<const Pieces> walk = Walk(points1, radii1);
+    for (const Piece& piece : *walk)
     {
         CKmPoint3dArray temp;
         if (piece.arc)
         {
-            AppendCircleCrossings(other, piece.m, piece.r, temp, start2, end2);
+            AppendCircleCrossings(*other, piece.m, piece.r, temp, start2, end2);
             KeepOnArc(piece, temp, 0);
         }
         else
         {
-            AppendLineCrossings(other, piece.a, piece.b, temp, piece.firstStraight ? start1 : 0,
+            AppendLineCrossings(*other, piece.a, piece.b, temp, piece.firstStraight ? start1 : 0,
                                 piece.lastStraight ? end1 : 0, start2, end2);
             RemoveRepeats(temp, 0);
         }

@@ -80,6 +80,32 @@ TEST_F(RoundedCorner, CoordinateCrossings)
     ExpectNear(plain[0], 10, 12);
 }
 
+// A polyline asked again after a change in place (same arrays, new values)
+// is walked anew: its radius, a vertex, the radii dropped or set to 0.
+TEST_F(RoundedCorner, AskedAgainAfterAChangeFollowsTheChange)
+{
+    CKmPoint3dArray points = corner;
+    CArray<double, double> bends = radii;
+    const auto at9 = [&](const CArray<double, double>* r) {
+        CKmPoint3dArray out;
+        EXPECT_EQ(C::GetMultLinePointByCoordinate(points, r, 9, 1, out, 0, 0), 1);
+        return out.GetSize() == 1 ? out[0] : P(-1, -1);
+    };
+    ExpectNear(at9(&bends), 9, 2 - std::sqrt(3.0));
+    ExpectNear(at9(&bends), 9, 2 - std::sqrt(3.0));
+    bends[1] = 4;
+    ExpectNear(at9(&bends), 9, 4 - std::sqrt(7.0));
+    EXPECT_NEAR(C::GetPolylineLength(points, &bends), 12 + 2 * kPi, 1e-12);
+    points[1] = P(12, 0);
+    points[2] = P(12, 10);
+    ExpectNear(at9(&bends), 9, 4 - std::sqrt(15.0));
+    ExpectNear(at9(nullptr), 9, 0);
+    EXPECT_DOUBLE_EQ(C::GetPolylineLength(points, nullptr), 22);
+    EXPECT_NEAR(C::GetPolylineLength(points, &bends), 14 + 2 * kPi, 1e-12);
+    bends[1] = 0;
+    EXPECT_DOUBLE_EQ(C::GetPolylineLength(points, &bends), 22);
+}
+
 TEST(RoundedPolyline, VertexOnTheLineIsReportedOnce)
 {
     const CKmPoint3dArray corner = Points({P(0, 0), P(10, 0), P(10, 10)});

@@ -167,28 +167,47 @@ bool CKxMidBBundle::GetMidSpanElevationPt(double clearance, double h, double sta
                                           const CKmPoint3dArray& bottom, const CKmPoint3dArray& slabTop,
                                           CKmPoint3d& p)
 {
+    return GetMidSpanAxisPt(GetMidSpanElevationAxis(clearance, h, start, angle, radius, bottom, slabTop), radius, p);
+}
+
+CKxElevationAxis CKxMidBBundle::GetMidSpanElevationAxis(double clearance, double h, double start, double angle,
+                                                        double radius, const CKmPoint3dArray& bottom,
+                                                        const CKmPoint3dArray& slabTop)
+{
+    CKxElevationAxis axis;
     if (bottom.GetSize() < 2 || slabTop.GetSize() < 2)
-        return false;
-    CKmPoint3d u;
+        return axis;
+    CKmPoint3d& u = axis.a;
     if (!PointAtX(slabTop, slabTop[0].x + start, u))
-        return false;
+        return axis;
     u.y += h;
     const double rise = CKmRealOperator::RealCompare(h, 0.0, -1, 0) < 0 ? 5.0 * std::tan(angle)
                                                                          : -5.0 * std::tan(angle);
     const CKmPoint3d v(u.x + 5.0, u.y + rise, 0);
-    CKmPoint3dArray line(bottom);
+    CKmPoint3dArray& line = axis.run;
+    line = bottom;
     Raise(line, clearance);
-    if (p.x < u.x || p.x > line[line.GetSize() - 1].x)
+    axis.b = line[line.GetSize() - 1];
+    if (!FirstCrossing(line, u, v, axis.p1))
+        return axis;
+    CKmCurrency::TrimPolyline(line, axis.p1.x, 1, 0);
+    axis.bent1 = GetArcPt(u, axis.p1, radius, line, axis.c1, axis.w1, true);
+    axis.part = 1;
+    return axis;
+}
+
+bool CKxMidBBundle::GetMidSpanAxisPt(const CKxElevationAxis& axis, double radius, CKmPoint3d& p)
+{
+    if (axis.part < 1 || p.x < axis.a.x || p.x > axis.b.x)
         return false;
-    CKmPoint3d e;
-    if (!FirstCrossing(line, u, v, e))
-        return false;
-    CKmCurrency::TrimPolyline(line, e.x, 1, 0);
-    CKmPoint3d centre, t1;
-    const bool rounded = GetArcPt(u, e, radius, line, centre, t1, true);
+    const CKmPoint3d& u = axis.a;
+    const CKmPoint3d& e = axis.p1;
+    const CKmPoint3d& centre = axis.c1;
+    const CKmPoint3d& t1 = axis.w1;
+    const CKmPoint3dArray& line = axis.run;
     const double x = p.x;
     CKmPoint3d q;
-    if (rounded)
+    if (axis.bent1)
     {
         if (x < t1.x)
             q = CKmCurrency::GetLinePointByCoordinate(u, t1, x, 1);
@@ -227,6 +246,8 @@ void CKxMidBBundle::GetSectCurve(CKxSectCurve& curve)
     std::reverse(bottom.GetData(), bottom.GetData() + bottom.GetSize());
     std::reverse(slabTop.GetData(), slabTop.GetData() + slabTop.GetSize());
     curve.m_bSlab = true;
+    const double* e = m_VertData.m_adValue;
+    curve.m_SlabAxis = GetMidSpanElevationAxis(m_dBReserved, e[E1], 0.0, e[E3] * DegToRad, e[E2], bottom, slabTop);
 }
 
 void CKxMidBBundle::GetSectCurvePlace(const CKxSectCurve& curve, double x, double& vertical, double& lateral) const
@@ -237,7 +258,7 @@ void CKxMidBBundle::GetSectCurvePlace(const CKxSectCurve& curve, double x, doubl
     const CKmPoint3dArray& bottom = curve.m_Bottom;
     const double* e = m_VertData.m_adValue;
     CKmPoint3d p(std::max(x, 0.0) + bottom[0].x, 0, 0);
-    if (!GetMidSpanElevationPt(m_dBReserved, e[E1], 0.0, e[E3] * DegToRad, e[E2], bottom, curve.m_SlabTop, p))
+    if (!GetMidSpanAxisPt(curve.m_SlabAxis, e[E2], p))
         return;
     CKmPoint3d q;
     if (!PointAtX(bottom, p.x, q))

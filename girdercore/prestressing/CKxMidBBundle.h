@@ -5,6 +5,7 @@
 // set-back short of the joint at the pier-side end of the section's
 // segment. Elevation points: x = -station (mid-span at 0, the pier side
 // negative), y = 0 at the girder top. Keys 6001..6999, code prefix "Z".
+#include "CKxElevationAxis.h"
 #include "CKxMidSpanBundle.h"
 
 class CKxMidBBundle : public CKxMidSpanBundle
@@ -42,6 +43,15 @@ public:
     // mid-span); false, p unchanged, outside the half or without a vertex.
     static bool GetMidSpanElevationPt(double clearance, double h, double start, double angle, double radius,
                                       const CKmPoint3dArray& bottom, const CKmPoint3dArray& slabTop, CKmPoint3d& p);
+    // The tendon axis of GetMidSpanElevationPt: A the jacking-end anchor, P1
+    // where its incline meets the run line, the bend about C1 from W1 to the
+    // run's first point, B the run line's end before it is trimmed at P1;
+    // part 1 when built, else 0.
+    static CKxElevationAxis GetMidSpanElevationAxis(double clearance, double h, double start, double angle,
+                                                    double radius, const CKmPoint3dArray& bottom,
+                                                    const CKmPoint3dArray& slabTop);
+    // GetMidSpanElevationPt on an axis already built.
+    static bool GetMidSpanAxisPt(const CKxElevationAxis& axis, double radius, CKmPoint3d& p);
 
     int GetStrandRowItemVert(CKxStrandTableRowItem& row) override;
     int GetStrandRowItemPara(CKxStrandTableRowItem& row) override;

@@ -6,6 +6,7 @@
 // follow. Lengths in metres, in the frames of the control points.
 #include "CArray.h"
 #include "CKmPoint3d.h"
+#include "CKxElevationAxis.h"
 
 using CKmPoint3dArray = CArray<CKmPoint3d, CKmPoint3d&>;
 
@@ -27,4 +28,6 @@ struct CKxSectCurve
     bool m_bSlab = false;
     CKmPoint3dArray m_Bottom, m_SlabTop;
     double m_dThickening = 0.0, m_dStep = 0.0, m_dLength = 0.0;
+    // Bottom-slab tendons: their axis over that bottom face.
+    CKxElevationAxis m_SlabAxis;
 };

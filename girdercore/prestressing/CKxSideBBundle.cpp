@@ -299,7 +299,12 @@ bool CKxSideBBundle::GetSidSpanElevationPt(double clearance, double h1, double h
                                            double a, double b, double r1, double r2, const CKmPoint3dArray& bottom,
                                            const CKmPoint3dArray& slabTop, CKmPoint3d& p)
 {
-    const ElevationAxis axis = GetSidSpanElevationAxis(clearance, h1, hB, l0, setBack, a, b, r1, r2, bottom, slabTop);
+    return GetSidSpanAxisPt(GetSidSpanElevationAxis(clearance, h1, hB, l0, setBack, a, b, r1, r2, bottom, slabTop),
+                              r1, r2, p);
+}
+
+bool CKxSideBBundle::GetSidSpanAxisPt(const ElevationAxis& axis, double r1, double r2, CKmPoint3d& p)
+{
     if (axis.part < 1 || axis.a.x > p.x)
         return false;
     const CKmPoint3dArray& run = axis.run;
@@ -355,6 +360,11 @@ void CKxSideBBundle::GetSectCurve(CKxSectCurve& curve)
         return;
     curve.m_bSlab = GetBasePlateContour(curve.m_Bottom, &curve.m_SlabTop, &curve.m_dThickening, &curve.m_dStep) &&
                     GetSampleHorizLen(curve.m_dLength);
+    if (!curve.m_bSlab)
+        return;
+    const double* e = m_VertData.m_adValue;
+    curve.m_SlabAxis = GetSidSpanElevationAxis(m_dBReserved, e[E1], e[E5], e[E8], m_dNoBeamReserved, e[E3] * DegToRad,
+                                               e[E7] * DegToRad, e[E2], e[E6], curve.m_Bottom, curve.m_SlabTop);
 }
 
 void CKxSideBBundle::GetSectCurvePlace(const CKxSectCurve& curve, double x, double& vertical, double& lateral) const
@@ -364,8 +374,7 @@ void CKxSideBBundle::GetSectCurvePlace(const CKxSectCurve& curve, double x, doub
         return;
     const double* e = m_VertData.m_adValue;
     CKmPoint3d p(e[E8] + x, 0, 0);
-    if (!GetSidSpanElevationPt(m_dBReserved, e[E1], e[E5], e[E8], m_dNoBeamReserved, e[E3] * DegToRad, e[E7] * DegToRad,
-                               e[E2], e[E6], curve.m_Bottom, curve.m_SlabTop, p))
+    if (!GetSidSpanAxisPt(curve.m_SlabAxis, e[E2], e[E6], p))
         return;
     CKmPoint3d q;
     if (!PointAtX(curve.m_Bottom, p.x, q))

@@ -5,6 +5,7 @@
 // joint at the pier-side end of the section's segment; one upward bend at
 // each end. Elevation x from the girder end towards the pier, y = 0 at the
 // girder top. Keys 5001..5999, code prefix "B".
+#include "CKxElevationAxis.h"
 #include "CKxStrandBundle.h"
 
 class CKxSideBBundle : public CKxStrandBundle
@@ -54,24 +55,14 @@ public:
     static bool GetSidSpanElevationPt(double clearance, double h1, double hB, double l0, double setBack, double a,
                                       double b, double r1, double r2, const CKmPoint3dArray& bottom,
                                       const CKmPoint3dArray& slabTop, CKmPoint3d& p);
-    // The tendon axis of GetSidSpanElevationPt, each bend an arc fitted
-    // between its incline and the run line as the layout sheet draws it:
-    // the beam-end incline A-W1 (A-P1 unbent), the arc about C1 to the run's
-    // first point, the run, the arc about C2 and the incline W2-B (P2-B).
-    // part 0 when the beam-end incline misses the run line, 1 when the
-    // non-beam end could not be built, 2 when whole.
-    struct ElevationAxis
-    {
-        int part = 0;
-        CKmPoint3d a, p1, c1, w1;
-        bool bent1 = false;
-        CKmPoint3dArray run;
-        CKmPoint3d b, p2, c2, w2;
-        bool bent2 = false;
-    };
+    // The tendon axis of GetSidSpanElevationPt, from the beam end (A) to the
+    // non-beam end (B).
+    using ElevationAxis = CKxElevationAxis;
     static ElevationAxis GetSidSpanElevationAxis(double clearance, double h1, double hB, double l0, double setBack,
                                                  double a, double b, double r1, double r2,
                                                  const CKmPoint3dArray& bottom, const CKmPoint3dArray& slabTop);
+    // GetSidSpanElevationPt on an axis already built (bend radii r1, r2).
+    static bool GetSidSpanAxisPt(const ElevationAxis& axis, double r1, double r2, CKmPoint3d& p);
     // Plan quantities; 0 for an unusable angle.
     int GetAntiZRPOtherParam(double& l12, double& l15, double& l16, double& l17, double& l18, double& l19,
                              double& l24, double& h9, double& h10);
