@@ -167,6 +167,17 @@ void narrowDimension(cadhost::Database& db, cadhost::Dimension& dim, double fact
         dim.setDimensionStyleId(style);
 }
 
+// The direction a dimension measures along: from its first extension point
+// to its second, or the x axis (mode 1) or the y axis (mode 2). Not unit.
+std::pair<double, double> MeasuredDirection(int mode, const Point3& x1, const Point3& x2)
+{
+    if (mode == 1)
+        return {1.0, 0.0};
+    if (mode == 2)
+        return {0.0, 1.0};
+    return {x2.x - x1.x, x2.y - x1.y};
+}
+
 } // namespace
 
 bool CKdEntity::HasWidthFactorCode(const CString& text)
@@ -472,17 +483,7 @@ int CKdEntity::StaggerDimText(ObjectId id, int mode, int tiers, int slides, std:
     if (!GetDimTextBox(id, box) || !GetAlignDimPoint(id, &x1, &x2, &d, nullptr))
         return 0;
     // Across the dimension line: the normal of the measured direction.
-    double ux = x2.x - x1.x, uy = x2.y - x1.y;
-    if (mode == 1)
-    {
-        ux = 1.0;
-        uy = 0.0;
-    }
-    else if (mode == 2)
-    {
-        ux = 0.0;
-        uy = 1.0;
-    }
+    const auto [ux, uy] = MeasuredDirection(mode, x1, x2);
     const double length = std::hypot(ux, uy);
     if (length <= 0.0)
     {
@@ -584,17 +585,7 @@ int CKdEntity::StaggerDimTextPastExtensions(ObjectId id, int mode, int tiers, st
     Point3 x1, x2, d;
     if (!GetDimTextBox(id, box) || !GetAlignDimPoint(id, &x1, &x2, &d, nullptr))
         return 0;
-    double ux = x2.x - x1.x, uy = x2.y - x1.y;
-    if (mode == 1)
-    {
-        ux = 1.0;
-        uy = 0.0;
-    }
-    else if (mode == 2)
-    {
-        ux = 0.0;
-        uy = 1.0;
-    }
+    const auto [ux, uy] = MeasuredDirection(mode, x1, x2);
     const double length = std::hypot(ux, uy);
     if (length <= 0.0)
         return 0;
