@@ -182,7 +182,7 @@ std::pair<double, double> MeasuredDirection(int mode, const Point3& x1, const Po
 
 bool CKdEntity::HasWidthFactorCode(const CString& text)
 {
-    return text.Left(5) == CString(L"{\\W0.");
+    return text.str().starts_with(L"{\\W0.");
 }
 
 void CKdEntity::GetAlignDimPoints(Point3 p1, Point3 p2, int mode, double offset, double distance, Point3& a,
