@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace cadhost {
 
@@ -59,85 +58,6 @@ std::uint64_t SpatialIndex::key(std::int64_t x, std::int64_t y)
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
 }
 
-std::size_t SpatialIndex::slotOf(const Level& level, std::uint64_t key)
-{
-    // Fibonacci hashing: the top bits of the product spread neighbouring cells.
-    const std::size_t mask = level.slots.size() - 1;
-    return static_cast<std::size_t>((key * 0x9e3779b97f4a7c15ull) >> 32) & mask;
-}
-
-std::size_t SpatialIndex::findCell(const Level& level, std::uint64_t key)
-{
-    if (level.slots.empty())
-        return kNoSlot;
-    const std::size_t mask = level.slots.size() - 1;
-    for (std::size_t i = slotOf(level, key);; i = (i + 1) & mask) {
-        const Slot& slot = level.slots[i];
-        if (!slot.filled)
-            return kNoSlot;
-        if (slot.key == key)
-            return i;
-    }
-}
-
-SpatialIndex::Slot& SpatialIndex::cellOf(Level& level, std::uint64_t key)
-{
-    if (2 * (level.filled + 1) > level.slots.size()) {
-        const std::size_t size = std::max<std::size_t>(16, 2 * level.slots.size());
-        const std::vector<Slot> old = std::exchange(level.slots, std::vector<Slot>(size));
-        const std::size_t mask = level.slots.size() - 1;
-        for (const Slot& slot : old) {
-            if (!slot.filled)
-                continue;
-            std::size_t i = slotOf(level, slot.key);
-            while (level.slots[i].filled)
-                i = (i + 1) & mask;
-            level.slots[i] = slot;
-        }
-    }
-    const std::size_t mask = level.slots.size() - 1;
-    std::size_t i = slotOf(level, key);
-    for (; level.slots[i].filled; i = (i + 1) & mask)
-        if (level.slots[i].key == key)
-            return level.slots[i];
-    Slot& slot = level.slots[i];
-    slot.filled = true;
-    slot.key = key;
-    slot.head = kEnd;
-    ++level.filled;
-    return slot;
-}
-
-void SpatialIndex::link(Slot& cell, Level& level, std::uint64_t handle)
-{
-    std::uint32_t l = m_freeLinks;
-    if (l != kEnd) {
-        m_freeLinks = m_links[l].next;
-    } else {
-        l = static_cast<std::uint32_t>(m_links.size());
-        m_links.emplace_back();
-    }
-    if (cell.head == kEnd)
-        ++level.occupied;
-    m_links[l] = {handle, cell.head};
-    cell.head = l;
-}
-
-void SpatialIndex::unlink(Slot& cell, Level& level, std::uint64_t handle)
-{
-    for (std::uint32_t* at = &cell.head; *at != kEnd; at = &m_links[*at].next) {
-        const std::uint32_t l = *at;
-        if (m_links[l].handle != handle)
-            continue;
-        *at = m_links[l].next;
-        m_links[l].next = m_freeLinks;
-        m_freeLinks = l;
-        if (cell.head == kEnd)
-            --level.occupied;
-        return;
-    }
-}
-
 void SpatialIndex::place(ObjectId id, const Extents3& box)
 {
     if (!box.isValid()) {
@@ -160,10 +80,10 @@ void SpatialIndex::place(ObjectId id, const Extents3& box)
     }
     if (m_levels.size() <= static_cast<size_t>(entry.level))
         m_levels.resize(entry.level + 1);
-    Level& level = m_levels[entry.level];
+    CellLists& cells = m_levels[entry.level];
     for (std::int64_t x = entry.cells.x0; x <= entry.cells.x1; ++x)
         for (std::int64_t y = entry.cells.y0; y <= entry.cells.y1; ++y)
-            link(cellOf(level, key(x, y)), level, id.handle());
+            cells.Add(key(x, y), id.handle());
     if (m_entries.size() <= id.handle())
         m_entries.resize(std::max<std::size_t>(id.handle() + 1, 2 * m_entries.size()));
     entry.present = true;
@@ -182,11 +102,10 @@ void SpatialIndex::remove(ObjectId id)
     if (id.handle() >= m_entries.size() || !m_entries[id.handle()].present)
         return;
     Entry& entry = m_entries[id.handle()];
-    Level& level = m_levels[entry.level];
+    CellLists& cells = m_levels[entry.level];
     for (std::int64_t x = entry.cells.x0; x <= entry.cells.x1; ++x)
         for (std::int64_t y = entry.cells.y0; y <= entry.cells.y1; ++y)
-            if (const std::size_t cell = findCell(level, key(x, y)); cell != kNoSlot)
-                unlink(level.slots[cell], level, id.handle());
+            cells.Remove(key(x, y), id.handle());
     entry.present = false;
     --m_count;
 }
@@ -198,41 +117,35 @@ std::uint64_t SpatialIndex::query(const Extents3& area, std::vector<ObjectId>& o
     const std::uint64_t stamp = ++m_queries;
     std::uint64_t examined = 0;
     const size_t first = out.size();
-    const auto read = [&](const Slot& cell) {
-        for (std::uint32_t l = cell.head; l != kEnd; l = m_links[l].next) {
-            const std::uint64_t handle = m_links[l].handle;
-            const Entry& entry = m_entries[handle];
-            if (entry.seen == stamp)
-                continue;
-            entry.seen = stamp;
-            ++examined;
-            if (meets(entry.box, area))
-                out.emplace_back(handle);
-        }
+    const auto read = [&](std::uint64_t handle) {
+        const Entry& entry = m_entries[handle];
+        if (entry.seen == stamp)
+            return;
+        entry.seen = stamp;
+        ++examined;
+        if (meets(entry.box, area))
+            out.emplace_back(handle);
     };
     for (size_t level = 0; level < m_levels.size(); ++level) {
-        const Level& cells = m_levels[level];
-        if (cells.occupied == 0)
+        const CellLists& cells = m_levels[level];
+        if (cells.Occupied() == 0)
             continue;
         const CellRange r = cellsOf(area, static_cast<int>(level));
         // A wide area on a fine level: the level's occupied cells are fewer
         // than the cells the area covers.
         const double covered = (static_cast<double>(r.x1 - r.x0) + 1.0) * (static_cast<double>(r.y1 - r.y0) + 1.0);
-        if (covered > static_cast<double>(cells.occupied)) {
-            for (const Slot& cell : cells.slots) {
-                if (!cell.filled || cell.head == kEnd)
-                    continue;
-                const auto x = static_cast<std::int32_t>(cell.key >> 32);
-                const auto y = static_cast<std::int32_t>(cell.key & 0xffffffffu);
+        if (covered > static_cast<double>(cells.Occupied())) {
+            cells.ForEachCell([&](std::uint64_t k, std::uint64_t handle) {
+                const auto x = static_cast<std::int32_t>(k >> 32);
+                const auto y = static_cast<std::int32_t>(k & 0xffffffffu);
                 if (x >= r.x0 && x <= r.x1 && y >= r.y0 && y <= r.y1)
-                    read(cell);
-            }
+                    read(handle);
+            });
             continue;
         }
         for (std::int64_t x = r.x0; x <= r.x1; ++x)
             for (std::int64_t y = r.y0; y <= r.y1; ++y)
-                if (const std::size_t cell = findCell(cells, key(x, y)); cell != kNoSlot)
-                    read(cells.slots[cell]);
+                cells.ForEach(key(x, y), read);
     }
     std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end());
     return examined;

@@ -8,6 +8,8 @@
 #include "Geometry.h"
 #include "ObjectId.h"
 
+#include <CellLists.h>
+
 #include <cstdint>
 #include <vector>
 
@@ -28,8 +30,6 @@ public:
     std::size_t size() const { return m_count; }
 
 private:
-    static constexpr std::uint32_t kEnd = 0xffffffffu; // the end of a list
-    static constexpr std::size_t kNoSlot = ~std::size_t{0};
     struct CellRange
     {
         std::int64_t x0, y0, x1, y1;
@@ -42,45 +42,14 @@ private:
         bool present = false;
         mutable std::uint64_t seen = 0; // the query that last read it
     };
-    // One entity in one cell's list; lists and the free links are chained
-    // through `next` in m_links, so that entering an entity allocates nothing
-    // once the pool has grown.
-    struct Link
-    {
-        std::uint64_t handle = 0;
-        std::uint32_t next = 0;
-    };
-    // A cell of one level, in an open-addressed table; a cell once made stays
-    // in the table, its list empty when its last entity left.
-    struct Slot
-    {
-        std::uint64_t key = 0;
-        std::uint32_t head = 0;
-        bool filled = false;
-    };
-    struct Level
-    {
-        std::vector<Slot> slots; // a power of two, at most half filled
-        std::size_t filled = 0;
-        std::size_t occupied = 0; // cells whose list is not empty
-    };
 
     static int levelOf(const Extents3& box);
     static CellRange cellsOf(const Extents3& box, int level);
     static std::uint64_t key(std::int64_t x, std::int64_t y);
-    static std::size_t slotOf(const Level& level, std::uint64_t key);
-    // The cell's slot, made when missing.
-    static Slot& cellOf(Level& level, std::uint64_t key);
-    // The cell's slot number; kNoSlot when missing.
-    static std::size_t findCell(const Level& level, std::uint64_t key);
-    void link(Slot& cell, Level& level, std::uint64_t handle);
-    void unlink(Slot& cell, Level& level, std::uint64_t handle);
 
     std::vector<Entry> m_entries; // by handle
     std::size_t m_count = 0;
-    std::vector<Level> m_levels;
-    std::vector<Link> m_links;
-    std::uint32_t m_freeLinks = kEnd;
+    std::vector<CellLists> m_levels; // handles by cell, one table a level
     mutable std::uint64_t m_queries = 0;
 };
 
