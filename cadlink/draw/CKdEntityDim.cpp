@@ -631,21 +631,24 @@ int CKdEntity::StaggerDimTextPastExtensions(ObjectId id, int mode, int tiers, st
             reachHi[0] = std::max(reachHi[0], box.maxPoint().x + dx);
             reachHi[1] = std::max(reachHi[1], box.maxPoint().y + dy);
         }
-    const auto inReach = [&](double x0, double y0, double x1, double y1)
-    {
-        return std::min(x0, x1) <= reachHi[0] + margin && std::max(x0, x1) >= reachLo[0] - margin &&
-               std::min(y0, y1) <= reachHi[1] + margin && std::max(y0, y1) >= reachLo[1] - margin;
-    };
+    const double loX = reachLo[0] - margin, loY = reachLo[1] - margin;
+    const double hiX = reachHi[0] + margin, hiY = reachHi[1] + margin;
     std::vector<cadhost::Extents3> placedNear;
     for (const cadhost::Extents3& other : placed)
-        if (inReach(other.minPoint().x, other.minPoint().y, other.maxPoint().x, other.maxPoint().y))
+        if (other.minPoint().x <= hiX && other.maxPoint().x >= loX && other.minPoint().y <= hiY &&
+            other.maxPoint().y >= loY)
             placedNear.push_back(other);
+    const auto segmentInReach = [&](const Segment& s)
+    {
+        return (s.a.x <= hiX || s.b.x <= hiX) && (s.a.x >= loX || s.b.x >= loX) && (s.a.y <= hiY || s.b.y <= hiY) &&
+               (s.a.y >= loY || s.b.y >= loY);
+    };
     std::vector<Segment> strokesNear, othersNear;
     for (const Segment& stroke : strokes)
-        if (inReach(stroke.a.x, stroke.a.y, stroke.b.x, stroke.b.y))
+        if (segmentInReach(stroke))
             strokesNear.push_back(stroke);
     for (const Segment& other : others)
-        if (inReach(other.a.x, other.a.y, other.b.x, other.b.y))
+        if (segmentInReach(other))
             othersNear.push_back(other);
     const auto isFree = [&](const cadhost::Extents3& candidate, double ex, double ey)
     {
