@@ -7,7 +7,6 @@
 #include "KxPlotBuild.h"
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -38,9 +37,31 @@ private:
     std::int64_t CellOf(double v) const;
     static std::uint64_t Key(std::int64_t x, std::int64_t y);
     void Take(int item);
+    // The slot of cell `key` in the table, -1 where it has none; SlotFor
+    // gives it one.
+    int Slot(std::uint64_t key) const;
+    int SlotFor(std::uint64_t key);
+    void Grow();
+    // Calls `read(item)` for each item listed in slot `slot`.
+    template <class Read>
+    void ReadSlot(int slot, Read read) const;
 
     double m_cell = 1.0;
-    std::unordered_map<std::uint64_t, std::vector<int>> m_cells;
+    // The cells, an open-addressed table of 2^m_bits slots: a slot's key and
+    // the first entry of its list (kEmpty: none; kUnused: the slot holds no
+    // key). The lists' entries share one pool, so a cell costs no allocation.
+    std::vector<std::uint64_t> m_keys;
+    std::vector<int> m_heads;
+    int m_bits = 0;
+    int m_keyed = 0;    // slots holding a key
+    int m_occupied = 0; // cells that list an item
+    struct Entry
+    {
+        int item = 0;
+        int next = -1;
+    };
+    std::vector<Entry> m_entries;
+    int m_freeEntry = -1; // the first entry given back, chained by next
     std::vector<int> m_everywhere;
     std::vector<Span> m_items;
     mutable std::vector<std::uint32_t> m_seen; // the question that last read an item
