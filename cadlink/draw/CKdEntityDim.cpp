@@ -634,6 +634,7 @@ int CKdEntity::StaggerDimTextPastExtensions(ObjectId id, int mode, int tiers, st
     const double loX = reachLo[0] - margin, loY = reachLo[1] - margin;
     const double hiX = reachHi[0] + margin, hiY = reachHi[1] + margin;
     std::vector<cadhost::Extents3> placedNear;
+    placedNear.reserve(placed.size());
     for (const cadhost::Extents3& other : placed)
         if (other.minPoint().x <= hiX && other.maxPoint().x >= loX && other.minPoint().y <= hiY &&
             other.maxPoint().y >= loY)
@@ -644,6 +645,8 @@ int CKdEntity::StaggerDimTextPastExtensions(ObjectId id, int mode, int tiers, st
                (s.a.y >= loY || s.b.y >= loY);
     };
     std::vector<Segment> strokesNear, othersNear;
+    strokesNear.reserve(strokes.size());
+    othersNear.reserve(others.size());
     for (const Segment& stroke : strokes)
         if (segmentInReach(stroke))
             strokesNear.push_back(stroke);

@@ -414,6 +414,10 @@ void CKxDrawPretensionSect::ClearTexts()
             if (line.id == id ||
                 (line.mode == ownMode && Eq(line.across, line.mode == CKdEnum::DimVertical ? own.x : own.y)))
                 continue;
+            // Wholly beside the strip: it cannot cross it.
+            if (std::max(line.p.x, line.q.x) < strip.MinPoint().x || std::min(line.p.x, line.q.x) > strip.MaxPoint().x ||
+                std::max(line.p.y, line.q.y) < strip.MinPoint().y || std::min(line.p.y, line.q.y) > strip.MaxPoint().y)
+                continue;
             if (CKmSegmentBox::Crosses(line.p, line.q, strip))
                 return true;
         }
