@@ -626,6 +626,13 @@ void CKxDrawPretensionSect::SpaceTexts(const std::vector<CKmExtents3d>& placed)
             const Text& row = texts[rowOf[a]];
             if (row.mode != texts[i].mode)
                 continue;
+            // Wholly apart, even widened: it cannot overlap.
+            const double gx = row.mode == CKdEnum::DimVertical ? 0.0 : gap;
+            const double gy = row.mode == CKdEnum::DimVertical ? gap : 0.0;
+            const CKmExtents3d& own = texts[i].box;
+            if (row.box.MaxPoint().x + gx < own.MinPoint().x || row.box.MinPoint().x - gx > own.MaxPoint().x ||
+                row.box.MaxPoint().y + gy < own.MinPoint().y || row.box.MinPoint().y - gy > own.MaxPoint().y)
+                continue;
             KxTextRect r = KxUprightRect(row.box);
             (row.mode == CKdEnum::DimVertical ? r.halfHeight : r.halfLength) += gap;
             if (KxTextRectsOverlap(rect, r, kTouch))
