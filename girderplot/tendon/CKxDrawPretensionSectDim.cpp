@@ -380,27 +380,45 @@ void CKxDrawPretensionSect::ClearTexts()
     // the way. A text finding none keeps clear of the rest only.
     KxLabelRoom lined = room;
     AddDimLines(lined);
+    // The dimension lines of the page's horizontal and vertical dimensions,
+    // read once: seating moves texts, never the lines.
+    struct DimLine
+    {
+        CKdObjectId id;
+        int mode = 0;
+        double across = 0.0; // y of a horizontal line, x of a vertical one
+        CKmPoint3d p, q;
+    };
+    std::vector<DimLine> dimLines;
+    for (const auto& [other, mode] : m_pageDims) {
+        CKmPoint3d a, b, on;
+        const bool vertical = mode == CKdEnum::DimVertical;
+        if ((mode != CKdEnum::DimHorizontal && !vertical) ||
+            CKdDraw::GetAlignDimEntPoint(other, &a, &b, &on, nullptr) == 0)
+            continue;
+        dimLines.push_back({other, mode, vertical ? on.x : on.y,
+                            vertical ? CKmPoint3d(on.x, a.y, 0.0) : CKmPoint3d(a.x, on.y, 0.0),
+                            vertical ? CKmPoint3d(on.x, b.y, 0.0) : CKmPoint3d(b.x, on.y, 0.0)});
+    }
     // Whether a text moved by `offset` from `box` passed the dimension line of
     // another row of the page's dimensions on its way.
-    const auto passesLine = [this](const CKdObjectId& id, int ownMode, const CKmExtents3d& box,
-                                   const CKmVector3d& offset) {
+    const auto passesLine = [&dimLines](const CKdObjectId& id, int ownMode, const CKmExtents3d& box,
+                                        const CKmVector3d& offset) {
         CKmPoint3d own;
         if (CKdDraw::GetAlignDimEntPoint(id, nullptr, nullptr, &own, nullptr) == 0)
             return false;
         CKmExtents3d strip = box;
         strip.AddPoint(box.MinPoint() + offset);
         strip.AddPoint(box.MaxPoint() + offset);
-        for (const auto& [other, mode] : m_pageDims) {
-            CKmPoint3d a, b, on;
-            if (other == id || CKdDraw::GetAlignDimEntPoint(other, &a, &b, &on, nullptr) == 0)
+        for (const DimLine& line : dimLines) {
+            if (line.id == id ||
+                (line.mode == ownMode && Eq(line.across, line.mode == CKdEnum::DimVertical ? own.x : own.y)))
                 continue;
-            const bool vertical = mode == CKdEnum::DimVertical;
-            if ((mode != CKdEnum::DimHorizontal && !vertical) ||
-                (mode == ownMode && Eq(vertical ? on.x : on.y, vertical ? own.x : own.y)))
+            // Wholly beside the strip: it cannot cross it.
+            if (std::max(line.p.x, line.q.x) < strip.MinPoint().x || std::min(line.p.x, line.q.x) > strip.MaxPoint().x ||
+                std::max(line.p.y, line.q.y) < strip.MinPoint().y || std::min(line.p.y, line.q.y) > strip.MaxPoint().y)
                 continue;
-            const CKmPoint3d p = vertical ? CKmPoint3d(on.x, a.y, 0.0) : CKmPoint3d(a.x, on.y, 0.0);
-            const CKmPoint3d q = vertical ? CKmPoint3d(on.x, b.y, 0.0) : CKmPoint3d(b.x, on.y, 0.0);
-            if (CKmSegmentBox::Crosses(p, q, strip))
+            if (CKmSegmentBox::Crosses(line.p, line.q, strip))
                 return true;
         }
         return false;
@@ -607,6 +625,13 @@ void CKxDrawPretensionSect::SpaceTexts(const std::vector<CKmExtents3d>& placed)
                 continue;
             const Text& row = texts[rowOf[a]];
             if (row.mode != texts[i].mode)
+                continue;
+            // Wholly apart, even widened: it cannot overlap.
+            const double gx = row.mode == CKdEnum::DimVertical ? 0.0 : gap;
+            const double gy = row.mode == CKdEnum::DimVertical ? gap : 0.0;
+            const CKmExtents3d& own = texts[i].box;
+            if (row.box.MaxPoint().x + gx < own.MinPoint().x || row.box.MinPoint().x - gx > own.MaxPoint().x ||
+                row.box.MaxPoint().y + gy < own.MinPoint().y || row.box.MinPoint().y - gy > own.MaxPoint().y)
                 continue;
             KxTextRect r = KxUprightRect(row.box);
             (row.mode == CKdEnum::DimVertical ? r.halfHeight : r.halfLength) += gap;
