@@ -5,6 +5,7 @@
 #include "CKxBoxSectionMarkSet.h"
 #include "KxChainParts.h"
 #include "KxDrawLines.h"
+#include "KxLabelRoom.h"
 #include "KxPlotConstants.h"
 #include "KxZeroBlockLines.h"
 #include "SegmentBarDraw.h"
@@ -388,13 +389,20 @@ int CKxZeroBlockSheet::DimOuterSectFacade()
     const double hLast = h[n - 1];
     const double hTop = P1.y - (P4.y + hLast);
     const double h1 = n > 1 ? h[1] : 0.0;
+    // The codes' circles, which the segment stirrups' leader keeps off.
+    KxLabelRoom codes;
+    auto code = [&](const CKmPoint3d& from, const CKmPoint3d& centre, int slot)
+    {
+        DrawSteelCode(from, centre, Code(slot));
+        codes.AddCircle(KxCircle{centre, r});
+    };
     CKmPoint3d A = At(P1.x + 1.5 * v.LL, v.yT);
-    DrawSteelCode(A, At(A.x, v.yT + 5.0 + r), Code(CKxBoxSectionMarkSet::SlotTopTop));
+    code(A, At(A.x, v.yT + 5.0 + r), CKxBoxSectionMarkSet::SlotTopTop);
     Arrow(A, -KxPlot::kPi / 2.0);
     if (n > 1)
     {
         A = At(P1.x + 1.5 * v.LL, ChordY(P1.x + 1.5 * v.LL) + h1);
-        DrawSteelCode(A, At(A.x, A.y - 5.0 - r), Code(CKxBoxSectionMarkSet::SlotBottomBottom));
+        code(A, At(A.x, A.y - 5.0 - r), CKxBoxSectionMarkSet::SlotBottomBottom);
         Arrow(A, KxPlot::kPi / 2.0);
     }
     const double yCode3 = n > 1 ? ChordY(P1.x + 1.5 * v.LL) + h1 - 5.0 - r : P4.y - 5.0 - r;
@@ -407,7 +415,7 @@ int CKxZeroBlockSheet::DimOuterSectFacade()
         {
             const double x = P1.x + 0.5 * v.LL;
             A = At(x, ChordY(x) + h1 + nB * v.sS);
-            DrawSteelCode(A, At(A.x, yCode3), Code(CKxBoxSectionMarkSet::SlotSideOuterA));
+            code(A, At(A.x, yCode3), CKxBoxSectionMarkSet::SlotSideOuterA);
             for (int k = 0; k < nB; ++k)
                 Arrow(At(A.x, A.y - k * v.sS), KxPlot::kPi / 2.0);
         }
@@ -420,31 +428,52 @@ int CKxZeroBlockSheet::DimOuterSectFacade()
             const CKmPoint3d B = At(x, P4.y + h[top] - 0.5 * v.sS);
             SetCurLayer(CKdEnum::LayerDim);
             CreateEntLine(At(x, P4.y + h[nB + 2]), B, static_cast<CKdObjectId*>(nullptr));
-            DrawSteelCode(B, At(P0.x - 5.0, B.y), Code(CKxBoxSectionMarkSet::SlotSideOuterB));
+            code(B, At(P0.x - 5.0, B.y), CKxBoxSectionMarkSet::SlotSideOuterB);
             for (int k = nB + 2; k <= nB + nM + 1; ++k)
                 Arrow(At(x, P4.y + h[k]), -KxPlot::kPi / 2.0, true);
         }
         // The upper face bars, labelled above the highest.
         const int first = std::min(nB + nM + 2, n - 1);
         A = At(P2.x + 0.75 * v.LL, P4.y + h[first]);
-        DrawSteelCode(A, At(A.x, P4.y + hLast + 5.0 + r), Code(CKxBoxSectionMarkSet::SlotSideOuter));
+        code(A, At(A.x, P4.y + hLast + 5.0 + r), CKxBoxSectionMarkSet::SlotSideOuter);
         for (int k = first; k < n; ++k)
             Arrow(At(A.x, P4.y + h[k]), -KxPlot::kPi / 2.0, true);
     }
     if (m_OuterTopBarPts.GetSize() >= 2)
-        DrawMirrorSteelCode(m_OuterTopBarPts, 4.0, 4.0, Code(CKxBoxSectionMarkSet::SlotTransTopTop));
+    {
+        CKdObjectIdArray ids;
+        KxCircle circle;
+        if (DrawMirrorSteelCode(m_OuterTopBarPts, 4.0, 4.0, Code(CKxBoxSectionMarkSet::SlotTransTopTop), &ids) &&
+            ids.GetSize() >= 2 && KxLabelRoom::MeasureCircle(*this, ids[ids.GetSize() - 2], circle))
+            codes.AddCircle(circle);
+    }
     DimOuterSectCollectors(h, hTop);
     const int N = Analyse0StirrupNum();
     if (N > 0)
     {
         A = At(P0.x + v.sV / 2.0 - 0.4 + (N - 1) * v.sV, P0.y - hTop / 4.0);
-        DrawSteelCode(A, At(P0.x - 5.0, A.y), Code(CKxBoxSectionMarkSet::SlotStirrupLeft));
+        code(A, At(P0.x - 5.0, A.y), CKxBoxSectionMarkSet::SlotStirrupLeft);
         for (int k = 0; k < N; ++k)
             Arrow(At(A.x - k * v.sV, A.y), 0.0, true);
         CKmPoint3d B = At(A.x + v.sV, P0.y - 0.2 * hTop);
         if (Less(B.x, P1.x))
         {
-            DrawSteelCode(B, At(P1.x + 2.0 * v.LL + 5.0, B.y), Code(SlotSegStirrupLeft));
+            // The leader runs right past the upper face bars' circle: where
+            // it would meet a circle it steps down, half a radius at a
+            // time, as long as it crosses every stirrup it points at.
+            constexpr double kCircleGap = 0.5;
+            const double xc = P1.x + 2.0 * v.LL + 5.0;
+            const double lowest = std::max(ChordY(B.x), ChordY(P1.x)) + h1 + r;
+            for (double y = B.y; y > lowest; y -= r / 2.0)
+            {
+                const KxTextRect leader = KxSegmentRect(At(B.x, y), At(xc - r, y));
+                if (codes.IsClearOfCircles(leader, kCircleGap) && codes.IsFree(KxCircle{At(xc, y), r}, kCircleGap))
+                {
+                    B.y = y;
+                    break;
+                }
+            }
+            DrawSteelCode(B, At(xc, B.y), Code(SlotSegStirrupLeft));
             for (double x = B.x; Less(x, P1.x); x += v.sV)
                 Arrow(At(x, B.y), -KxPlot::kPi, false);
         }

@@ -162,6 +162,15 @@ const LeaderCase kLeaderCases[] = {
     {"LhgjSolidDiaphragmElevationThreeCells", "ThreeCellsSolid", "LHGJ", 700.0, -1720.0, 900.0, -1580.0},
     {"HgbgjElevationsThreeCells", "ThreeCellsSolid", "HGBGJ", 680.0, -3060.0, 830.0, -2975.0},
     {"HgbgjElevationsFiveCells", "FiveCells25", "HGBGJ", 680.0, -3060.0, 830.0, -2975.0},
+    // The half plans at 1:100: the haunch rows' leaders to "8" ran through
+    // the legs' circles "1" that found no room beside the wall.
+    {"HgbgjHalfPlansThreeCells", "ThreeCellsSolid", "HGBGJ", 670.0, -3165.0, 870.0, -3060.0},
+    {"HgbgjHalfPlansFiveCells", "FiveCells25", "HGBGJ", 670.0, -3165.0, 870.0, -3060.0},
+    // The zero block's A-A: the upper face bars' circle "6" stood on the
+    // leader of the segment stirrups' code "12" beside the top.
+    {"LhgjZeroBlockElevationThreeCells", "ThreeCellsSolid", "LHGJ", 690.0, -1200.0, 870.0, -1140.0},
+    {"LhgjZeroBlockElevationClosures3", "Closures3", "LHGJ", 690.0, -1200.0, 870.0, -1140.0},
+    {"LhgjZeroBlockElevationDepth4", "Spans108_200_108", "LHGJ", 690.0, -1200.0, 870.0, -1140.0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Bridges, CodeLeaders, ::testing::ValuesIn(kLeaderCases), RowName());
