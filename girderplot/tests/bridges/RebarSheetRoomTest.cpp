@@ -263,9 +263,9 @@ const CircleCase kCircleCases[] = {
     {"Closures3", "LHGJ", 4},
     {"Sloped5Deep", "HGBGJ", 0},
     {"Sloped5Deep", "LHGJ", 4},
-    {"ThreeCellsSolid", "HGBGJ", 3},
+    {"ThreeCellsSolid", "HGBGJ", 1},
     {"ThreeCellsSolid", "LHGJ", 9},
-    {"FiveCells25", "HGBGJ", 3},
+    {"FiveCells25", "HGBGJ", 1},
     {"FiveCells25", "LHGJ", 13},
 };
 
