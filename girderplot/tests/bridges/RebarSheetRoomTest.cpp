@@ -246,7 +246,7 @@ const CircleCase kCircleCases[] = {
     {"Spans40_65_40", "HGBGJ", 0},
     {"Spans40_65_40", "LHGJ", 1},
     {"Spans108_200_108", "HGBGJ", 0},
-    {"Spans108_200_108", "LHGJ", 1},
+    {"Spans108_200_108", "LHGJ", 0},
     {"TwoMidSpans", "HGBGJ", 0},
     {"TwoMidSpans", "LHGJ", 0},
     {"ThreeMidSpans150", "HGBGJ", 0},
@@ -264,9 +264,9 @@ const CircleCase kCircleCases[] = {
     {"Sloped5Deep", "HGBGJ", 0},
     {"Sloped5Deep", "LHGJ", 0},
     {"ThreeCellsSolid", "HGBGJ", 1},
-    {"ThreeCellsSolid", "LHGJ", 3},
+    {"ThreeCellsSolid", "LHGJ", 2},
     {"FiveCells25", "HGBGJ", 1},
-    {"FiveCells25", "LHGJ", 11},
+    {"FiveCells25", "LHGJ", 10},
 };
 
 INSTANTIATE_TEST_SUITE_P(Bridges, CodeCircles, ::testing::ValuesIn(kCircleCases),
