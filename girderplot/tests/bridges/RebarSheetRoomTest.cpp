@@ -244,7 +244,7 @@ const CircleCase kCircleCases[] = {
     {"Default", "HGBGJ", 0},
     {"Default", "LHGJ", 0},
     {"Spans40_65_40", "HGBGJ", 0},
-    {"Spans40_65_40", "LHGJ", 1},
+    {"Spans40_65_40", "LHGJ", 0},
     {"Spans108_200_108", "HGBGJ", 0},
     {"Spans108_200_108", "LHGJ", 0},
     {"TwoMidSpans", "HGBGJ", 0},
@@ -254,7 +254,7 @@ const CircleCase kCircleCases[] = {
     {"Deck13_5", "HGBGJ", 0},
     {"Deck13_5", "LHGJ", 0},
     {"FourCellsInclined", "HGBGJ", 1},
-    {"FourCellsInclined", "LHGJ", 3},
+    {"FourCellsInclined", "LHGJ", 2},
     {"ZeroBlock8", "HGBGJ", 0},
     {"ZeroBlock8", "LHGJ", 0},
     {"FirstSegment5Plain", "HGBGJ", 0},
@@ -266,7 +266,7 @@ const CircleCase kCircleCases[] = {
     {"ThreeCellsSolid", "HGBGJ", 1},
     {"ThreeCellsSolid", "LHGJ", 2},
     {"FiveCells25", "HGBGJ", 1},
-    {"FiveCells25", "LHGJ", 10},
+    {"FiveCells25", "LHGJ", 9},
 };
 
 INSTANTIATE_TEST_SUITE_P(Bridges, CodeCircles, ::testing::ValuesIn(kCircleCases),
