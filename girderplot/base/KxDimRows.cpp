@@ -8,6 +8,28 @@
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+
+KxDimRows::KxDimRows(const CKdDraw& draw, CKdEnum::DimMode mode, double base, double side)
+    : m_draw(draw), m_vertical(mode == CKdEnum::DimVertical), m_base(base), m_side(side < 0.0 ? -1.0 : 1.0)
+{
+}
+
+void KxDimRows::KeepWithin(double edge)
+{
+    m_limit = (edge - m_base) * m_side;
+}
+
+// Extension lines run on past the dimension line by half a text height (the
+// styles' overshoot).
+constexpr double kOvershootHeights = 0.5;
+
+double KxDimRows::Overshoot() const
+{
+    return kOvershootHeights * m_height;
+}
+
+// The preview keeps its texts and the rows their places.
+#if !KXPLOT_PREVIEW_BUILD
 namespace
 {
 // Overlaps smaller than this are rounding.
@@ -15,10 +37,6 @@ constexpr double kTouch = 1e-6;
 // What a text keeps from lines and other texts, and a row's line from the
 // rows inside it: this part of the texts' height.
 constexpr double kGapHeights = 0.2;
-// Extension lines run on past the dimension line by half a text height (the
-// styles' overshoot).
-constexpr double kOvershootHeights = 0.5;
-
 bool Overlap(double a0, double a1, double b0, double b1)
 {
     return std::min(a1, b1) - std::max(a0, b0) > kTouch;
@@ -39,11 +57,6 @@ CKmExtents3d Grown(const CKmExtents3d& box, double by)
     return out;
 }
 } // namespace
-
-KxDimRows::KxDimRows(const CKdDraw& draw, CKdEnum::DimMode mode, double base, double side)
-    : m_draw(draw), m_vertical(mode == CKdEnum::DimVertical), m_base(base), m_side(side < 0.0 ? -1.0 : 1.0)
-{
-}
 
 double KxDimRows::Across(const CKmPoint3d& p) const
 {
@@ -120,13 +133,16 @@ void KxDimRows::MoveOut(size_t first, double by)
 {
     for (size_t i = first; i < m_dims.size(); ++i) {
         Dim& d = m_dims[i];
-        const double line = Across(d.line);
+        // Stretched across from the extension lines' origins: they stay, the
+        // dimension line moves out by `by`.
+        const double origin = m_vertical ? d.x1.x : d.x1.y;
+        const double line = (m_vertical ? d.line.x : d.line.y) - origin;
+        if (!(std::fabs(line) > kTouch))
+            continue;
         CKmExtents3d before;
         const bool text = TextBox(i, before);
-        // Stretched across from the points: the extension lines' origins
-        // stay, the dimension line moves out by `by`.
-        const double k = (line + by) / line;
-        const CKmPoint3d base = m_vertical ? CKmPoint3d(m_base, 0.0, 0.0) : CKmPoint3d(0.0, m_base, 0.0);
+        const double k = (line + by * m_side) / line;
+        const CKmPoint3d base = m_vertical ? CKmPoint3d(origin, 0.0, 0.0) : CKmPoint3d(0.0, origin, 0.0);
         m_draw.EditEntTransform(d.id, CKmMatrix3d::Scaling(m_vertical ? CKmScale3d(k, 1.0, 1.0)
                                                                        : CKmScale3d(1.0, k, 1.0),
                                                             base));
@@ -143,10 +159,6 @@ void KxDimRows::MoveOut(size_t first, double by)
     }
 }
 
-void KxDimRows::KeepWithin(double edge)
-{
-    m_limit = (edge - m_base) * m_side;
-}
 
 std::vector<KxDimRows::Stretch> KxDimRows::Lines() const
 {
@@ -252,6 +264,8 @@ void KxDimRows::Step(size_t i, const std::vector<Stretch>& lines)
         return;
     }
 }
+
+#endif
 
 void KxDimRows::Add(const CKdObjectIdArray& row)
 {

@@ -30,6 +30,10 @@ public:
     // row moves out no further, even where it then meets the rows inside it.
     void KeepWithin(double edge);
 
+    // How far extension lines run on past their dimension line (half the
+    // texts' height, as the rows added so far show it; 0 before any).
+    double Overshoot() const;
+
     // Adds a row drawn at the distance it wants: it moves out, where it
     // meets the rows inside it, just so far that its line and texts keep
     // clear of their texts and lines (drawn along the same stretch), then

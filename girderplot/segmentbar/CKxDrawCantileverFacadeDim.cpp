@@ -150,7 +150,7 @@ bool CKxDrawCantilever::DimFacadeOuter()
     else
         CreateEntAlignDimension(At(xRight, o1.y), At(xRight, o2.y), CKdEnum::DimVertical, 0.0, 8.0, CString(),
                                 &depth[0]);
-    rows.KeepWithin(xRight + 8.0 + 0.5 * GetDimTextHeight(depth[0]));
+    rows.KeepWithin(xRight + 8.0 + rows.Overshoot());
     rows.Add(depth);
     DrawSectionSymbol(At(o3.x, o3.y - 10.0), At(o3.x, o0.y + 25.0), L"E", 1, At(o3.x, o0.y + 25.0));
 
@@ -272,9 +272,8 @@ bool CKxDrawCantilever::DimFacadeInner()
         CKdObjectIdArray chains = Chain(*this, bottomChain, CKdEnum::DimVertical, 0.0, 4.0 * sign);
         const CKdObjectIdArray bottomIds = chains;
         chains.Append(topIds);
-        // The extension lines run on past the line by half a text height.
-        const double over = chains.GetSize() > 0 ? 0.5 * GetDimTextHeight(chains[0]) : 0.0;
         rows.Add(chains);
+        const double over = rows.Overshoot();
         const double slabsAt = 8.0 * sign;
         CKdObjectIdArray slabs;
         slabs.Add(Overall(*this, At(x, top.y), At(x, top.y - t), CKdEnum::DimVertical, 0.0, slabsAt, topChain, topIds));
