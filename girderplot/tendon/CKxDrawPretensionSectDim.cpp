@@ -361,9 +361,8 @@ void CKxDrawPretensionSect::ClearTexts()
     m_lineExtension.reset();
     PlaceCaption(texts, fixed);
     AddBoxes(m_captionIds, placed);
-    // The dimension texts keep clear of the outlines and the duct symbols too
-    // where every one of the page's finds such a place; else each is put
-    // back and they keep clear of the other texts only.
+    // The dimension texts keep clear of the outlines and the duct symbols too;
+    // one that finds no such place keeps clear of the other texts only.
     // A seated text keeps this part of its height from the next, which then
     // does not read as one number with it.
     constexpr double kTextSpacing = 0.31;
@@ -375,9 +374,10 @@ void CKxDrawPretensionSect::ClearTexts()
         room.AddFixed(KxUprightRect(CKmExtents3d(duct.centre - CKmVector3d(r, r, 0.0), duct.centre + CKmVector3d(r, r, 0.0))));
     }
     // Each text first takes a place that the dimensions' extension and
-    // dimension lines keep clear of too: its own, across its line, one tier
-    // out or one length along, never past another row's dimension line on
-    // the way. A text finding none keeps clear of the rest only.
+    // dimension lines keep clear of too: its own, across its line, up to
+    // three tiers out or three lengths along, never past another row's
+    // dimension line on the way. A text finding none keeps clear of the rest
+    // only.
     KxLabelRoom lined = room;
     AddDimLines(lined);
     // Whether a text moved by `offset` from `box` passed the dimension line of
@@ -405,15 +405,15 @@ void CKxDrawPretensionSect::ClearTexts()
         }
         return false;
     };
-    std::vector<CKmVector3d> moved;
+    std::vector<bool> seatedFree;
     bool allFree = true;
     for (const auto& [id, mode] : m_pageDims) {
         const double spacing = kTextSpacing * CKdDraw().GetDimTextHeight(id);
         const auto dimMode = static_cast<CKdEnum::DimMode>(mode);
         CKmExtents3d before;
         const bool measured = CKdDraw::GetDimTextBox(id, before) != 0;
-        KxSeat seat = lined.SeatDimText(CKdDraw(), L"DMT off the lines", id, dimMode, {KxStagger{1, 1}}, spacing,
-                                        false);
+        KxSeat seat = lined.SeatDimText(CKdDraw(), L"DMT off the lines", id, dimMode, {KxStagger{kTiers, kSlides}},
+                                        spacing, false);
         if (seat.free && measured && passesLine(id, mode, before, seat.offset)) {
             CKdDraw().EditDimMoveText(id, -seat.offset.x, -seat.offset.y, 0, 0);
             lined.Moved(id, CKmVector3d() - seat.offset);
@@ -431,7 +431,7 @@ void CKxDrawPretensionSect::ClearTexts()
             seat = room.SeatDimText(CKdDraw(), L"DMT on a line", id, dimMode, {KxStagger{kTiers, kSlides}}, spacing);
             lined.Moved(id, seat.offset);
         }
-        moved.push_back(seat.offset);
+        seatedFree.push_back(seat.free);
         allFree = allFree && seat.free;
     }
     if (!allFree) {
@@ -439,11 +439,15 @@ void CKxDrawPretensionSect::ClearTexts()
         for (const CKmExtents3d& box : placed)
             textRoom.AddFixed(KxUprightRect(box));
         for (size_t k = 0; k < m_pageDims.size(); ++k) {
+            CKmExtents3d box;
+            if (seatedFree[k] && CKdDraw::GetDimTextBox(m_pageDims[k].first, box) != 0)
+                textRoom.AddFixed(KxUprightRect(box), m_pageDims[k].first);
+        }
+        for (size_t k = 0; k < m_pageDims.size(); ++k) {
             const auto& [id, mode] = m_pageDims[k];
-            if (moved[k].x != 0.0 || moved[k].y != 0.0)
-                CKdDraw().EditDimMoveText(id, -moved[k].x, -moved[k].y, 0, 0);
-            textRoom.SeatDimText(CKdDraw(), L"DMT", id, static_cast<CKdEnum::DimMode>(mode),
-                                 {KxStagger{kTiers, kSlides}});
+            if (!seatedFree[k])
+                textRoom.SeatDimText(CKdDraw(), L"DMT", id, static_cast<CKdEnum::DimMode>(mode),
+                                     {KxStagger{kTiers, kSlides}});
         }
     }
     SpaceTexts(placed);

@@ -40,10 +40,10 @@ struct RegisteredCrossings
 };
 
 const RegisteredCrossings kCrossings[] = {
-    {"Default", 112},            {"Spans40_65_40", 375},     {"Spans108_200_108", 116}, {"TwoMidSpans", 113},
-    {"ThreeMidSpans150", 292},   {"Deck13_5", 65},          {"FourCellsInclined", 766}, {"ZeroBlock8", 112},
-    {"FirstSegment5Plain", 117}, {"Closures3", 506},          {"Sloped5Deep", 317},      {"ThreeCellsSolid", 248},
-    {"FiveCells25", 639},
+    {"Default", 94},            {"Spans40_65_40", 299},   {"Spans108_200_108", 86},   {"TwoMidSpans", 95},
+    {"ThreeMidSpans150", 264},  {"Deck13_5", 60},         {"FourCellsInclined", 567}, {"ZeroBlock8", 94},
+    {"FirstSegment5Plain", 95}, {"Closures3", 412},       {"Sloped5Deep", 280},       {"ThreeCellsSolid", 224},
+    {"FiveCells25", 524},
 };
 
 int RegisteredFor(const std::string& bridge)
