@@ -284,8 +284,15 @@ void CKxDrawPretensionSect::AddDimLines(KxLabelRoom& room) const
             const double t = (p.x - on.x) * along.x + (p.y - on.y) * along.y;
             return CKmPoint3d(on.x + t * along.x, on.y + t * along.y, 0.0);
         };
-        room.AddLine(a, foot(a));
-        room.AddLine(b, foot(b));
+        // An extension line runs on past the dimension line.
+        const double beyond = CKdDraw::GetDimExtensionBeyond(id);
+        const auto past = [&](const CKmPoint3d& p) {
+            const CKmPoint3d f = foot(p);
+            const double d = std::hypot(f.x - p.x, f.y - p.y);
+            return d > 0.0 ? f + (f - p) * (beyond / d) : f;
+        };
+        room.AddLine(a, past(a));
+        room.AddLine(b, past(b));
         room.AddLine(foot(a), foot(b));
     }
 }

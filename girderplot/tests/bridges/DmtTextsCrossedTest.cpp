@@ -40,10 +40,10 @@ struct RegisteredCrossings
 };
 
 const RegisteredCrossings kCrossings[] = {
-    {"Default", 94},            {"Spans40_65_40", 299},   {"Spans108_200_108", 86},   {"TwoMidSpans", 95},
-    {"ThreeMidSpans150", 264},  {"Deck13_5", 60},         {"FourCellsInclined", 567}, {"ZeroBlock8", 94},
-    {"FirstSegment5Plain", 95}, {"Closures3", 412},       {"Sloped5Deep", 280},       {"ThreeCellsSolid", 224},
-    {"FiveCells25", 524},
+    {"Default", 90},            {"Spans40_65_40", 283},   {"Spans108_200_108", 83},   {"TwoMidSpans", 91},
+    {"ThreeMidSpans150", 256},  {"Deck13_5", 59},         {"FourCellsInclined", 538}, {"ZeroBlock8", 90},
+    {"FirstSegment5Plain", 94}, {"Closures3", 397},       {"Sloped5Deep", 271},       {"ThreeCellsSolid", 219},
+    {"FiveCells25", 501},
 };
 
 int RegisteredFor(const std::string& bridge)
