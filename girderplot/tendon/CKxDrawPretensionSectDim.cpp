@@ -382,9 +382,10 @@ void CKxDrawPretensionSect::ClearTexts()
     }
     // Each text first takes a place that the dimensions' extension and
     // dimension lines keep clear of too: its own, across its line, up to
-    // three tiers out or three lengths along, never past another row's
-    // dimension line on the way. A text finding none keeps clear of the rest
-    // only.
+    // three tiers out or four lengths along, never past another row's
+    // dimension line on the way (it may leave one it stands on). A text
+    // finding none keeps clear of the rest only.
+    constexpr int kSlidesOffLines = 4;
     KxLabelRoom lined = room;
     AddDimLines(lined);
     // Whether a text moved by `offset` from `box` passed the dimension line of
@@ -407,7 +408,8 @@ void CKxDrawPretensionSect::ClearTexts()
                 continue;
             const CKmPoint3d p = vertical ? CKmPoint3d(on.x, a.y, 0.0) : CKmPoint3d(a.x, on.y, 0.0);
             const CKmPoint3d q = vertical ? CKmPoint3d(on.x, b.y, 0.0) : CKmPoint3d(b.x, on.y, 0.0);
-            if (CKmSegmentBox::Crosses(p, q, strip))
+            // A text leaves a line it stands on: that is no passing.
+            if (CKmSegmentBox::Crosses(p, q, strip) && !CKmSegmentBox::Crosses(p, q, box))
                 return true;
         }
         return false;
@@ -419,8 +421,8 @@ void CKxDrawPretensionSect::ClearTexts()
         const auto dimMode = static_cast<CKdEnum::DimMode>(mode);
         CKmExtents3d before;
         const bool measured = CKdDraw::GetDimTextBox(id, before) != 0;
-        KxSeat seat = lined.SeatDimText(CKdDraw(), L"DMT off the lines", id, dimMode, {KxStagger{kTiers, kSlides}},
-                                        spacing, false);
+        KxSeat seat = lined.SeatDimText(CKdDraw(), L"DMT off the lines", id, dimMode,
+                                        {KxStagger{kTiers, kSlidesOffLines}}, spacing, false);
         if (seat.free && measured && passesLine(id, mode, before, seat.offset)) {
             CKdDraw().EditDimMoveText(id, -seat.offset.x, -seat.offset.y, 0, 0);
             lined.Moved(id, CKmVector3d() - seat.offset);

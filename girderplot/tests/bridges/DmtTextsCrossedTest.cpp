@@ -40,10 +40,10 @@ struct RegisteredCrossings
 };
 
 const RegisteredCrossings kCrossings[] = {
-    {"Default", 90},            {"Spans40_65_40", 283},   {"Spans108_200_108", 83},   {"TwoMidSpans", 91},
-    {"ThreeMidSpans150", 256},  {"Deck13_5", 59},         {"FourCellsInclined", 538}, {"ZeroBlock8", 90},
-    {"FirstSegment5Plain", 94}, {"Closures3", 397},       {"Sloped5Deep", 271},       {"ThreeCellsSolid", 219},
-    {"FiveCells25", 501},
+    {"Default", 75},            {"Spans40_65_40", 272},   {"Spans108_200_108", 79},   {"TwoMidSpans", 76},
+    {"ThreeMidSpans150", 249},  {"Deck13_5", 52},         {"FourCellsInclined", 512}, {"ZeroBlock8", 75},
+    {"FirstSegment5Plain", 77}, {"Closures3", 378},       {"Sloped5Deep", 225},       {"ThreeCellsSolid", 211},
+    {"FiveCells25", 481},
 };
 
 int RegisteredFor(const std::string& bridge)
