@@ -761,6 +761,16 @@ double CKdEntity::GetDimTextHeight(ObjectId id)
     return dim->dimVar(db, DimVar::DIMTXT) * (scale > 0.0 ? scale : 1.0);
 }
 
+double CKdEntity::GetDimExtensionBeyond(ObjectId id)
+{
+    const auto* dim = readDimension(id);
+    if (!dim)
+        return 0.0;
+    const cadhost::Database& db = *workingDb();
+    const double scale = dim->dimVar(db, DimVar::DIMSCALE);
+    return dim->dimVar(db, DimVar::DIMEXE) * (scale > 0.0 ? scale : 1.0);
+}
+
 double CKdEntity::GetDimTextWidth(ObjectId id, double factor)
 {
     const auto* dim = readDimension(id);

@@ -284,8 +284,15 @@ void CKxDrawPretensionSect::AddDimLines(KxLabelRoom& room) const
             const double t = (p.x - on.x) * along.x + (p.y - on.y) * along.y;
             return CKmPoint3d(on.x + t * along.x, on.y + t * along.y, 0.0);
         };
-        room.AddLine(a, foot(a));
-        room.AddLine(b, foot(b));
+        // An extension line runs on past the dimension line.
+        const double beyond = CKdDraw::GetDimExtensionBeyond(id);
+        const auto past = [&](const CKmPoint3d& p) {
+            const CKmPoint3d f = foot(p);
+            const double d = std::hypot(f.x - p.x, f.y - p.y);
+            return d > 0.0 ? f + (f - p) * (beyond / d) : f;
+        };
+        room.AddLine(a, past(a));
+        room.AddLine(b, past(b));
         room.AddLine(foot(a), foot(b));
     }
 }
@@ -361,9 +368,8 @@ void CKxDrawPretensionSect::ClearTexts()
     m_lineExtension.reset();
     PlaceCaption(texts, fixed);
     AddBoxes(m_captionIds, placed);
-    // The dimension texts keep clear of the outlines and the duct symbols too
-    // where every one of the page's finds such a place; else each is put
-    // back and they keep clear of the other texts only.
+    // The dimension texts keep clear of the outlines and the duct symbols too;
+    // one that finds no such place keeps clear of the other texts only.
     // A seated text keeps this part of its height from the next, which then
     // does not read as one number with it.
     constexpr double kTextSpacing = 0.31;
@@ -375,9 +381,11 @@ void CKxDrawPretensionSect::ClearTexts()
         room.AddFixed(KxUprightRect(CKmExtents3d(duct.centre - CKmVector3d(r, r, 0.0), duct.centre + CKmVector3d(r, r, 0.0))));
     }
     // Each text first takes a place that the dimensions' extension and
-    // dimension lines keep clear of too: its own, across its line, one tier
-    // out or one length along, never past another row's dimension line on
-    // the way. A text finding none keeps clear of the rest only.
+    // dimension lines keep clear of too: its own, across its line, up to
+    // three tiers out or four lengths along, never past another row's
+    // dimension line on the way (it may leave one it stands on). A text
+    // finding none keeps clear of the rest only.
+    constexpr int kSlidesOffLines = 4;
     KxLabelRoom lined = room;
     AddDimLines(lined);
     // The dimension lines of the page's horizontal and vertical dimensions,
@@ -418,20 +426,21 @@ void CKxDrawPretensionSect::ClearTexts()
             if (std::max(line.p.x, line.q.x) < strip.MinPoint().x || std::min(line.p.x, line.q.x) > strip.MaxPoint().x ||
                 std::max(line.p.y, line.q.y) < strip.MinPoint().y || std::min(line.p.y, line.q.y) > strip.MaxPoint().y)
                 continue;
-            if (CKmSegmentBox::Crosses(line.p, line.q, strip))
+            // A text leaves a line it stands on: that is no passing.
+            if (CKmSegmentBox::Crosses(line.p, line.q, strip) && !CKmSegmentBox::Crosses(line.p, line.q, box))
                 return true;
         }
         return false;
     };
-    std::vector<CKmVector3d> moved;
+    std::vector<bool> seatedFree;
     bool allFree = true;
     for (const auto& [id, mode] : m_pageDims) {
         const double spacing = kTextSpacing * CKdDraw().GetDimTextHeight(id);
         const auto dimMode = static_cast<CKdEnum::DimMode>(mode);
         CKmExtents3d before;
         const bool measured = CKdDraw::GetDimTextBox(id, before) != 0;
-        KxSeat seat = lined.SeatDimText(CKdDraw(), L"DMT off the lines", id, dimMode, {KxStagger{1, 1}}, spacing,
-                                        false);
+        KxSeat seat = lined.SeatDimText(CKdDraw(), L"DMT off the lines", id, dimMode,
+                                        {KxStagger{kTiers, kSlidesOffLines}}, spacing, false);
         if (seat.free && measured && passesLine(id, mode, before, seat.offset)) {
             CKdDraw().EditDimMoveText(id, -seat.offset.x, -seat.offset.y, 0, 0);
             lined.Moved(id, CKmVector3d() - seat.offset);
@@ -449,7 +458,7 @@ void CKxDrawPretensionSect::ClearTexts()
             seat = room.SeatDimText(CKdDraw(), L"DMT on a line", id, dimMode, {KxStagger{kTiers, kSlides}}, spacing);
             lined.Moved(id, seat.offset);
         }
-        moved.push_back(seat.offset);
+        seatedFree.push_back(seat.free);
         allFree = allFree && seat.free;
     }
     if (!allFree) {
@@ -457,11 +466,15 @@ void CKxDrawPretensionSect::ClearTexts()
         for (const CKmExtents3d& box : placed)
             textRoom.AddFixed(KxUprightRect(box));
         for (size_t k = 0; k < m_pageDims.size(); ++k) {
+            CKmExtents3d box;
+            if (seatedFree[k] && CKdDraw::GetDimTextBox(m_pageDims[k].first, box) != 0)
+                textRoom.AddFixed(KxUprightRect(box), m_pageDims[k].first);
+        }
+        for (size_t k = 0; k < m_pageDims.size(); ++k) {
             const auto& [id, mode] = m_pageDims[k];
-            if (moved[k].x != 0.0 || moved[k].y != 0.0)
-                CKdDraw().EditDimMoveText(id, -moved[k].x, -moved[k].y, 0, 0);
-            textRoom.SeatDimText(CKdDraw(), L"DMT", id, static_cast<CKdEnum::DimMode>(mode),
-                                 {KxStagger{kTiers, kSlides}});
+            if (!seatedFree[k])
+                textRoom.SeatDimText(CKdDraw(), L"DMT", id, static_cast<CKdEnum::DimMode>(mode),
+                                     {KxStagger{kTiers, kSlides}});
         }
     }
     SpaceTexts(placed);
