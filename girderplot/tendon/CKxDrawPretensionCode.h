@@ -68,6 +68,10 @@ public:
     std::vector<CKmExtents3d> CellBoxes(const CKxPointArray& points, const CStringArray& codes,
                                         const CKxPointArray& line, const CKmPoint3d& base, int mode,
                                         bool byRow) const;
+    // The codes' texts of those cells, as measured, in the same order.
+    std::vector<CKmExtents3d> CodeBoxes(const CKxPointArray& points, const CStringArray& codes,
+                                        const CKxPointArray& line, const CKmPoint3d& base, int mode,
+                                        bool byRow) const;
 
     double m_dMirrorX = 0.0;
     bool m_bMirror = false;
