@@ -909,6 +909,12 @@ int KxLabelRoom::FirstFree(const std::vector<KxRoomTest>& tests, const std::vect
     return FirstFreeIn(tests, candidates);
 }
 
+bool KxLabelRoom::IsFreeIn(const std::vector<KxRoomTest>& tests, const KxTextRect& shape)
+{
+    return std::all_of(tests.begin(), tests.end(),
+                       [&](const KxRoomTest& t) { return t.room->IsFreeBut(shape, t.gap, t.skip); });
+}
+
 KxSeat KxLabelRoom::Seat(const CString& name, const std::vector<std::vector<KxTextRect>>& candidates, double gap)
 {
     const int k = FirstFree(candidates, gap);

@@ -197,6 +197,9 @@ public:
     // The first of `candidates` free in every room of `tests` by its gap,
     // leaving out its skipped label; -1 for none.
     static int FirstFree(const std::vector<KxRoomTest>& tests, const std::vector<KxTextRect>& candidates);
+    // True when `shape` is free in every room of `tests` by its gap, leaving
+    // out its skipped label (one candidate of a caller that makes them as it goes).
+    static bool IsFreeIn(const std::vector<KxRoomTest>& tests, const KxTextRect& shape);
     static int FirstFree(const std::vector<KxRoomTest>& tests, const std::vector<KxCircle>& candidates);
     // Seats the drawn text `text` among the drafter's moves of where it
     // stands and moves it there. The seat; a text without extents stays,
