@@ -909,10 +909,95 @@ int KxLabelRoom::FirstFree(const std::vector<KxRoomTest>& tests, const std::vect
     return FirstFreeIn(tests, candidates);
 }
 
-bool KxLabelRoom::IsFreeIn(const std::vector<KxRoomTest>& tests, const KxTextRect& shape)
+KxLabelRoom::Probe KxLabelRoom::ProbeFor(const KxTextRect& shape, double gap, const CKdObjectId& skip) const
 {
-    return std::all_of(tests.begin(), tests.end(),
-                       [&](const KxRoomTest& t) { return t.room->IsFreeBut(shape, t.gap, t.skip); });
+    Probe probe;
+    probe.m_Room = this;
+    probe.m_Shape = shape;
+    probe.m_Gap = gap;
+    probe.m_Skip = skip;
+    // A room that reads its grid is asked as it is.
+    probe.m_Whole = Count() >= kGridFrom;
+    if (probe.m_Whole)
+        return probe;
+    const Vicinity near = VicinityOf(shape, gap);
+    probe.m_Usable = near.usable;
+    const CKmVector3d& a = shape.along;
+    for (int i = 0; i < Count(); ++i) {
+        const Placed& p = m_Placed[i];
+        if (!skip.IsNull() && p.id == skip)
+            continue;
+        Probe::Near n;
+        n.index = i;
+        // Beyond's sums in its order; the vicinity's half extents are the
+        // same at every place.
+        const Bound b = BoundOf(p.rect);
+        n.x = b.x;
+        n.y = b.y;
+        n.reachX = near.x + b.xAlong + b.xAcross;
+        n.reachY = near.y + b.yAlong + b.yAcross;
+        n.unit = b.unit;
+        n.round = p.kind == Kind::Round;
+        // Touches: the tolerance of KxTextRectsOverlap by kind, its axes in
+        // its order, the shape's half extent and the placed one's stretch on each.
+        n.tolerance = p.kind == Kind::Line ? -std::max(gap, kTouch) : -gap;
+        const CKmVector3d& pb = p.rect.along;
+        const double axes[4][2] = {{-pb.y, pb.x}, {pb.x, pb.y}, {a.x, a.y}, {-a.y, a.x}};
+        for (int k = 0; k < 4; ++k) {
+            n.axis[k][0] = axes[k][0];
+            n.axis[k][1] = axes[k][1];
+            n.shapeExtent[k] = shape.halfLength * std::fabs(a.x * axes[k][0] + a.y * axes[k][1]) +
+                               shape.halfHeight * std::fabs(-a.y * axes[k][0] + a.x * axes[k][1]);
+            Project(p.rect, axes[k][0], axes[k][1], n.lo[k], n.hi[k]);
+        }
+        probe.m_Near.push_back(n);
+    }
+    return probe;
+}
+
+bool KxLabelRoom::Probe::IsFree(const CKmPoint3d& centre) const
+{
+    KxTextRect rect = m_Shape;
+    rect.centre = centre;
+    if (m_Whole)
+        return m_Room->IsFreeBut(rect, m_Gap, m_Skip);
+    if (!m_Room->m_Page.ExtentsNull() && !m_Room->OnPage(Bounds(rect)))
+        return false;
+    const auto meets = [&](const Near& n) {
+        if (m_Usable && n.unit && (std::fabs(centre.x - n.x) > n.reachX || std::fabs(centre.y - n.y) > n.reachY))
+            return false;
+        if (n.round)
+            return Touches(rect, m_Room->m_Placed[n.index], m_Gap);
+        for (int k = 0; k < 4; ++k) {
+            const double c = centre.x * n.axis[k][0] + centre.y * n.axis[k][1];
+            if (std::min(c + n.shapeExtent[k], n.hi[k]) - std::max(c - n.shapeExtent[k], n.lo[k]) <= n.tolerance)
+                return false;
+        }
+        return true;
+    };
+    if (m_Last < m_Near.size() && meets(m_Near[m_Last]))
+        return false;
+    for (size_t i = 0; i < m_Near.size(); ++i) {
+        if (i != m_Last && meets(m_Near[i])) {
+            m_Last = i;
+            return false;
+        }
+    }
+    return true;
+}
+
+std::vector<KxLabelRoom::Probe> KxLabelRoom::ProbesFor(const std::vector<KxRoomTest>& tests, const KxTextRect& shape)
+{
+    std::vector<Probe> probes;
+    probes.reserve(tests.size());
+    for (const KxRoomTest& t : tests)
+        probes.push_back(t.room->ProbeFor(shape, t.gap, t.skip));
+    return probes;
+}
+
+bool KxLabelRoom::IsFreeIn(const std::vector<Probe>& probes, const CKmPoint3d& centre)
+{
+    return std::all_of(probes.begin(), probes.end(), [&](const Probe& p) { return p.IsFree(centre); });
 }
 
 KxSeat KxLabelRoom::Seat(const CString& name, const std::vector<std::vector<KxTextRect>>& candidates, double gap)

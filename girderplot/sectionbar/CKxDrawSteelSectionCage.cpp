@@ -149,7 +149,7 @@ void CKxDrawSteelSection::StepLabelsOffBars() const
         const auto firstFreeIn = [&](const std::vector<KxRoomTest>& tests, size_t from,
                                      size_t to) -> std::optional<CKmVector3d> {
             size_t k = 0;
-            KxTextRect box = place;
+            const std::vector<KxLabelRoom::Probe> probes = KxLabelRoom::ProbesFor(tests, place);
             for (const double a : across) {
                 for (const double t : along) {
                     if (a == 0.0 && t == 0.0)
@@ -159,8 +159,7 @@ void CKxDrawSteelSection::StepLabelsOffBars() const
                     if (k++ < from)
                         continue;
                     const CKmVector3d offset = offsetOf(a, t);
-                    box.centre = place.centre + offset;
-                    if (KxLabelRoom::IsFreeIn(tests, box))
+                    if (KxLabelRoom::IsFreeIn(probes, place.centre + offset))
                         return offset;
                 }
             }
@@ -254,6 +253,7 @@ bool CKxDrawSteelSection::LeadOffBar(const LabelOnBar& label, const KxTextRect& 
     const std::vector<KxRoomTest> rooms{
         {&bars, kLedBarGap, {}}, {&bands, kTouch, {}}, {&dots, kDotGap, {}}, {&labels, apart, label.id},
         {&codes, kTouch, {}}};
+    const std::vector<KxLabelRoom::Probe> probes = KxLabelRoom::ProbesFor(rooms, place);
     for (const int k : tries) {
         const CKmVector3d offset = offsetOf(k);
         KxTextRect box = place;
@@ -263,7 +263,7 @@ bool CKxDrawSteelSection::LeadOffBar(const LabelOnBar& label, const KxTextRect& 
         const CKmPoint3d end = box.centre + n * (c > 0.0 ? box.halfHeight : -box.halfHeight);
         // The rooms, the one that turns most places away first, and the
         // outline last: few places reach out of it.
-        if (!KxLabelRoom::IsFreeIn(rooms, box))
+        if (!KxLabelRoom::IsFreeIn(probes, box.centre))
             continue;
         const KxTextRect leader = KxSegmentRect(foot, end);
         if (!dots.IsFree(leader, kTouch) || !labels.IsClearBut(leader, kTouch, label.id) ||
