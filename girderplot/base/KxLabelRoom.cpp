@@ -3,6 +3,7 @@
 #include "CKmExtents3d.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <cstdlib>
@@ -267,8 +268,17 @@ bool KxLabelRoom::Bind() const
     return true;
 }
 
+void KxLabelRoom::Changed()
+{
+    // Stamps are unique in the process: a copy keeps its room's stamp, no
+    // other state of any room has it.
+    static std::atomic<std::uint64_t> last{0};
+    m_Stamp = ++last;
+}
+
 void KxLabelRoom::Clear()
 {
+    Changed();
     m_Placed.clear();
     m_Bounds.clear();
     m_Unplaced.clear();
@@ -320,6 +330,7 @@ bool KxLabelRoom::AnyWithin(const CKmPoint3d& centre, double hx, double hy, bool
 
 void KxLabelRoom::Replaced(int i)
 {
+    Changed();
     if (static_cast<size_t>(i) < m_Bounds.size())
         m_Bounds[i] = BoundOf(m_Placed[i].rect);
     if (m_Grid && i < m_Indexed)
@@ -328,6 +339,7 @@ void KxLabelRoom::Replaced(int i)
 
 void KxLabelRoom::AddFixed(const KxTextRect& rect, const CKdObjectId& id)
 {
+    Changed();
     m_Placed.push_back(Placed{id, rect, Reach()});
 }
 
@@ -426,6 +438,7 @@ void KxLabelRoom::Moved(const CKdObjectId& id, const CKmVector3d& offset)
 KxLabelRoom KxLabelRoom::Around(const CKmExtents3d& area, double gap) const
 {
     KxLabelRoom near;
+    near.Changed();
     near.m_Page = m_Page;
     if (area.ExtentsNull())
         return near;
@@ -495,6 +508,7 @@ CKmVector3d KxLabelRoom::Place(const CKdDraw& draw, const CKdObjectId& text, dou
             label.rect.centre = label.rect.centre + offset;
         } else {
             // The new label stays; each label it meets steps aside on its own bar.
+            Changed();
             m_Placed.push_back(label);
             for (int i : met) {
                 CKmVector3d away;
@@ -507,6 +521,7 @@ CKmVector3d KxLabelRoom::Place(const CKdDraw& draw, const CKdObjectId& text, dou
             return none;
         }
     }
+    Changed();
     m_Placed.push_back(label);
     return offset;
 }
@@ -780,6 +795,7 @@ void KxLabelRoom::ForgetReported()
 
 void KxLabelRoom::SetPage(const CKmExtents3d& area)
 {
+    Changed();
     m_Page = area;
 }
 
@@ -792,6 +808,7 @@ void KxLabelRoom::AddLine(const CKmPoint3d& a, const CKmPoint3d& b)
     if (length > 0.0)
         line.rect.along = CKmVector3d(ab.x / length, ab.y / length, 0.0);
     line.rect.halfLength = length / 2.0;
+    Changed();
     m_Placed.push_back(line);
 }
 
@@ -807,6 +824,7 @@ void KxLabelRoom::AddCircle(const KxCircle& circle, const CKdObjectId& id)
     round.rect.centre = circle.centre;
     round.rect.halfLength = circle.radius;
     round.rect.halfHeight = circle.radius;
+    Changed();
     m_Placed.push_back(round);
 }
 
@@ -913,6 +931,7 @@ KxLabelRoom::Probe KxLabelRoom::ProbeFor(const KxTextRect& shape, double gap, co
 {
     Probe probe;
     probe.m_Room = this;
+    probe.m_Stamp = m_Stamp;
     probe.m_Shape = shape;
     probe.m_Gap = gap;
     probe.m_Skip = skip;
@@ -959,7 +978,8 @@ bool KxLabelRoom::Probe::IsFree(const CKmPoint3d& centre) const
 {
     KxTextRect rect = m_Shape;
     rect.centre = centre;
-    if (m_Whole)
+    // A room changed since the probe was made is asked itself.
+    if (m_Whole || m_Room->m_Stamp != m_Stamp)
         return m_Room->IsFreeBut(rect, m_Gap, m_Skip);
     if (!m_Room->m_Page.ExtentsNull() && !m_Room->OnPage(Bounds(rect)))
         return false;

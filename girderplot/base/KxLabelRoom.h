@@ -201,7 +201,7 @@ public:
     // IsFreeBut for one shape (its baseline, length and height) tried at many
     // places: what the places share is reckoned once, so that each place
     // costs a few products per shape near it; the answers are IsFreeBut's to
-    // the bit. The room outlives it and holds still while it is asked.
+    // the bit. The room outlives it; once the room changes the probe asks it.
     class Probe
     {
     public:
@@ -227,6 +227,7 @@ public:
             double lo[4] = {}, hi[4] = {};
         };
         const KxLabelRoom* m_Room = nullptr;
+        std::uint64_t m_Stamp = 0; // the room's state the probe was made of
         KxTextRect m_Shape;
         double m_Gap = 0.0;
         CKdObjectId m_Skip;
@@ -402,8 +403,11 @@ private:
     bool AnyWithin(const CKmPoint3d& centre, double hx, double hy, bool usable, Visit visit) const;
     // A placed shape's box changed: the grid follows.
     void Replaced(int i);
+    // The room's shapes or page changed: a new stamp.
+    void Changed();
 
     std::vector<Placed> m_Placed;
+    std::uint64_t m_Stamp = 0; // this state of the room (Changed); 0: empty, as made
     // The bounds of the first placed shapes (Bind, Replaced).
     mutable std::vector<Bound> m_Bounds;
     // The grid of the first m_Indexed placed shapes, made at the first
