@@ -681,11 +681,20 @@ const std::vector<std::pair<int, int>>& OrderedStepsOff(int steps, int own)
                     places.emplace_back(i, j);
             }
         }
-        const auto key = [own](const std::pair<int, int>& p) {
+        // One number per place in the order of (distance, |along|, other
+        // side, back); no two places share one, so the order is whole.
+        const auto key = [own, steps](const std::pair<int, int>& p) {
             const auto [i, j] = p;
-            return std::tuple(i * i + j * j, std::abs(j), i * own < 0, j < 0);
+            return ((static_cast<std::int64_t>(i * i + j * j) * (2 * steps + 1) + std::abs(j)) * 2 +
+                    (i * own < 0 ? 1 : 0)) * 2 + (j < 0 ? 1 : 0);
         };
-        std::sort(places.begin(), places.end(), [&](const auto& p, const auto& q) { return key(p) < key(q); });
+        std::vector<std::pair<std::int64_t, std::pair<int, int>>> keyed;
+        keyed.reserve(places.size());
+        for (const auto& p : places)
+            keyed.emplace_back(key(p), p);
+        std::sort(keyed.begin(), keyed.end(), [](const auto& p, const auto& q) { return p.first < q.first; });
+        for (size_t k = 0; k < keyed.size(); ++k)
+            places[k] = keyed[k].second;
     }
     return places;
 }

@@ -17,6 +17,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -289,6 +290,26 @@ TEST_P(StepsOff, LessAlongThenOwnSideThenForward)
     }
     for (size_t k = 1; k < off.size(); ++k)
         EXPECT_LE(off[k - 1].GetLength(), off[k].GetLength() + 1e-12);
+}
+// Over a wide reach each place follows the one before it by distance, then
+// less along, then its own side, then forward; every grid point once.
+TEST_P(StepsOff, WideReachInOrderEveryPlaceOnce)
+{
+    const int own = GetParam().side < 0.0 ? -1 : 1;
+    for (const int steps : {7, 48}) {
+        const std::vector<std::pair<int, int>>& places = KxStepsOffCounts(steps, GetParam().side);
+        int inDisc = 0;
+        for (int i = -steps; i <= steps; ++i)
+            for (int j = -steps; j <= steps; ++j)
+                inDisc += i * i + j * j <= steps * steps ? 1 : 0;
+        ASSERT_EQ(static_cast<int>(places.size()), inDisc) << steps;
+        const auto rank = [own](const std::pair<int, int>& p) {
+            return std::tuple(p.first * p.first + p.second * p.second, std::abs(p.second), p.first * own < 0,
+                              p.second < 0);
+        };
+        for (size_t k = 1; k < places.size(); ++k)
+            ASSERT_LT(rank(places[k - 1]), rank(places[k])) << steps << " steps, place " << k;
+    }
 }
 INSTANTIATE_TEST_SUITE_P(
     LabelRoomPlacement, StepsOff,
