@@ -256,15 +256,15 @@ bool CKxDrawSteelSection::LeadOffBar(const LabelOnBar& label, const KxTextRect& 
     const std::vector<KxLabelRoom::Probe> probes = KxLabelRoom::ProbesFor(rooms, place);
     for (const int k : tries) {
         const CKmVector3d offset = offsetOf(k);
+        // The rooms, the one that turns most places away first, and the
+        // outline last: few places reach out of it.
+        if (!KxLabelRoom::IsFreeIn(probes, place.centre + offset))
+            continue;
         KxTextRect box = place;
         box.centre = place.centre + offset;
         const CKmVector3d toFoot = foot - box.centre;
         const double c = toFoot.x * n.x + toFoot.y * n.y;
         const CKmPoint3d end = box.centre + n * (c > 0.0 ? box.halfHeight : -box.halfHeight);
-        // The rooms, the one that turns most places away first, and the
-        // outline last: few places reach out of it.
-        if (!KxLabelRoom::IsFreeIn(probes, box.centre))
-            continue;
         const KxTextRect leader = KxSegmentRect(foot, end);
         if (!dots.IsFree(leader, kTouch) || !labels.IsClearBut(leader, kTouch, label.id) ||
             !codes.IsFree(leader, kTouch) || !Within(frame, box))
