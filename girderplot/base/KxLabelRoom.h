@@ -197,6 +197,7 @@ public:
     // The first of `candidates` free in every room of `tests` by its gap,
     // leaving out its skipped label; -1 for none.
     static int FirstFree(const std::vector<KxRoomTest>& tests, const std::vector<KxTextRect>& candidates);
+    static int FirstFree(const std::vector<KxRoomTest>& tests, const std::vector<KxCircle>& candidates);
 
     // IsFreeBut for one shape (its baseline, length and height) tried at many
     // places: what the places share is reckoned once, so that each place
@@ -241,7 +242,7 @@ public:
     static std::vector<Probe> ProbesFor(const std::vector<KxRoomTest>& tests, const KxTextRect& shape);
     // True when every probe finds `centre` free.
     static bool IsFreeIn(const std::vector<Probe>& probes, const CKmPoint3d& centre);
-    static int FirstFree(const std::vector<KxRoomTest>& tests, const std::vector<KxCircle>& candidates);
+
     // Seats the drawn text `text` among the drafter's moves of where it
     // stands and moves it there. The seat; a text without extents stays,
     // reported.
