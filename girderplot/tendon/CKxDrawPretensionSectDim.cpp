@@ -1194,12 +1194,34 @@ void CKxDrawPretensionSect::DrawTableLeaders(const std::vector<CKmExtents3d>& te
         };
         std::vector<CKmExtents3d> nearTexts;
         std::copy_if(texts.begin(), texts.end(), std::back_inserter(nearTexts), near);
-        const auto through = [&](const CKmPoint3d& p, const CKmPoint3d& q) {
+        // How many of `boxes` (with their bounds `bounds`) p-q runs through;
+        // a box wholly beside the stroke is passed without clipping.
+        const auto crossings = [](const CKmPoint3d& p, const CKmPoint3d& q, const std::vector<CKmExtents3d>& boxes,
+                                  const std::vector<std::array<double, 4>>& bounds) {
+            const double x0 = std::min(p.x, q.x), x1 = std::max(p.x, q.x);
+            const double y0 = std::min(p.y, q.y), y1 = std::max(p.y, q.y);
             int n = 0;
-            for (const CKmExtents3d& t : nearTexts)
-                if (CKmSegmentBox::Crosses(p, q, t))
+            for (size_t k = 0; k < boxes.size(); ++k) {
+                const std::array<double, 4>& e = bounds[k];
+                if (x1 < e[0] || x0 > e[2] || y1 < e[1] || y0 > e[3])
+                    continue;
+                if (CKmSegmentBox::Crosses(p, q, boxes[k]))
                     ++n;
+            }
             return n;
+        };
+        const auto boundsOf = [](const std::vector<CKmExtents3d>& boxes) {
+            std::vector<std::array<double, 4>> out;
+            out.reserve(boxes.size());
+            for (const CKmExtents3d& e : boxes) {
+                const CKmPoint3d lo = e.MinPoint(), hi = e.MaxPoint();
+                out.push_back({lo.x, lo.y, hi.x, hi.y});
+            }
+            return out;
+        };
+        const std::vector<std::array<double, 4>> nearBounds = boundsOf(nearTexts);
+        const auto through = [&](const CKmPoint3d& p, const CKmPoint3d& q) {
+            return crossings(p, q, nearTexts, nearBounds);
         };
         // A leader along or onto the cell edges of another table reads as
         // one of its lines: of two paths through as few texts, the one by
@@ -1223,13 +1245,9 @@ void CKxDrawPretensionSect::DrawTableLeaders(const std::vector<CKmExtents3d>& te
             if (!named && near(box))
                 ductBoxes.push_back(box);
         }
+        const std::vector<std::array<double, 4>> otherBounds = boundsOf(others), ductBounds = boundsOf(ductBoxes);
         const auto acrossTables = [&](const CKmPoint3d& p, const CKmPoint3d& q) {
-            int n = 0;
-            for (const auto* boxes : {&others, &ductBoxes})
-                for (const CKmExtents3d& t : *boxes)
-                    if (CKmSegmentBox::Crosses(p, q, t))
-                        ++n;
-            return n;
+            return crossings(p, q, others, otherBounds) + crossings(p, q, ductBoxes, ductBounds);
         };
         // +1 where the ducts stand above the table, -1 below it.
         const double way = table.over ? -1.0 : 1.0;
@@ -1269,53 +1287,30 @@ void CKxDrawPretensionSect::DrawTableLeaders(const std::vector<CKmExtents3d>& te
         double shortest = 0.0;
         std::vector<CKmPoint3d> best;
         for (const DuctRing& d : table.ducts) {
-            std::vector<std::vector<CKmPoint3d>> tries = paths;
-            tries.push_back({CKmPoint3d(std::clamp(d.centre.x, b[0], b[2]), edge, 0.0)});
-            // Or on beside the side to the duct's height, then level to it;
-            // or straight on past the other tables between, then to the duct.
-            const auto past = [&](std::vector<CKmPoint3d> path) {
-                const CKmPoint3d& from = path.back();
-                const double left = std::min(from.x, d.centre.x), right = std::max(from.x, d.centre.x);
-                bool any = false;
-                double farthest = 0.0;
-                for (const CKmExtents3d& t : others) {
-                    const double y = table.over ? t.MinPoint().y : t.MaxPoint().y;
-                    if (way * (y - from.y) > 0.0 && way * (d.centre.y - y) > 0.0 && t.MinPoint().x < right &&
-                        t.MaxPoint().x > left && (!any || way * y > way * farthest)) {
-                        any = true;
-                        farthest = y;
-                    }
-                }
-                if (any) {
-                    path.push_back(CKmPoint3d(from.x, farthest, 0.0));
-                    tries.push_back(path);
-                }
-            };
-            for (const std::vector<CKmPoint3d>& path : paths) {
-                if (path.size() == 2) {
-                    tries.push_back(path);
-                    tries.back().push_back(CKmPoint3d(path.back().x, d.centre.y, 0.0));
-                }
-                past(path);
-            }
-            for (std::vector<CKmPoint3d>& path : tries) {
+            // A way from the table to the duct's circle: taken where it runs
+            // through fewer texts, else fewer tables and leaders, else is
+            // shorter than the best so far (the first of equals kept).
+            const auto consider = [&](const std::vector<CKmPoint3d>& path) {
                 const CKmPoint3d& from = path.back();
                 const double span = from.DistanceTo(d.centre);
                 if (span <= d.radius || way * (from.y - d.centre.y) > 0.0)
-                    continue;
-                path.push_back(d.centre + (from - d.centre) * (d.radius / span));
+                    return;
+                const CKmPoint3d end = d.centre + (from - d.centre) * (d.radius / span);
                 int crossed = 0, tables = 0;
                 double length = 0.0;
-                bool along = false;
-                for (size_t k = 1; k < path.size() && !along; ++k) {
-                    const int leaders = StrokesCrossed(path[k - 1], path[k], drawn);
-                    along = leaders < 0;
-                    crossed += through(path[k - 1], path[k]);
-                    tables += acrossTables(path[k - 1], path[k]) + leaders;
-                    length += path[k - 1].DistanceTo(path[k]);
+                for (size_t k = 1; k <= path.size(); ++k) {
+                    const CKmPoint3d& p = path[k - 1];
+                    const CKmPoint3d& q = k < path.size() ? path[k] : end;
+                    const int leaders = StrokesCrossed(p, q, drawn);
+                    if (leaders < 0)
+                        return;
+                    crossed += through(p, q);
+                    // Through more texts than the best so far: it cannot be taken.
+                    if (found && crossed > fewest)
+                        return;
+                    tables += acrossTables(p, q) + leaders;
+                    length += p.DistanceTo(q);
                 }
-                if (along)
-                    continue;
                 if (!found || crossed < fewest ||
                     (crossed == fewest && (tables < fewestTables ||
                                            (tables == fewestTables && length < shortest - kOverlap)))) {
@@ -1324,7 +1319,37 @@ void CKxDrawPretensionSect::DrawTableLeaders(const std::vector<CKmExtents3d>& te
                     fewestTables = tables;
                     shortest = length;
                     best = path;
+                    best.push_back(end);
                 }
+            };
+            for (const std::vector<CKmPoint3d>& path : paths)
+                consider(path);
+            consider({CKmPoint3d(std::clamp(d.centre.x, b[0], b[2]), edge, 0.0)});
+            // Or on beside the side to the duct's height, then level to it;
+            // or straight on past the other tables between, then to the duct.
+            const auto past = [&](const std::vector<CKmPoint3d>& path) {
+                const CKmPoint3d& from = path.back();
+                const double left = std::min(from.x, d.centre.x), right = std::max(from.x, d.centre.x);
+                bool any = false;
+                double farthest = 0.0;
+                for (const std::array<double, 4>& t : otherBounds) {
+                    const double y = table.over ? t[1] : t[3];
+                    if (way * (y - from.y) > 0.0 && way * (d.centre.y - y) > 0.0 && t[0] < right && t[2] > left &&
+                        (!any || way * y > way * farthest)) {
+                        any = true;
+                        farthest = y;
+                    }
+                }
+                if (any) {
+                    std::vector<CKmPoint3d> on = path;
+                    on.push_back(CKmPoint3d(from.x, farthest, 0.0));
+                    consider(on);
+                }
+            };
+            for (const std::vector<CKmPoint3d>& path : paths) {
+                if (path.size() == 2)
+                    consider({path[0], path[1], CKmPoint3d(path.back().x, d.centre.y, 0.0)});
+                past(path);
             }
         }
         // Every such way runs through a text: round them.
