@@ -42,21 +42,7 @@ protected:
 TEST_P(SectionWebColumns, NoLineRunsThroughATextOfTheColumnsBesideTheWebs)
 {
     const CKxProject project = refbridge::MakeProject(GetParam());
-    CKxProjectContour contour;
-    CKxProjectSteel steel;
-    ASSERT_EQ(contour.GetDataFromProject(&project), 1);
-    ASSERT_EQ(steel.GetDataFromProject(&project), 1);
-    CKxTrigidContour rigid = contour.m_TrigidContour[0];
-    rigid.InitModulus();
-    const int segments = rigid.m_LongitudinalStag.UsedSegmentCount();
-    ASSERT_GT(segments, 0);
-    for (int segment = 1; segment <= segments; ++segment) {
-        cadhost::host().newDrawing();
-        CKxDocument owner;
-        ASSERT_EQ(owner.InitDocumentCondition(), 1);
-        sectionbartest::SectionMarks marks;
-        CKxDrawSteelSection engine;
-        ASSERT_EQ(sectionbartest::DrawSegmentSection(project, contour, steel, segment, owner, marks, engine), 1);
+    sectionbartest::ForEachSegmentSection(project, [&](int segment, const CKxDrawSteelSection&) {
         // The vertical dimensions measured at one x, three or more of them:
         // a web's column (a slab's thickness and the depth stand alone).
         drawcheck::Scene scene = drawcheck::CollectScene(db());
@@ -74,7 +60,7 @@ TEST_P(SectionWebColumns, NoLineRunsThroughATextOfTheColumnsBesideTheWebs)
         ASSERT_GE(scene.dimensions.size(), 3u) << "segment " << segment;
         const auto struck = drawcheck::CheckLinesThroughTexts(scene);
         EXPECT_TRUE(struck.empty()) << "segment " << segment << "\n" << drawcheck::FindingsText(struck);
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Sections, SectionWebColumns, ::testing::ValuesIn(refbridge::AllBridges()), RowName());
