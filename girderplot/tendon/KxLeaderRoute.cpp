@@ -105,17 +105,32 @@ std::vector<CKmPoint3d> RouteLeader(const KxLeaderRoom& room, const std::vector<
             if (X[i] > e.MinPoint().x && X[i] < e.MaxPoint().x)
                 columnTexts[i].push_back(k);
     }
+    // The texts' bounds, read once: a text wholly beside a stroke is passed
+    // without clipping.
+    std::vector<std::array<double, 4>> textBounds;
+    textBounds.reserve(room.texts.size());
+    for (const CKmExtents3d& e : room.texts) {
+        const CKmPoint3d lo = e.MinPoint(), hi = e.MaxPoint();
+        textBounds.push_back({lo.x, lo.y, hi.x, hi.y});
+    }
+    const auto crossesText = [&](const CKmPoint3d& p, const CKmPoint3d& q, size_t k) {
+        const std::array<double, 4>& e = textBounds[k];
+        if (std::max(p.x, q.x) < e[0] || std::min(p.x, q.x) > e[2] || std::max(p.y, q.y) < e[1] ||
+            std::min(p.y, q.y) > e[3])
+            return false;
+        return CKmSegmentBox::Crosses(p, q, room.texts[k]);
+    };
     // The price of p-q beyond its length; kNone where it may not be drawn.
     const auto price = [&](const CKmPoint3d& p, const CKmPoint3d& q, const std::vector<size_t>* candidates) {
         if (CKmSegmentBox::Crosses(p, q, table))
             return kNone;
         if (candidates != nullptr) {
             for (size_t k : *candidates)
-                if (CKmSegmentBox::Crosses(p, q, room.texts[k]))
+                if (crossesText(p, q, k))
                     return kNone;
         } else {
-            for (const CKmExtents3d& e : room.texts)
-                if (CKmSegmentBox::Crosses(p, q, e))
+            for (size_t k = 0; k < room.texts.size(); ++k)
+                if (crossesText(p, q, k))
                     return kNone;
         }
         const int leaders = StrokesCrossed(p, q, room.leaders);
