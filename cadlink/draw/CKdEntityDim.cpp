@@ -60,6 +60,18 @@ const cadhost::Dimension* readDimension(ObjectId id)
     return id.isNull() ? nullptr : std::as_const(*workingDb()).open<cadhost::Dimension>(id);
 }
 
+// A length of the dimension's style, times its DIMSCALE (none for zero);
+// zero for no dimension.
+double scaledDimVar(ObjectId id, DimVar var)
+{
+    const auto* dim = readDimension(id);
+    if (!dim)
+        return 0.0;
+    const cadhost::Database& db = *workingDb();
+    const double scale = dim->dimVar(db, DimVar::DIMSCALE);
+    return dim->dimVar(db, var) * (scale > 0.0 ? scale : 1.0);
+}
+
 const cadhost::Dimension* readLinearDimension(ObjectId id)
 {
     const auto* dim = readDimension(id);
@@ -753,22 +765,12 @@ double CKdEntity::GetDimTextFactor(ObjectId id)
 
 double CKdEntity::GetDimTextHeight(ObjectId id)
 {
-    const auto* dim = readDimension(id);
-    if (!dim)
-        return 0.0;
-    const cadhost::Database& db = *workingDb();
-    const double scale = dim->dimVar(db, DimVar::DIMSCALE);
-    return dim->dimVar(db, DimVar::DIMTXT) * (scale > 0.0 ? scale : 1.0);
+    return scaledDimVar(id, DimVar::DIMTXT);
 }
 
 double CKdEntity::GetDimExtensionBeyond(ObjectId id)
 {
-    const auto* dim = readDimension(id);
-    if (!dim)
-        return 0.0;
-    const cadhost::Database& db = *workingDb();
-    const double scale = dim->dimVar(db, DimVar::DIMSCALE);
-    return dim->dimVar(db, DimVar::DIMEXE) * (scale > 0.0 ? scale : 1.0);
+    return scaledDimVar(id, DimVar::DIMEXE);
 }
 
 double CKdEntity::GetDimTextWidth(ObjectId id, double factor)

@@ -42,7 +42,7 @@ protected:
 TEST_P(SectionTopChain, NoLineRunsThroughATextOfTheRowOverTheSection)
 {
     const CKxProject project = refbridge::MakeProject(GetParam());
-    sectionbartest::ForEachSegmentSection(project, [&](int segment, const CKxDrawSteelSection& engine) {
+    sectionbartest::ForEachSegmentSection(project, [&](int segment, const CKxDrawSteelSection& engine, const sectionbartest::SectionMarks&) {
         double top = -std::numeric_limits<double>::max();
         for (int i = 0; i < engine.m_arrTopBar.GetSize(); ++i)
             top = std::max(top, engine.m_arrTopBar[i].y);

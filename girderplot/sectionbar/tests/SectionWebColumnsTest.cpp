@@ -42,7 +42,7 @@ protected:
 TEST_P(SectionWebColumns, NoLineRunsThroughATextOfTheColumnsBesideTheWebs)
 {
     const CKxProject project = refbridge::MakeProject(GetParam());
-    sectionbartest::ForEachSegmentSection(project, [&](int segment, const CKxDrawSteelSection&) {
+    sectionbartest::ForEachSegmentSection(project, [&](int segment, const CKxDrawSteelSection&, const sectionbartest::SectionMarks&) {
         // The vertical dimensions measured at one x, three or more of them:
         // a web's column (a slab's thickness and the depth stand alone).
         drawcheck::Scene scene = drawcheck::CollectScene(db());

@@ -65,7 +65,7 @@ inline int DrawSegmentSection(const CKxProject& project, const CKxProjectContour
 
 // Draws, each in a fresh drawing, the section at the joint before every
 // used segment of the first T-frame of `project`, and calls
-// `check(segment, engine)` after each.
+// `check(segment, engine, marks)` after each.
 template <class Check>
 void ForEachSegmentSection(const CKxProject& project, Check check)
 {
@@ -84,7 +84,7 @@ void ForEachSegmentSection(const CKxProject& project, Check check)
         SectionMarks marks;
         CKxDrawSteelSection engine;
         ASSERT_EQ(DrawSegmentSection(project, contour, steel, segment, owner, marks, engine), 1);
-        check(segment, engine);
+        check(segment, engine, marks);
     }
 }
 
