@@ -148,6 +148,13 @@ void CKxDrawSteelClosure::RowPlanColumns()
         KxDimRows rows(*this, CKdEnum::DimVertical, m_PlanColumnX[side], side == 0 ? -1.0 : 1.0);
         rows.Add(m_PlanChainIds[side]);
         rows.Add(m_PlanHalfWidthIds[side]);
+        // A text of a part at the centre line that slid along the column
+        // goes back to its own half.
+        CKdObjectIdArray bottom;
+        for (int i = m_PlanTopChainIds[side].GetSize(); i < m_PlanChainIds[side].GetSize(); ++i)
+            bottom.Add(m_PlanChainIds[side][i]);
+        KxKeepEndTextOnItsSide(m_PlanTopChainIds[side], PlanCentreY(), CKdEnum::DimVertical);
+        KxKeepEndTextOnItsSide(bottom, PlanCentreY(), CKdEnum::DimVertical);
     }
 }
 

@@ -300,7 +300,7 @@ private:
     CKdObjectIdArray m_PlanTopChainIds[2];
     // Both slabs' chains and their half widths (near, far end), set in rows
     // once both are drawn.
-    CKdObjectIdArray m_PlanBottomChainIds[2];
+    CKdObjectIdArray m_PlanChainIds[2];
     CKdObjectIdArray m_PlanHalfWidthIds[2];
     // The right edge of the plan's page's drawing area, and how far right
     // the rows beside the plan's far end reach as drawn (0 before them).

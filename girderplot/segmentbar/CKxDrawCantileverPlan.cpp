@@ -191,7 +191,7 @@ int CKxDrawCantilever::DrawTLongitudinal()
     for (CKdObjectIdArray& ids : m_PlanTopChainIds)
         ids.RemoveAll();
     for (int side = 0; side < 2; ++side) {
-        m_PlanBottomChainIds[side].RemoveAll();
+        m_PlanChainIds[side].RemoveAll();
         m_PlanHalfWidthIds[side].RemoveAll();
     }
     if (q.GetSize() < 4 || s == nullptr || h < 1)
@@ -419,7 +419,7 @@ int CKxDrawCantilever::DrawBLongitudinal()
                             &overall);
     ids.Append(m_PlanTopChainIds[0]);
     KxKeepClearOfChain(overall, ids, CKdEnum::DimVertical);
-    m_PlanBottomChainIds[0] = ids;
+    m_PlanChainIds[0] = ids;
     m_PlanHalfWidthIds[0].Add(overall);
 
     const double xRight = q[2].x + leader + 2.0 * lap;
@@ -435,7 +435,7 @@ int CKxDrawCantilever::DrawBLongitudinal()
                             bnText + L"/2", &overall);
     ids.Append(m_PlanTopChainIds[1]);
     KxKeepClearOfChain(overall, ids, CKdEnum::DimVertical);
-    m_PlanBottomChainIds[1] = ids;
+    m_PlanChainIds[1] = ids;
     m_PlanHalfWidthIds[1].Add(overall);
     return 0;
 }
@@ -454,14 +454,14 @@ void CKxDrawCantilever::RowPlanColumns()
         KxDimRows rows(*this, CKdEnum::DimVertical, xs[side], side == 0 ? -1.0 : 1.0);
         if (side == 1)
             rows.KeepWithin(m_PlanPageRight);
-        CKdObjectIdArray chains = m_PlanBottomChainIds[side];
+        CKdObjectIdArray chains = m_PlanChainIds[side];
         if (chains.GetSize() == 0)
             chains = m_PlanTopChainIds[side];
         rows.Add(chains);
         rows.Add(m_PlanHalfWidthIds[side]);
     }
     // What is drawn right of the plan later starts past the rows.
-    CKdObjectIdArray right = m_PlanBottomChainIds[1].GetSize() > 0 ? m_PlanBottomChainIds[1] : m_PlanTopChainIds[1];
+    CKdObjectIdArray right = m_PlanChainIds[1].GetSize() > 0 ? m_PlanChainIds[1] : m_PlanTopChainIds[1];
     right.Append(m_PlanHalfWidthIds[1]);
     CKmExtents3d box;
     if (right.GetSize() > 0 && GetEntityGeomExtents(right, box) && !box.ExtentsNull())
