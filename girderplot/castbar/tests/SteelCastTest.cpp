@@ -175,6 +175,21 @@ TEST_F(SteelCastTest, XjgjHalfPlanStationChainsStandOutsideTheCoverTexts)
     EXPECT_TRUE(struck.empty()) << drawcheck::FindingsText(struck);
 }
 
+// The check hole's ring chain at 1:100: its covers' "5", wider than their
+// runs, slide past them, where the extension lines of "3X10" and "90",
+// which run on past the dimension line, strike them no more.
+TEST_F(SteelCastTest, XjgjCheckHoleCoversStandClearOfTheRingChainsLines)
+{
+    UseProject([](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelCast = 100.0; });
+    CKxSteelSheet sheet;
+    ASSERT_TRUE(sheet.Do_XJGJ(CKmPoint3d()));
+    std::vector<drawcheck::Finding> struck;
+    for (const drawcheck::Finding& f : drawcheck::CheckLinesThroughTexts(db()))
+        if (f.text.find("runs through \"5\"") != std::string::npos)
+            struck.push_back(f);
+    EXPECT_TRUE(struck.empty()) << drawcheck::FindingsText(struck);
+}
+
 // No two label circles of the sheet touch: A-A set the second stirrup's
 // circle (11a, 12a) beside the first one radius from its rim.
 TEST_F(SteelCastTest, XjgjMarkCirclesStandApart)
