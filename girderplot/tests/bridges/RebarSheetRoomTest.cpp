@@ -273,7 +273,7 @@ const CircleCase kCircleCases[] = {
     {"Sloped5Deep", "HGBGJ", 0},
     {"Sloped5Deep", "LHGJ", 0},
     {"ThreeCellsSolid", "HGBGJ", 0},
-    {"ThreeCellsSolid", "LHGJ", 2},
+    {"ThreeCellsSolid", "LHGJ", 0},
     {"FiveCells25", "HGBGJ", 0},
     {"FiveCells25", "LHGJ", 8},
 };
