@@ -263,7 +263,7 @@ const CircleCase kCircleCases[] = {
     {"Deck13_5", "HGBGJ", 0},
     {"Deck13_5", "LHGJ", 0},
     {"FourCellsInclined", "HGBGJ", 0},
-    {"FourCellsInclined", "LHGJ", 2},
+    {"FourCellsInclined", "LHGJ", 0},
     {"ZeroBlock8", "HGBGJ", 0},
     {"ZeroBlock8", "LHGJ", 0},
     {"FirstSegment5Plain", "HGBGJ", 0},
@@ -275,7 +275,7 @@ const CircleCase kCircleCases[] = {
     {"ThreeCellsSolid", "HGBGJ", 0},
     {"ThreeCellsSolid", "LHGJ", 0},
     {"FiveCells25", "HGBGJ", 0},
-    {"FiveCells25", "LHGJ", 8},
+    {"FiveCells25", "LHGJ", 6},
 };
 
 INSTANTIATE_TEST_SUITE_P(Bridges, CodeCircles, ::testing::ValuesIn(kCircleCases),
