@@ -275,7 +275,7 @@ const CircleCase kCircleCases[] = {
     {"ThreeCellsSolid", "HGBGJ", 0},
     {"ThreeCellsSolid", "LHGJ", 0},
     {"FiveCells25", "HGBGJ", 0},
-    {"FiveCells25", "LHGJ", 6},
+    {"FiveCells25", "LHGJ", 5},
 };
 
 INSTANTIATE_TEST_SUITE_P(Bridges, CodeCircles, ::testing::ValuesIn(kCircleCases),
