@@ -177,7 +177,7 @@ void CKxDrawSteelSection::MirrorLabel(const CKmPointArray& bars, int sign, int s
         const CKmPoint3d centre = middle + across * (a + sign * rise);
         double lo = 0.0, hi = 0.0;
         RowSpan(bars, centre, along, lo, hi);
-        clear = CodeShift(&centre, &along, 1, lo, hi, shift);
+        clear = CodeShift(&centre, &along, 1, lo, hi, shift, sign * rise);
         if (!clear && k == 0 && LeadToCode(bars, a, code, centre))
             return;
     }
@@ -204,6 +204,19 @@ void CKxDrawSteelSection::MirrorLabel(const CKmPointArray& bars, int sign, int s
             CodeOutsideSection(bars, a, code))
             return;
     }
+    // Where no place is clear of the stems drawn before, the code takes the
+    // places it would without them rather than stand on another code.
+    if (!clear && !m_StemsMayCross) {
+        m_StemsMayCross = true;
+        MirrorLabel(bars, sign, slot);
+        m_StemsMayCross = false;
+        return;
+    }
+    // Nor does it stand on one where its leaders can meet a circle of its
+    // code close by.
+    if (!clear && meetsLabels(middle + across * (a + sign * kMirrorRise)) &&
+        LeadToCode(bars, a, code, middle + across * (a + sign * kMirrorRise)))
+        return;
     if (!clear) {
         shift = 0.0;
         rise = kMirrorRise;
@@ -218,7 +231,10 @@ void CKxDrawSteelSection::MirrorLabel(const CKmPointArray& bars, int sign, int s
     const int m = ids.GetSize();
     if (m_CodeBoxes.size() > box && rise > m_pParamDocument->m_Steel.m_dCircleSize && m >= 3) {
         const CKmPoint3d c = CKmCurrency::GetMiddlePoint(m_CodeBoxes[box].MinPoint(), m_CodeBoxes[box].MaxPoint());
-        m_StemmedCodes.push_back({box, ids[m - 3], ids[m - 2], ids[m - 1], c - across * (sign * rise)});
+        const CKmPoint3d foot = c - across * (sign * rise);
+        m_StemmedCodes.push_back({box, ids[m - 3], ids[m - 2], ids[m - 1], foot});
+        m_CodeStems.push_back(
+            {ids[m - 3], foot, CKmCurrency::GetLinePointByDistance(c, foot, m_pParamDocument->m_Steel.m_dCircleSize)});
     }
 }
 
@@ -241,21 +257,29 @@ bool CKxDrawSteelSection::LeadToCode(const CKmPointArray& bars, double a, const 
     const int n = bars.GetSize();
     const CKmVector3d along = RowDirection(bars);
     const CKmVector3d across(-along.y * a, along.x * a, 0.0);
-    // Leaders square to the row to its common line, and a stem from the
-    // line's point nearest the circle.
-    for (int i = 0; i < n; ++i)
-        CKdDraw::CreateEntLine(bars[i], bars[i] + across);
     const CKmPoint3d first = bars[0] + across;
     const CKmPoint3d last = bars[n - 1] + across;
-    CKdDraw::CreateEntLine(first, last);
-    AddLeaderBand(bars, a);
     const CKmExtents3d& box = m_CodeBoxes[nearest];
     const CKmPoint3d c = CKmCurrency::GetMiddlePoint(box.MinPoint(), box.MaxPoint());
     const double t =
         std::clamp((c.x - first.x) * along.x + (c.y - first.y) * along.y, 0.0, CKmCurrency::GetDistance(first, last));
     const CKmPoint3d foot = first + along * t;
-    if (CKmCurrency::GetDistance(foot, c) > r)
-        CKdDraw::CreateEntLine(foot, CKmCurrency::GetLinePointByDistance(c, foot, r));
+    const bool stemmed = CKmCurrency::GetDistance(foot, c) > r;
+    const CKmPoint3d end = stemmed ? CKmCurrency::GetLinePointByDistance(c, foot, r) : foot;
+    // The stem crosses no other stem and runs through no other circle.
+    if (stemmed && (!CrossesNoStem(foot, end) || !StemClearOfCircles(foot, end)))
+        return false;
+    // Leaders square to the row to its common line, and a stem from the
+    // line's point nearest the circle.
+    for (int i = 0; i < n; ++i)
+        CKdDraw::CreateEntLine(bars[i], bars[i] + across);
+    CKdDraw::CreateEntLine(first, last);
+    AddLeaderBand(bars, a);
+    if (stemmed) {
+        CKdObjectId id;
+        CKdDraw::CreateEntLine(foot, end, &id);
+        m_CodeStems.push_back({id, foot, end});
+    }
     return true;
 }
 
@@ -314,8 +338,12 @@ bool CKxDrawSteelSection::CodeAtFreePlace(const CKmPointArray& bars, double a, c
         // Carried from the common line to its place with a stem.
         if (!DrawCarriedCode(bars, a, code, c - from))
             return false;
-        if (CKmCurrency::GetDistance(from, c) > r)
-            CKdDraw::CreateEntLine(from, CKmCurrency::GetLinePointByDistance(c, from, r));
+        if (CKmCurrency::GetDistance(from, c) > r) {
+            const CKmPoint3d end = CKmCurrency::GetLinePointByDistance(c, from, r);
+            CKdObjectId id;
+            CKdDraw::CreateEntLine(from, end, &id);
+            m_CodeStems.push_back({id, from, end});
+        }
         AddLeaderBand(bars, a);
         return true;
     }
@@ -330,12 +358,14 @@ bool CKxDrawSteelSection::CodeFits(const CKmPointArray& outline, bool inCell, co
     if (inCell ? depth < r + kCodeGap : depth > -(r + kCodeGap))
         return false;
     if (KxLabelRoom::FirstFree({&m_BandRoom, &m_LabelRoom, &m_CodeRoom, &m_DotRoom, &m_FaceRoom}, {{KxCircle{c, r}}},
-                               kCodeGap, kCodeGap) < 0)
+                               kCodeGap, kCodeGap) < 0 ||
+        !ClearOfStems(KxCircle{c, r}, kCodeGap))
         return false;
     if (CKmCurrency::GetDistance(from, c) <= r)
         return true;
-    const KxTextRect stem = KxSegmentRect(from, CKmCurrency::GetLinePointByDistance(c, from, r));
-    return (stemCrossesLeaders || m_BandRoom.IsClear(stem, kTouchGap)) && m_LabelRoom.IsClear(stem, kTouchGap) &&
+    const CKmPoint3d end = CKmCurrency::GetLinePointByDistance(c, from, r);
+    const KxTextRect stem = KxSegmentRect(from, end);
+    return CrossesNoStem(from, end) && (stemCrossesLeaders || m_BandRoom.IsClear(stem, kTouchGap)) && m_LabelRoom.IsClear(stem, kTouchGap) &&
            m_CodeRoom.IsClear(stem, kTouchGap) && m_FaceRoom.IsClear(stem, kTouchGap);
 }
 
@@ -367,8 +397,10 @@ bool CKxDrawSteelSection::CodeOutsideSection(const CKmPointArray& bars, double a
     if (!SpanAtX(frame, from.x, soffit, deck))
         return false;
     // Under the soffit the circle keeps above the bottom bar chain's
-    // extension lines, over the deck under the top chain's line.
-    const double floor = m_arrBotBar[0].y - kBarChainDrop + kBarChainExtension + r + kCodeGap;
+    // extension lines and clear of the bottom layer's ticked common line,
+    // over the deck under the top chain's line.
+    const double floor = std::max(m_arrBotBar[0].y - kBarChainDrop + kBarChainExtension, m_arrBotBar[0].y - kTickY) +
+                         r + kCodeGap;
     const double ceiling = std::max({Key(0).y, Key(1).y, Key(4).y}) + kTopChainRise - r - kCodeGap;
     const CKmPoint3d below(from.x, soffit - r - kCodeGap, from.z);
     const CKmPoint3d above(from.x, deck + r + kCodeGap, from.z);
@@ -386,7 +418,9 @@ bool CKxDrawSteelSection::CodeOutsideSection(const CKmPointArray& bars, double a
             if (!DrawCarriedCode(bars, a, code, c - from))
                 return false;
             const CKmPoint3d end = CKmCurrency::GetLinePointByDistance(c, from, r);
-            CKdDraw::CreateEntLine(from, end);
+            CKdObjectId id;
+            CKdDraw::CreateEntLine(from, end, &id);
+            m_CodeStems.push_back({id, from, end});
             // The labels drawn later keep off the long stem.
             m_LabelRoom.AddFixed(KxSegmentRect(from, end));
             AddLeaderBand(bars, a);
@@ -490,6 +524,59 @@ bool CKxDrawSteelSection::CodeAfterMakingRoom(const CKmPointArray& bars, double 
     return false;
 }
 
+namespace
+{
+double DistanceToSegment(const CKmPoint3d& p, const CKmPoint3d& a, const CKmPoint3d& b)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double len2 = dx * dx + dy * dy;
+    const double t = len2 > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0) : 0.0;
+    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+}
+
+// Twice the signed area of p, q, r.
+double Turn(const CKmPoint3d& p, const CKmPoint3d& q, const CKmPoint3d& r)
+{
+    return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+}
+} // namespace
+
+bool CKxDrawSteelSection::StemClear(const KxCircle& circle, const CKmVector3d& along, double rise) const
+{
+    if (std::fabs(rise) <= circle.radius)
+        return true;
+    const CKmVector3d across(-along.y, along.x, 0.0);
+    const CKmPoint3d foot = circle.centre - across * rise;
+    const CKmPoint3d end = circle.centre - across * (rise > 0.0 ? circle.radius : -circle.radius);
+    return CrossesNoStem(foot, end) && StemClearOfCircles(foot, end);
+}
+
+bool CKxDrawSteelSection::StemClearOfCircles(const CKmPoint3d& foot, const CKmPoint3d& end) const
+{
+    if (m_StemsMayCross || CKmCurrency::GetDistance(foot, end) <= kTouchGap)
+        return true;
+    // Short of its own circle by the touching gap.
+    const KxTextRect stem = KxSegmentRect(foot, CKmCurrency::GetLinePointByDistance(end, foot, kTouchGap));
+    return m_CodeRoom.IsClearOfCircles(stem, 0.0) && m_FaceRoom.IsClearOfCircles(stem, 0.0);
+}
+
+bool CKxDrawSteelSection::ClearOfStems(const KxCircle& circle, double gap, const CKdObjectId& skip) const
+{
+    return m_StemsMayCross || std::none_of(m_CodeStems.begin(), m_CodeStems.end(), [&](const CodeStem& s) {
+        return s.id != skip && DistanceToSegment(circle.centre, s.foot, s.end) < circle.radius + gap;
+    });
+}
+
+bool CKxDrawSteelSection::CrossesNoStem(const CKmPoint3d& a, const CKmPoint3d& b, const CKdObjectId& skip) const
+{
+    // Stems that only meet at an end (a shared foot or circle) do not cross.
+    constexpr double eps = 1e-9;
+    return m_StemsMayCross || std::none_of(m_CodeStems.begin(), m_CodeStems.end(), [&](const CodeStem& s) {
+        return s.id != skip && Turn(s.foot, s.end, a) * Turn(s.foot, s.end, b) < -eps &&
+               Turn(a, b, s.foot) * Turn(a, b, s.end) < -eps;
+    });
+}
+
 std::vector<CKmPoint3d> CKxDrawSteelSection::StemmedCodePlaces(const StemmedCode& code) const
 {
     const double r = m_pParamDocument->m_Steel.m_dCircleSize;
@@ -509,8 +596,10 @@ std::vector<CKmPoint3d> CKxDrawSteelSection::StemmedCodePlaces(const StemmedCode
         // The stem keeps a length of its own.
         if (CKmCurrency::GetDistance(code.foot, c) < r + kCodeGap)
             return false;
+        const CKmPoint3d end = CKmCurrency::GetLinePointByDistance(c, code.foot, r);
         return clear(KxCircle{c, r}, kCodeGap) && m_DotRoom.IsFree(KxCircle{c, r}, kCodeGap) &&
-               clear(KxSegmentRect(code.foot, CKmCurrency::GetLinePointByDistance(c, code.foot, r)), kTouchGap);
+               ClearOfStems(KxCircle{c, r}, kCodeGap, code.stem) && clear(KxSegmentRect(code.foot, end), kTouchGap) &&
+               CrossesNoStem(code.foot, end, code.stem);
     };
     std::vector<CKmPoint3d> places;
     for (const CKmVector3d& offset : KxStepsAround(kSlideStep, static_cast<int>(kMergeReach * r / kSlideStep))) {
@@ -539,6 +628,10 @@ void CKxDrawSteelSection::MoveStemmedCode(const StemmedCode& code, const CKmPoin
                                     CKmMatrix3d::Scaling(now.GetLength() / was.GetLength(), code.foot));
     m_LabelRoom.Moved(code.circle, d);
     m_CodeRoom.Moved(code.circle, d);
+    for (CodeStem& stem : m_CodeStems) {
+        if (stem.id == code.stem)
+            stem.end = CKmCurrency::GetLinePointByDistance(to, code.foot, r);
+    }
     box = CKmExtents3d(box.MinPoint() + d, box.MaxPoint() + d);
 }
 
@@ -605,7 +698,7 @@ void CKxDrawSteelSection::LeadOut(const CKdObjectId& text, const CKmPoint3d& anc
 }
 
 bool CKxDrawSteelSection::CodeShift(const CKmPoint3d* centres, const CKmVector3d* along, int count, double lo,
-                                    double hi, double& shift) const
+                                    double hi, double& shift, std::optional<double> rise) const
 {
     const double r = m_pParamDocument->m_Steel.m_dCircleSize;
     const std::vector<double> steps = KxStepsAlong(kSlideStep, lo, hi);
@@ -619,8 +712,10 @@ bool CKxDrawSteelSection::CodeShift(const CKmPoint3d* centres, const CKmVector3d
             circles[k] = KxCircle{centres[k] + along[k] * steps[i], r};
         if (std::all_of(circles.begin(), circles.end(), [&](const KxCircle& c) {
                 return std::all_of(std::begin(rooms), std::end(rooms),
-                                   [&](const KxLabelRoom* room) { return room->IsFree(c, gap); });
-            })) {
+                                   [&](const KxLabelRoom* room) { return room->IsFree(c, gap); }) &&
+                       ClearOfStems(c, gap);
+            }) &&
+            (!rise || StemClear(circles[0], along[0], *rise))) {
             shift = steps[i];
             return true;
         }
