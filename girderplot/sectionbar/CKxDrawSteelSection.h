@@ -319,9 +319,12 @@ public:
         CKmPoint3d foot, end;
     };
     mutable std::vector<CodeStem> m_CodeStems;
-    // Set while a code that found no place clear of the stems is placed as
-    // if they were not there.
-    mutable bool m_StemsMayCross = false;
+    // How far a code that found no clear place gives way: its stem may
+    // cross the stems drawn before, then its circle may stand over the
+    // rows' leaders too.
+    static constexpr int kStemsMayCross = 1;
+    static constexpr int kOverLeaders = 2;
+    mutable int m_Leniency = 0;
     CKdObjectId m_DepthDim;
     CKdObjectIdArray m_AxisIds;
 
