@@ -482,6 +482,7 @@ void addArrow(const Database& db, std::vector<std::unique_ptr<Entity>>& out, con
     case ArrowKind::ArchTick: {
         const Point3 t = unit(d + n) * (size / 2.0);
         auto tick = std::make_unique<PolylineEntity>();
+        tick->reserve(2);
         tick->addVertex(tip - t);
         tick->addVertex(tip + t);
         if (arrowKindFromName(blockName) == ArrowKind::ArchTick)
@@ -493,6 +494,7 @@ void addArrow(const Database& db, std::vector<std::unique_ptr<Entity>>& out, con
     case ArrowKind::DotSmall: {
         const double r = arrowKindFromName(blockName) == ArrowKind::Dot ? size / 4.0 : size / 8.0;
         auto dot = std::make_unique<PolylineEntity>();
+        dot->reserve(2);
         dot->addVertex(tip - Point3{r / 2.0, 0, 0}, 1.0);
         dot->addVertex(tip + Point3{r / 2.0, 0, 0}, 1.0);
         dot->setClosed(true);

@@ -80,10 +80,10 @@ void SpatialIndex::place(ObjectId id, const Extents3& box)
     }
     if (m_levels.size() <= static_cast<size_t>(entry.level))
         m_levels.resize(entry.level + 1);
-    Cells& cells = m_levels[entry.level];
+    CellLists& cells = m_levels[entry.level];
     for (std::int64_t x = entry.cells.x0; x <= entry.cells.x1; ++x)
         for (std::int64_t y = entry.cells.y0; y <= entry.cells.y1; ++y)
-            cells[key(x, y)].push_back(id.handle());
+            cells.Add(key(x, y), id.handle());
     if (m_entries.size() <= id.handle())
         m_entries.resize(std::max<std::size_t>(id.handle() + 1, 2 * m_entries.size()));
     entry.present = true;
@@ -102,17 +102,10 @@ void SpatialIndex::remove(ObjectId id)
     if (id.handle() >= m_entries.size() || !m_entries[id.handle()].present)
         return;
     Entry& entry = m_entries[id.handle()];
-    Cells& cells = m_levels[entry.level];
+    CellLists& cells = m_levels[entry.level];
     for (std::int64_t x = entry.cells.x0; x <= entry.cells.x1; ++x)
-        for (std::int64_t y = entry.cells.y0; y <= entry.cells.y1; ++y) {
-            const auto cell = cells.find(key(x, y));
-            if (cell == cells.end())
-                continue;
-            std::vector<std::uint64_t>& handles = cell->second;
-            handles.erase(std::find(handles.begin(), handles.end(), id.handle()));
-            if (handles.empty())
-                cells.erase(cell);
-        }
+        for (std::int64_t y = entry.cells.y0; y <= entry.cells.y1; ++y)
+            cells.Remove(key(x, y), id.handle());
     entry.present = false;
     --m_count;
 }
@@ -124,40 +117,35 @@ std::uint64_t SpatialIndex::query(const Extents3& area, std::vector<ObjectId>& o
     const std::uint64_t stamp = ++m_queries;
     std::uint64_t examined = 0;
     const size_t first = out.size();
-    const auto read = [&](const std::vector<std::uint64_t>& handles) {
-        for (const std::uint64_t handle : handles) {
-            const Entry& entry = m_entries[handle];
-            if (entry.seen == stamp)
-                continue;
-            entry.seen = stamp;
-            ++examined;
-            if (meets(entry.box, area))
-                out.emplace_back(handle);
-        }
+    const auto read = [&](std::uint64_t handle) {
+        const Entry& entry = m_entries[handle];
+        if (entry.seen == stamp)
+            return;
+        entry.seen = stamp;
+        ++examined;
+        if (meets(entry.box, area))
+            out.emplace_back(handle);
     };
     for (size_t level = 0; level < m_levels.size(); ++level) {
-        const Cells& cells = m_levels[level];
-        if (cells.empty())
+        const CellLists& cells = m_levels[level];
+        if (cells.Occupied() == 0)
             continue;
         const CellRange r = cellsOf(area, static_cast<int>(level));
         // A wide area on a fine level: the level's occupied cells are fewer
         // than the cells the area covers.
         const double covered = (static_cast<double>(r.x1 - r.x0) + 1.0) * (static_cast<double>(r.y1 - r.y0) + 1.0);
-        if (covered > static_cast<double>(cells.size())) {
-            for (const auto& [k, handles] : cells) {
+        if (covered > static_cast<double>(cells.Occupied())) {
+            cells.ForEachCell([&](std::uint64_t k, std::uint64_t handle) {
                 const auto x = static_cast<std::int32_t>(k >> 32);
                 const auto y = static_cast<std::int32_t>(k & 0xffffffffu);
                 if (x >= r.x0 && x <= r.x1 && y >= r.y0 && y <= r.y1)
-                    read(handles);
-            }
+                    read(handle);
+            });
             continue;
         }
         for (std::int64_t x = r.x0; x <= r.x1; ++x)
-            for (std::int64_t y = r.y0; y <= r.y1; ++y) {
-                const auto cell = cells.find(key(x, y));
-                if (cell != cells.end())
-                    read(cell->second);
-            }
+            for (std::int64_t y = r.y0; y <= r.y1; ++y)
+                cells.ForEach(key(x, y), read);
     }
     std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end());
     return examined;

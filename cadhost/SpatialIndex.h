@@ -8,8 +8,9 @@
 #include "Geometry.h"
 #include "ObjectId.h"
 
+#include <CellLists.h>
+
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace cadhost {
@@ -41,7 +42,6 @@ private:
         bool present = false;
         mutable std::uint64_t seen = 0; // the query that last read it
     };
-    using Cells = std::unordered_map<std::uint64_t, std::vector<std::uint64_t>>;
 
     static int levelOf(const Extents3& box);
     static CellRange cellsOf(const Extents3& box, int level);
@@ -49,7 +49,7 @@ private:
 
     std::vector<Entry> m_entries; // by handle
     std::size_t m_count = 0;
-    std::vector<Cells> m_levels;
+    std::vector<CellLists> m_levels; // handles by cell, one table a level
     mutable std::uint64_t m_queries = 0;
 };
 

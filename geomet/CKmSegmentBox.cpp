@@ -6,10 +6,14 @@ bool CKmSegmentBox::Crosses(const CKmPoint3d& a, const CKmPoint3d& b, const CKmE
 {
     // Liang-Barsky clipping.
     constexpr double touch = 1e-6;
+    const CKmPoint3d lo = box.MinPoint(), hi = box.MaxPoint();
+    const double x0 = lo.x + touch, x1 = hi.x - touch, y0 = lo.y + touch, y1 = hi.y - touch;
+    // Wholly to one side of the shrunk box: clipping would find nothing.
+    if (std::max(a.x, b.x) < x0 || std::min(a.x, b.x) > x1 || std::max(a.y, b.y) < y0 || std::min(a.y, b.y) > y1)
+        return false;
     const double dx = b.x - a.x, dy = b.y - a.y;
     const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x - (box.MinPoint().x + touch), (box.MaxPoint().x - touch) - a.x,
-                         a.y - (box.MinPoint().y + touch), (box.MaxPoint().y - touch) - a.y};
+    const double q[4] = {a.x - x0, x1 - a.x, a.y - y0, y1 - a.y};
     double t0 = 0.0, t1 = 1.0;
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0.0) {

@@ -235,3 +235,37 @@ TEST(SpatialIndex, ObjectsOpenByTheirKind)
     EXPECT_EQ(db.open<BlockRecord>(db.layerZero()), nullptr);
     EXPECT_NE(db.open<BlockRecord>(block), nullptr);
 }
+
+// Entities crowded into the same few cells leave and come back in turns
+// (moved away and back, erased and restored, the first, middle and last of
+// a cell's entities alike), and thousands of cells fill the table: after
+// each turn the index answers as a scan.
+TEST(SpatialIndex, CrowdedCellsAnswerAsAScanWhileTheirEntitiesComeAndGo)
+{
+    Database db;
+    std::vector<ObjectId> crowd;
+    for (int i = 0; i < 24; ++i)
+        crowd.push_back(addLine(db, {0.1 * i, 0.2 * (i % 5), 0}, {0.1 * i + 1.0, 0.2 * (i % 5) + 0.5, 0}));
+    const Extents3 areas[] = {Extents3({0, 0, 0}, {1, 1, 0}), Extents3({1.5, 0.3, 0}, {2.2, 0.9, 0}),
+                              Extents3({-1e6, -1e6, 0}, {1e6, 1e6, 0}), Extents3({500, 500, 0}, {600, 600, 0})};
+    const auto same = [&](const char* when) {
+        for (const Extents3& area : areas)
+            EXPECT_EQ(db.entityIdsIn(db.modelSpaceId(), area), scanned(db, area)) << when;
+    };
+    same("as made");
+    for (int turn = 0; turn < 3; ++turn) {
+        for (int i = turn; i < 24; i += 3)
+            db.open<Entity>(crowd[i], true)->transformBy(Matrix3::translation({500.0, 500.0, 0}));
+        same("moved away");
+        for (int i = 23 - turn; i >= 0; i -= 4)
+            db.erase(crowd[i], !db.open<Entity>(crowd[i], true)->isErased());
+        same("erased or restored");
+        for (int i = turn; i < 24; i += 3)
+            db.open<Entity>(crowd[i], true)->transformBy(Matrix3::translation({-500.0, -500.0, 0}));
+        same("moved back");
+    }
+    for (int i = 0; i < 3000; ++i)
+        addLine(db, {9.0 * (i % 60) - 200.0, 9.0 * (i / 60) - 200.0, 0},
+                {9.0 * (i % 60) - 198.0, 9.0 * (i / 60) - 197.0, 0});
+    same("among thousands of cells");
+}

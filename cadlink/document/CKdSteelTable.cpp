@@ -29,28 +29,34 @@ CKdSteelTable::CKdSteelTable()
 
 void CKdSteelTable::InitiSteelValue()
 {
-    for (const CKrSteelTableData& r : kKrSteelTableRows)
-    {
-        CKdSteelTableData row;
-        row.m_iDiameter = r.iDiameter;
-        row.m_dOutDiam = r.dOutDiam;
-        row.m_dInnerDiam = r.dInnerDiam;
-        for (int i = 0; i < 3; ++i)
+    // The rows are fixed and every generator holds a table: made once, copied.
+    static const CArray<CKdSteelTableData, CKdSteelTableData&> rows = [] {
+        CArray<CKdSteelTableData, CKdSteelTableData&> made;
+        for (const CKrSteelTableData& r : kKrSteelTableRows)
         {
-            row.m_dIncrea90[i] = r.dIncrea90[i];
-            row.m_dIncrea135[i] = r.dIncrea135[i];
+            CKdSteelTableData row;
+            row.m_iDiameter = r.iDiameter;
+            row.m_dOutDiam = r.dOutDiam;
+            row.m_dInnerDiam = r.dInnerDiam;
+            for (int i = 0; i < 3; ++i)
+            {
+                row.m_dIncrea90[i] = r.dIncrea90[i];
+                row.m_dIncrea135[i] = r.dIncrea135[i];
+            }
+            row.m_dIncrea180 = r.dIncrea180;
+            row.m_dDecrea45 = r.dDecrea45;
+            row.m_dDecrea90 = r.dDecrea90Plain;
+            // The rebar library's selector picks the other bend-90 column: its
+            // "clear" value is this table's flag-set one and the reverse.
+            row.m_dDecrea90Flag = r.dDecrea90Clear;
+            row.m_dDecrea90Bar = r.dDecrea90Set;
+            row.m_dArea = r.dArea;
+            row.m_dDensity = r.dDensity;
+            made.Add(row);
         }
-        row.m_dIncrea180 = r.dIncrea180;
-        row.m_dDecrea45 = r.dDecrea45;
-        row.m_dDecrea90 = r.dDecrea90Plain;
-        // The rebar library's selector picks the other bend-90 column: its
-        // "clear" value is this table's flag-set one and the reverse.
-        row.m_dDecrea90Flag = r.dDecrea90Clear;
-        row.m_dDecrea90Bar = r.dDecrea90Set;
-        row.m_dArea = r.dArea;
-        row.m_dDensity = r.dDensity;
-        m_objData.Add(row);
-    }
+        return made;
+    }();
+    m_objData = rows;
 }
 
 const CKdSteelTableData* CKdSteelTable::Find(int d) const

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 using cadhost::ObjectId;
 using cadhost::Point3;
@@ -96,9 +97,11 @@ bool textsIn(const cadhost::Extents3& area, ObjectId self)
 
 // The boxes of the texts in the drawing, other than the chain's own, that
 // meet the chain's picture grown by `reach`; with `strokes`, the strokes of
-// the other dimensions there are added to them.
+// the other dimensions there are added to them. `picture`, when given, is the
+// extents of the chain's picture, which are then not measured again.
 std::vector<cadhost::Extents3> textsNear(const std::vector<ObjectId>& chain, double reach,
-                                         std::vector<CKdEntity::Segment>* strokes)
+                                         std::vector<CKdEntity::Segment>* strokes,
+                                         const cadhost::Extents3* picture = nullptr)
 {
     std::vector<cadhost::Extents3> out;
     cadhost::Database* db = CKdTable::GetWorkingDatabase();
@@ -111,10 +114,14 @@ std::vector<cadhost::Extents3> textsNear(const std::vector<ObjectId>& chain, dou
         if (!dim)
             continue;
         owner = dim->ownerId();
+        if (picture)
+            continue;
         const cadhost::Extents3 e = dim->geomExtents(*db);
         if (e.isValid())
             region.add(e);
     }
+    if (picture)
+        region = *picture;
     if (owner.isNull() || !region.isValid())
         return out;
     const cadhost::Extents3 near({region.minPoint().x - reach, region.minPoint().y - reach, 0.0},
@@ -323,6 +330,24 @@ void CKdContinueDim::StaggerTexts()
         for (const ObjectId id : m_ids)
             if (!id.isNull())
                 CKdEntity::GetDimStrokes(id, strokes);
+    // The chain's picture is its strokes and its texts: measured from them
+    // where they were read, not drawn out again.
+    std::optional<cadhost::Extents3> picture;
+    if (m_info.m_bStaggerClearOfStrokes || m_info.m_bStaggerPastExtensions)
+    {
+        picture.emplace();
+        for (const CKdEntity::Segment& stroke : strokes)
+        {
+            picture->add(stroke.a);
+            picture->add(stroke.b);
+        }
+        for (const ObjectId id : m_ids)
+        {
+            cadhost::Extents3 box;
+            if (!id.isNull() && CKdEntity::GetDimTextBox(id, box))
+                picture->add(box);
+        }
+    }
     std::vector<cadhost::Extents3> placed;
     if (m_info.m_bStaggerClearOfDrawing)
     {
@@ -331,7 +356,8 @@ void CKdContinueDim::StaggerTexts()
             if (!id.isNull())
                 height = std::max(height, CKdEntity::GetDimTextHeight(id));
         // As far as a text may move: two tiers out across the line, with room.
-        placed = textsNear(m_ids, 4.0 * (height + 0.5), m_info.m_bStaggerClearOfStrokes ? &strokes : nullptr);
+        placed = textsNear(m_ids, 4.0 * (height + 0.5), m_info.m_bStaggerClearOfStrokes ? &strokes : nullptr,
+                           picture ? &*picture : nullptr);
     }
     if (m_info.m_pStaggerKeepOut)
         for (const CKmExtents3d& box : *m_info.m_pStaggerKeepOut)
@@ -345,7 +371,7 @@ void CKdContinueDim::StaggerTexts()
         for (const ObjectId id : m_ids)
             if (!id.isNull())
                 height = std::max(height, CKdEntity::GetDimTextHeight(id));
-        textsNear(m_ids, 4.0 * (height + 0.5), &others);
+        textsNear(m_ids, 4.0 * (height + 0.5), &others, picture ? &*picture : nullptr);
     }
     for (const ObjectId id : m_ids)
         if (!id.isNull() &&

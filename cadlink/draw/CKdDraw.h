@@ -359,6 +359,9 @@ public:
     static int GetDimTextBox(const CKdObjectId& dim, CKmExtents3d& box);
     // The height a dimension's text is drawn at; 0 for no dimension.
     static double GetDimTextHeight(const CKdObjectId& dim);
+    // How far a dimension's extension lines reach past its dimension line;
+    // 0 for no dimension.
+    static double GetDimExtensionBeyond(const CKdObjectId& dim);
     // Moves a dimension's text across its line, flipped or up to `tiers` text
     // depths further out (then slid along the line by its length, up to
     // `slides` times either way), to the first place clear of `placed`, and

@@ -328,6 +328,11 @@ double CKdDraw::GetDimTextHeight(const CKdObjectId& dim)
     return CKdEntity::GetDimTextHeight(dim.ConvertTo());
 }
 
+double CKdDraw::GetDimExtensionBeyond(const CKdObjectId& dim)
+{
+    return CKdEntity::GetDimExtensionBeyond(dim.ConvertTo());
+}
+
 int CKdDraw::EditDimStaggerText(const CKdObjectId& dim, CKdEnum::DimMode mode, int tiers, int slides,
                                 std::vector<CKmExtents3d>& placed)
 {

@@ -340,6 +340,7 @@ int makePolyline(const CKmPoint3d* points, int count, bool closed, ObjectId* id,
     if (!points || count < 2)
         return 0;
     std::vector<Point3> hostPts;
+    hostPts.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         hostPts.push_back(host(points[i]));
     return CKdEntity::CreatePolyline(db(), hostPts, nullptr, closed, id, append);

@@ -111,6 +111,7 @@ int CKdEntity::CreateWidthLine(Database* db, Point3 start, Point3 end, double wi
                                const CKdEntAppend* append)
 {
     auto pl = std::make_unique<cadhost::PolylineEntity>();
+    pl->reserve(2);
     pl->addVertex(start);
     pl->addVertex(end);
     pl->setConstantWidth(width);
@@ -123,6 +124,7 @@ int CKdEntity::CreatePolyline(Database* db, const std::vector<Point3>& points, c
     if (points.size() < 2 || (bulges && bulges->size() != points.size()))
         return 0;
     auto pl = std::make_unique<cadhost::PolylineEntity>();
+    pl->reserve(static_cast<int>(points.size()));
     for (size_t i = 0; i < points.size(); ++i)
         pl->addVertex({points[i].x, points[i].y, 0.0}, bulges ? (*bulges)[i] : 0.0);
     pl->setClosed(closed);
@@ -143,6 +145,7 @@ int CKdEntity::CreateSolidCircle(Database* db, Point3 center, double radius, Obj
                                  const CKdEntAppend* append)
 {
     auto pl = std::make_unique<cadhost::PolylineEntity>();
+    pl->reserve(2);
     pl->addVertex({center.x - radius / 2.0, center.y, 0.0}, 1.0);
     pl->addVertex({center.x + radius / 2.0, center.y, 0.0}, 1.0);
     pl->setConstantWidth(radius);

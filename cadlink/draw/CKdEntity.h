@@ -188,6 +188,9 @@ public:
     static double GetDimTextFactor(ObjectId dim);
     // The height the dimension's text is drawn at (its DIMTXT times DIMSCALE).
     static double GetDimTextHeight(ObjectId dim);
+    // How far the extension lines reach past the dimension line (its DIMEXE
+    // times DIMSCALE).
+    static double GetDimExtensionBeyond(ObjectId dim);
     // The least gap between neighbouring dimension texts along their line, as a
     // fraction of their height: closer texts read as one number.
     static constexpr double kDimTextGap = 0.3;

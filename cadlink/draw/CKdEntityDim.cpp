@@ -60,6 +60,18 @@ const cadhost::Dimension* readDimension(ObjectId id)
     return id.isNull() ? nullptr : std::as_const(*workingDb()).open<cadhost::Dimension>(id);
 }
 
+// A length of the dimension's style, times its DIMSCALE (none for zero);
+// zero for no dimension.
+double scaledDimVar(ObjectId id, DimVar var)
+{
+    const auto* dim = readDimension(id);
+    if (!dim)
+        return 0.0;
+    const cadhost::Database& db = *workingDb();
+    const double scale = dim->dimVar(db, DimVar::DIMSCALE);
+    return dim->dimVar(db, var) * (scale > 0.0 ? scale : 1.0);
+}
+
 const cadhost::Dimension* readLinearDimension(ObjectId id)
 {
     const auto* dim = readDimension(id);
@@ -182,7 +194,7 @@ std::pair<double, double> MeasuredDirection(int mode, const Point3& x1, const Po
 
 bool CKdEntity::HasWidthFactorCode(const CString& text)
 {
-    return text.Left(5) == CString(L"{\\W0.");
+    return text.str().starts_with(L"{\\W0.");
 }
 
 void CKdEntity::GetAlignDimPoints(Point3 p1, Point3 p2, int mode, double offset, double distance, Point3& a,
@@ -610,15 +622,58 @@ int CKdEntity::StaggerDimTextPastExtensions(ObjectId id, int mode, int tiers, st
         return cadhost::Extents3({box.minPoint().x + dx, box.minPoint().y + dy, 0.0},
                                  {box.maxPoint().x + dx, box.maxPoint().y + dy, 0.0});
     };
+    // From the place on the far side at the text's distance outwards.
+    const double from = away * std::fabs(side) - side;
+    const int steps = static_cast<int>(std::ceil(tiers * (depth + 0.5) / (kStep * depth)));
+    // Every place tried, and the strip from the line out to it, lies within
+    // these moves across and slides along: what lies farther off meets none,
+    // so each place reads only what lies near (a margin over the gap).
+    const double last = from + away * steps * kStep * depth;
+    const double moveLo = std::min({0.0, -2.0 * side, -side, from, last});
+    const double moveHi = std::max({0.0, -2.0 * side, -side, from, last});
+    const double margin = 1.0 + gap;
+    double reachLo[2] = {box.minPoint().x, box.minPoint().y};
+    double reachHi[2] = {box.maxPoint().x, box.maxPoint().y};
+    for (const double move : {moveLo, moveHi})
+        for (const double slide : {-stride, stride})
+        {
+            const double dx = move * nx + slide * ny, dy = move * ny - slide * nx;
+            reachLo[0] = std::min(reachLo[0], box.minPoint().x + dx);
+            reachLo[1] = std::min(reachLo[1], box.minPoint().y + dy);
+            reachHi[0] = std::max(reachHi[0], box.maxPoint().x + dx);
+            reachHi[1] = std::max(reachHi[1], box.maxPoint().y + dy);
+        }
+    const double loX = reachLo[0] - margin, loY = reachLo[1] - margin;
+    const double hiX = reachHi[0] + margin, hiY = reachHi[1] + margin;
+    std::vector<cadhost::Extents3> placedNear;
+    placedNear.reserve(placed.size());
+    for (const cadhost::Extents3& other : placed)
+        if (other.minPoint().x <= hiX && other.maxPoint().x >= loX && other.minPoint().y <= hiY &&
+            other.maxPoint().y >= loY)
+            placedNear.push_back(other);
+    const auto segmentInReach = [&](const Segment& s)
+    {
+        return (s.a.x <= hiX || s.b.x <= hiX) && (s.a.x >= loX || s.b.x >= loX) && (s.a.y <= hiY || s.b.y <= hiY) &&
+               (s.a.y >= loY || s.b.y >= loY);
+    };
+    std::vector<Segment> strokesNear, othersNear;
+    strokesNear.reserve(strokes.size());
+    othersNear.reserve(others.size());
+    for (const Segment& stroke : strokes)
+        if (segmentInReach(stroke))
+            strokesNear.push_back(stroke);
+    for (const Segment& other : others)
+        if (segmentInReach(other))
+            othersNear.push_back(other);
     const auto isFree = [&](const cadhost::Extents3& candidate, double ex, double ey)
     {
-        for (const cadhost::Extents3& other : placed)
+        for (const cadhost::Extents3& other : placedNear)
             if (candidate.minPoint().x - ex < other.maxPoint().x - kTouch &&
                 other.minPoint().x < candidate.maxPoint().x + ex - kTouch &&
                 candidate.minPoint().y - ey < other.maxPoint().y - kTouch &&
                 other.minPoint().y < candidate.maxPoint().y + ey - kTouch)
                 return false;
-        for (const Segment& stroke : strokes)
+        for (const Segment& stroke : strokesNear)
             if (SegmentCrossesBox(stroke, candidate))
                 return false;
         // The strip from the dimension line out to the place.
@@ -627,7 +682,7 @@ int CKdEntity::StaggerDimTextPastExtensions(ObjectId id, int mode, int tiers, st
         cadhost::Extents3 strip({candidate.minPoint().x - out * nx, candidate.minPoint().y - out * ny, 0.0},
                                 {candidate.maxPoint().x - out * nx, candidate.maxPoint().y - out * ny, 0.0});
         strip.add(candidate);
-        for (const Segment& other : others)
+        for (const Segment& other : othersNear)
         {
             if (SegmentCrossesBox(other, candidate))
                 return false;
@@ -651,9 +706,6 @@ int CKdEntity::StaggerDimTextPastExtensions(ObjectId id, int mode, int tiers, st
     for (const double move : {0.0, -2.0 * side})
         if (isFree(shifted(move * nx, move * ny), gx, gy))
             return take(move, 0.0);
-    // From the place on the far side at the text's distance outwards.
-    const double from = away * std::fabs(side) - side;
-    const int steps = static_cast<int>(std::ceil(tiers * (depth + 0.5) / (kStep * depth)));
     for (const double slide : {0.0, stride, -stride})
         for (int k = 0; k <= steps; ++k)
         {
@@ -713,12 +765,12 @@ double CKdEntity::GetDimTextFactor(ObjectId id)
 
 double CKdEntity::GetDimTextHeight(ObjectId id)
 {
-    const auto* dim = readDimension(id);
-    if (!dim)
-        return 0.0;
-    const cadhost::Database& db = *workingDb();
-    const double scale = dim->dimVar(db, DimVar::DIMSCALE);
-    return dim->dimVar(db, DimVar::DIMTXT) * (scale > 0.0 ? scale : 1.0);
+    return scaledDimVar(id, DimVar::DIMTXT);
+}
+
+double CKdEntity::GetDimExtensionBeyond(ObjectId id)
+{
+    return scaledDimVar(id, DimVar::DIMEXE);
 }
 
 double CKdEntity::GetDimTextWidth(ObjectId id, double factor)

@@ -46,6 +46,7 @@ cadhost::Matrix3 CKdParamConvert::ToAcGeMatrix3d(const CKmMatrix3d& m)
 void CKdParamConvert::ToAcGePointArray(const CArray<CKmPoint3d, CKmPoint3d&>& from, std::vector<cadhost::Point3>& to)
 {
     to.clear();
+    to.reserve(static_cast<std::size_t>(from.GetSize()));
     for (int i = 0; i < from.GetSize(); ++i)
         to.push_back(ToAcGePoint3d(from[i]));
 }
@@ -62,6 +63,7 @@ void CKdParamConvert::ToCKmPointArray(const std::vector<cadhost::Point3>& from, 
 void CKdParamConvert::ToAcGeDoubleArray(const CArray<double, double>& from, std::vector<double>& to)
 {
     to.clear();
+    to.reserve(static_cast<std::size_t>(from.GetSize()));
     for (int i = 0; i < from.GetSize(); ++i)
         to.push_back(from[i]);
 }
@@ -70,6 +72,7 @@ void CKdParamConvert::ToAcDbObjectIdArray(const CArray<CKdObjectId, CKdObjectId>
                                           std::vector<cadhost::ObjectId>& to)
 {
     to.clear();
+    to.reserve(static_cast<std::size_t>(from.GetSize()));
     for (int i = 0; i < from.GetSize(); ++i)
         to.push_back(from[i].ConvertTo());
 }

@@ -39,13 +39,8 @@ void KxBoxGrid::Take(int item)
     if (span.everywhere)
         m_everywhere.erase(std::find(m_everywhere.begin(), m_everywhere.end(), item));
     for (std::int64_t x = span.x0; x <= span.x1; ++x)
-        for (std::int64_t y = span.y0; y <= span.y1; ++y) {
-            const auto cell = m_cells.find(Key(x, y));
-            std::vector<int>& items = cell->second;
-            items.erase(std::find(items.begin(), items.end(), item));
-            if (items.empty())
-                m_cells.erase(cell);
-        }
+        for (std::int64_t y = span.y0; y <= span.y1; ++y)
+            m_cells.Remove(Key(x, y), static_cast<std::uint64_t>(item));
     span = Span();
 }
 
@@ -74,7 +69,7 @@ void KxBoxGrid::Put(int item, double x0, double y0, double x1, double y1)
     }
     for (std::int64_t x = span.x0; x <= span.x1; ++x)
         for (std::int64_t y = span.y0; y <= span.y1; ++y)
-            m_cells[Key(x, y)].push_back(item);
+            m_cells.Add(Key(x, y), static_cast<std::uint64_t>(item));
     m_items[item] = span;
 }
 
@@ -101,33 +96,32 @@ void KxBoxGrid::Near(double x0, double y0, double x1, double y1, std::vector<int
         std::fill(m_seen.begin(), m_seen.end(), 0);
         m_question = 1;
     }
-    const auto read = [&](const std::vector<int>& items) {
-        for (const int item : items) {
-            if (m_seen[item] == m_question)
-                continue;
-            m_seen[item] = m_question;
-            ++m_examined;
-            out.push_back(item);
-        }
+    const auto read = [&](std::uint64_t entry) {
+        const auto item = static_cast<int>(entry);
+        if (m_seen[item] == m_question)
+            return;
+        m_seen[item] = m_question;
+        ++m_examined;
+        out.push_back(item);
     };
-    read(m_everywhere);
+    for (const int item : m_everywhere)
+        read(static_cast<std::uint64_t>(item));
     const double pad = 1e-9 * (1.0 + std::max({std::fabs(x0), std::fabs(y0), std::fabs(x1), std::fabs(y1)}));
     const std::int64_t cx0 = CellOf(std::min(x0, x1) - pad), cy0 = CellOf(std::min(y0, y1) - pad);
     const std::int64_t cx1 = CellOf(std::max(x0, x1) + pad), cy1 = CellOf(std::max(y0, y1) + pad);
     // A wide box: the occupied cells are fewer than the cells it covers.
     const double covered = (static_cast<double>(cx1 - cx0) + 1.0) * (static_cast<double>(cy1 - cy0) + 1.0);
-    if (!(covered <= static_cast<double>(m_cells.size()))) {
-        for (const auto& [key, items] : m_cells) {
+    if (!(covered <= static_cast<double>(m_cells.Occupied()))) {
+        m_cells.ForEachCell([&](std::uint64_t key, std::uint64_t item) {
             const auto x = static_cast<std::int32_t>(key >> 32);
             const auto y = static_cast<std::int32_t>(key & 0xffffffffu);
             if (x >= cx0 && x <= cx1 && y >= cy0 && y <= cy1)
-                read(items);
-        }
+                read(item);
+        });
     } else {
         for (std::int64_t x = cx0; x <= cx1; ++x)
             for (std::int64_t y = cy0; y <= cy1; ++y)
-                if (const auto cell = m_cells.find(Key(x, y)); cell != m_cells.end())
-                    read(cell->second);
+                m_cells.ForEach(Key(x, y), read);
     }
     std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end());
 }

@@ -6,8 +6,9 @@
 // numbered from 0 by the caller.
 #include "KxPlotBuild.h"
 
+#include <CellLists.h>
+
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -40,7 +41,7 @@ private:
     void Take(int item);
 
     double m_cell = 1.0;
-    std::unordered_map<std::uint64_t, std::vector<int>> m_cells;
+    CellLists m_cells; // items by cell
     std::vector<int> m_everywhere;
     std::vector<Span> m_items;
     mutable std::vector<std::uint32_t> m_seen; // the question that last read an item

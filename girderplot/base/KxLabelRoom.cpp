@@ -3,6 +3,7 @@
 #include "CKmExtents3d.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <cstdlib>
@@ -267,8 +268,17 @@ bool KxLabelRoom::Bind() const
     return true;
 }
 
+void KxLabelRoom::Changed()
+{
+    // Stamps are unique in the process: a copy keeps its room's stamp, no
+    // other state of any room has it.
+    static std::atomic<std::uint64_t> last{0};
+    m_Stamp = ++last;
+}
+
 void KxLabelRoom::Clear()
 {
+    Changed();
     m_Placed.clear();
     m_Bounds.clear();
     m_Unplaced.clear();
@@ -320,6 +330,7 @@ bool KxLabelRoom::AnyWithin(const CKmPoint3d& centre, double hx, double hy, bool
 
 void KxLabelRoom::Replaced(int i)
 {
+    Changed();
     if (static_cast<size_t>(i) < m_Bounds.size())
         m_Bounds[i] = BoundOf(m_Placed[i].rect);
     if (m_Grid && i < m_Indexed)
@@ -328,6 +339,7 @@ void KxLabelRoom::Replaced(int i)
 
 void KxLabelRoom::AddFixed(const KxTextRect& rect, const CKdObjectId& id)
 {
+    Changed();
     m_Placed.push_back(Placed{id, rect, Reach()});
 }
 
@@ -426,6 +438,7 @@ void KxLabelRoom::Moved(const CKdObjectId& id, const CKmVector3d& offset)
 KxLabelRoom KxLabelRoom::Around(const CKmExtents3d& area, double gap) const
 {
     KxLabelRoom near;
+    near.Changed();
     near.m_Page = m_Page;
     if (area.ExtentsNull())
         return near;
@@ -495,6 +508,7 @@ CKmVector3d KxLabelRoom::Place(const CKdDraw& draw, const CKdObjectId& text, dou
             label.rect.centre = label.rect.centre + offset;
         } else {
             // The new label stays; each label it meets steps aside on its own bar.
+            Changed();
             m_Placed.push_back(label);
             for (int i : met) {
                 CKmVector3d away;
@@ -507,6 +521,7 @@ CKmVector3d KxLabelRoom::Place(const CKdDraw& draw, const CKdObjectId& text, dou
             return none;
         }
     }
+    Changed();
     m_Placed.push_back(label);
     return offset;
 }
@@ -666,11 +681,20 @@ const std::vector<std::pair<int, int>>& OrderedStepsOff(int steps, int own)
                     places.emplace_back(i, j);
             }
         }
-        const auto key = [own](const std::pair<int, int>& p) {
+        // One number per place in the order of (distance, |along|, other
+        // side, back); no two places share one, so the order is whole.
+        const auto key = [own, steps](const std::pair<int, int>& p) {
             const auto [i, j] = p;
-            return std::tuple(i * i + j * j, std::abs(j), i * own < 0, j < 0);
+            return ((static_cast<std::int64_t>(i * i + j * j) * (2 * steps + 1) + std::abs(j)) * 2 +
+                    (i * own < 0 ? 1 : 0)) * 2 + (j < 0 ? 1 : 0);
         };
-        std::sort(places.begin(), places.end(), [&](const auto& p, const auto& q) { return key(p) < key(q); });
+        std::vector<std::pair<std::int64_t, std::pair<int, int>>> keyed;
+        keyed.reserve(places.size());
+        for (const auto& p : places)
+            keyed.emplace_back(key(p), p);
+        std::sort(keyed.begin(), keyed.end(), [](const auto& p, const auto& q) { return p.first < q.first; });
+        for (size_t k = 0; k < keyed.size(); ++k)
+            places[k] = keyed[k].second;
     }
     return places;
 }
@@ -780,6 +804,7 @@ void KxLabelRoom::ForgetReported()
 
 void KxLabelRoom::SetPage(const CKmExtents3d& area)
 {
+    Changed();
     m_Page = area;
 }
 
@@ -792,6 +817,7 @@ void KxLabelRoom::AddLine(const CKmPoint3d& a, const CKmPoint3d& b)
     if (length > 0.0)
         line.rect.along = CKmVector3d(ab.x / length, ab.y / length, 0.0);
     line.rect.halfLength = length / 2.0;
+    Changed();
     m_Placed.push_back(line);
 }
 
@@ -807,6 +833,7 @@ void KxLabelRoom::AddCircle(const KxCircle& circle, const CKdObjectId& id)
     round.rect.centre = circle.centre;
     round.rect.halfLength = circle.radius;
     round.rect.halfHeight = circle.radius;
+    Changed();
     m_Placed.push_back(round);
 }
 
@@ -907,6 +934,99 @@ int KxLabelRoom::FirstFree(const std::vector<KxRoomTest>& tests, const std::vect
 int KxLabelRoom::FirstFree(const std::vector<KxRoomTest>& tests, const std::vector<KxCircle>& candidates)
 {
     return FirstFreeIn(tests, candidates);
+}
+
+KxLabelRoom::Probe KxLabelRoom::ProbeFor(const KxTextRect& shape, double gap, const CKdObjectId& skip) const
+{
+    Probe probe;
+    probe.m_Room = this;
+    probe.m_Stamp = m_Stamp;
+    probe.m_Shape = shape;
+    probe.m_Gap = gap;
+    probe.m_Skip = skip;
+    // A room that reads its grid is asked as it is.
+    probe.m_Whole = Count() >= kGridFrom;
+    if (probe.m_Whole)
+        return probe;
+    const Vicinity near = VicinityOf(shape, gap);
+    probe.m_Usable = near.usable;
+    const CKmVector3d& a = shape.along;
+    for (int i = 0; i < Count(); ++i) {
+        const Placed& p = m_Placed[i];
+        if (!skip.IsNull() && p.id == skip)
+            continue;
+        Probe::Near n;
+        n.index = i;
+        // Beyond's sums in its order; the vicinity's half extents are the
+        // same at every place.
+        const Bound b = BoundOf(p.rect);
+        n.x = b.x;
+        n.y = b.y;
+        n.reachX = near.x + b.xAlong + b.xAcross;
+        n.reachY = near.y + b.yAlong + b.yAcross;
+        n.unit = b.unit;
+        n.round = p.kind == Kind::Round;
+        // Touches: the tolerance of KxTextRectsOverlap by kind, its axes in
+        // its order, the shape's half extent and the placed one's stretch on each.
+        n.tolerance = p.kind == Kind::Line ? -std::max(gap, kTouch) : -gap;
+        const CKmVector3d& pb = p.rect.along;
+        const double axes[4][2] = {{-pb.y, pb.x}, {pb.x, pb.y}, {a.x, a.y}, {-a.y, a.x}};
+        for (int k = 0; k < 4; ++k) {
+            n.axis[k][0] = axes[k][0];
+            n.axis[k][1] = axes[k][1];
+            n.shapeExtent[k] = shape.halfLength * std::fabs(a.x * axes[k][0] + a.y * axes[k][1]) +
+                               shape.halfHeight * std::fabs(-a.y * axes[k][0] + a.x * axes[k][1]);
+            Project(p.rect, axes[k][0], axes[k][1], n.lo[k], n.hi[k]);
+        }
+        probe.m_Near.push_back(n);
+    }
+    return probe;
+}
+
+bool KxLabelRoom::Probe::IsFree(const CKmPoint3d& centre) const
+{
+    KxTextRect rect = m_Shape;
+    rect.centre = centre;
+    // A room changed since the probe was made is asked itself.
+    if (m_Whole || m_Room->m_Stamp != m_Stamp)
+        return m_Room->IsFreeBut(rect, m_Gap, m_Skip);
+    if (!m_Room->m_Page.ExtentsNull() && !m_Room->OnPage(Bounds(rect)))
+        return false;
+    const auto meets = [&](const Near& n) {
+        if (m_Usable && n.unit && (std::fabs(centre.x - n.x) > n.reachX || std::fabs(centre.y - n.y) > n.reachY))
+            return false;
+        if (n.round)
+            return Touches(rect, m_Room->m_Placed[n.index], m_Gap);
+        for (int k = 0; k < 4; ++k) {
+            const double c = centre.x * n.axis[k][0] + centre.y * n.axis[k][1];
+            if (std::min(c + n.shapeExtent[k], n.hi[k]) - std::max(c - n.shapeExtent[k], n.lo[k]) <= n.tolerance)
+                return false;
+        }
+        return true;
+    };
+    if (m_Last < m_Near.size() && meets(m_Near[m_Last]))
+        return false;
+    for (size_t i = 0; i < m_Near.size(); ++i) {
+        if (i != m_Last && meets(m_Near[i])) {
+            m_Last = i;
+            return false;
+        }
+    }
+    return true;
+}
+
+std::vector<KxLabelRoom::Probe> KxLabelRoom::ProbesFor(const std::vector<KxRoomTest>& tests, const KxTextRect& shape)
+{
+    std::vector<Probe> probes;
+    probes.reserve(tests.size());
+    for (const KxRoomTest& t : tests)
+        probes.push_back(t.room->ProbeFor(shape, t.gap, t.skip));
+    return probes;
+}
+
+bool KxLabelRoom::IsFreeIn(const std::vector<Probe>& probes, const CKmPoint3d& centre)
+{
+    return std::all_of(probes.begin(), probes.end(), [&](const Probe& p) { return p.IsFree(centre); });
 }
 
 KxSeat KxLabelRoom::Seat(const CString& name, const std::vector<std::vector<KxTextRect>>& candidates, double gap)

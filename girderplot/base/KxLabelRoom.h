@@ -198,6 +198,51 @@ public:
     // leaving out its skipped label; -1 for none.
     static int FirstFree(const std::vector<KxRoomTest>& tests, const std::vector<KxTextRect>& candidates);
     static int FirstFree(const std::vector<KxRoomTest>& tests, const std::vector<KxCircle>& candidates);
+
+    // IsFreeBut for one shape (its baseline, length and height) tried at many
+    // places: what the places share is reckoned once, so that each place
+    // costs a few products per shape near it; the answers are IsFreeBut's to
+    // the bit. The room outlives it; once the room changes the probe asks it.
+    class Probe
+    {
+    public:
+        // True when `shape` moved to `centre` keeps `gap` from all but the
+        // skipped label and lies on the page.
+        bool IsFree(const CKmPoint3d& centre) const;
+
+    private:
+        friend class KxLabelRoom;
+        // A placed shape as the probe tests it: its upright reach from the
+        // shape's centre, past which it is left out, and its stretch on each
+        // axis of the two boxes' test (a circle: its place in the room).
+        struct Near
+        {
+            int index = 0;
+            double x = 0.0, y = 0.0;       // its centre
+            double reachX = 0.0, reachY = 0.0;
+            bool unit = true;              // false: never left out
+            bool round = false;
+            double tolerance = 0.0;
+            double axis[4][2] = {};
+            double shapeExtent[4] = {};
+            double lo[4] = {}, hi[4] = {};
+        };
+        const KxLabelRoom* m_Room = nullptr;
+        std::uint64_t m_Stamp = 0; // the room's state the probe was made of
+        KxTextRect m_Shape;
+        double m_Gap = 0.0;
+        CKdObjectId m_Skip;
+        bool m_Usable = true;  // the shape's baseline a unit vector
+        bool m_Whole = false;  // a room too big to read whole: asked as it is
+        std::vector<Near> m_Near;
+        mutable size_t m_Last = 0; // the shape that met the last place: asked first
+    };
+    Probe ProbeFor(const KxTextRect& shape, double gap, const CKdObjectId& skip = CKdObjectId()) const;
+    // The probes of every room of `tests` for `shape`.
+    static std::vector<Probe> ProbesFor(const std::vector<KxRoomTest>& tests, const KxTextRect& shape);
+    // True when every probe finds `centre` free.
+    static bool IsFreeIn(const std::vector<Probe>& probes, const CKmPoint3d& centre);
+
     // Seats the drawn text `text` among the drafter's moves of where it
     // stands and moves it there. The seat; a text without extents stays,
     // reported.
@@ -359,8 +404,11 @@ private:
     bool AnyWithin(const CKmPoint3d& centre, double hx, double hy, bool usable, Visit visit) const;
     // A placed shape's box changed: the grid follows.
     void Replaced(int i);
+    // The room's shapes or page changed: a new stamp.
+    void Changed();
 
     std::vector<Placed> m_Placed;
+    std::uint64_t m_Stamp = 0; // this state of the room (Changed); 0: empty, as made
     // The bounds of the first placed shapes (Bind, Replaced).
     mutable std::vector<Bound> m_Bounds;
     // The grid of the first m_Indexed placed shapes, made at the first

@@ -72,6 +72,7 @@ bool CKxDrawSteelCast::DrawWorking(const CKmPoint3d& origin)
         return true;
 
     LoadFrame(page(1));
+    m_dPageLeft = page(1).x + SX;
     const CKxTrigidContour& rigid = m_Contour.m_TrigidContour[m_TrigidIndex];
     m_FacadeSpacing = 40.0 + rigid.m_BeamDepth.m_dMidHeigh + 30.0;
     const CKmPoint3d P2 = MainViewPoint(page(1));

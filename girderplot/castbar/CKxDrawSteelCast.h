@@ -84,6 +84,9 @@ public:
 
     // Vertical distance between A-A and B-B: 40 + mid-span depth + 30.
     double m_FacadeSpacing = 0.0;
+    // The left edge of the elevations' page's drawing area (none before the
+    // sheet places its pages).
+    double m_dPageLeft = -1e300;
     // A-A: rabbet foot, rabbet corner, rabbet top, joint top, joint bottom,
     // end bottom, rabbet foot again.
     CKmPointArray m_OuterFacadePoints;

@@ -4,6 +4,7 @@
 
 #include "CKxBoxSectionMarkSet.h"
 #include "KxChainParts.h"
+#include "KxDimRows.h"
 #include "KxLabelRoom.h"
 #include "KxPlotConstants.h"
 #include "SegmentBarDraw.h"
@@ -89,13 +90,29 @@ CKdObjectIdArray ChainIds(const CKdDraw& draw, const CKmPointArray& points, doub
 
 // The vertical dimension a-b over `chain` (drawn as `ids`), printing what the
 // chain's parts add up to, its text clear of theirs.
-void Overall(const CKdDraw& draw, const CKmPoint3d& a, const CKmPoint3d& b, double gap, double distance,
-             const CKmPointArray& chain, const CKdObjectIdArray& ids)
+CKdObjectIdArray Overall(const CKdDraw& draw, const CKmPoint3d& a, const CKmPoint3d& b, double gap, double distance,
+                         const CKmPointArray& chain, const CKdObjectIdArray& ids)
 {
-    CKdObjectId id;
+    CKdObjectIdArray id;
+    id.Add(CKdObjectId());
     draw.CreateEntAlignDimension(a, b, CKdEnum::DimVertical, gap, distance,
-                                 KxChainWholeText(draw, chain, CKdEnum::DimVertical), &id);
-    KxKeepClearOfChain(id, ids, CKdEnum::DimVertical);
+                                 KxChainWholeText(draw, chain, CKdEnum::DimVertical), &id[0]);
+    KxKeepClearOfChain(id[0], ids, CKdEnum::DimVertical);
+    return id;
+}
+
+// The column left of a view, its chain then the overall over it (`gap` as
+// the chain's): a chain text too long for its run steps out past its
+// neighbours' extension lines, and the overall moves out past it where it
+// must, no further than `edge` (the page's drawing area).
+void LeftColumn(const CKdDraw& draw, const CKmPoint3d& a, const CKmPoint3d& b, double gap, const CKmPointArray& chain,
+                double edge)
+{
+    KxDimRows rows(draw, CKdEnum::DimVertical, a.x + gap, -1.0);
+    rows.KeepWithin(edge);
+    const CKdObjectIdArray ids = ChainIds(draw, chain, gap, -4.0);
+    rows.Add(ids);
+    rows.Add(Overall(draw, a, b, gap, -9.0, chain, ids));
 }
 } // namespace
 
@@ -145,9 +162,8 @@ bool CKxDrawSteelCast::DimOuterSectFacade()
     for (int i = 0; i < m_OuterLongPoints.GetSize(); ++i)
         levels.Add(m_OuterLongPoints[i]);
     // Bar levels print the decimals their parts need, so that they add up to the depth.
-    const CKdObjectIdArray leftIds = ChainIds(*this, levels, -14.0, -4.0);
+    LeftColumn(*this, a[5], At(a[5].x, a[2].y), -14.0, levels, m_dPageLeft);
     const CKdObjectIdArray rightIds = ChainIds(*this, levels, right, 4.0);
-    Overall(*this, a[5], At(a[5].x, a[2].y), -14.0, -9.0, levels, leftIds);
     Overall(*this, a[5], At(a[5].x, a[2].y), right, 9.0, levels, rightIds);
 
     // Labels past the joint; a bar that ends short of its label's column
@@ -284,12 +300,11 @@ bool CKxDrawSteelCast::DimInnerSectFacade(const CKmPoint3d& ref)
     const CKmPointArray levelsLeft = Column(b[11].x, {b[11].y, y4, y3, FacadeTopLevel(b[0].y), FacadeTopLevel(b[2].y), b[2].y});
     const CKmPointArray levelsTop = Column(b[0].x, {b[3].y, yT, y2, b[4].y});
     const CKmPointArray levelsBottom = Column(b[11].x, {b[11].y, y4, y3, b[9].y});
-    const CKdObjectIdArray leftIds = ChainIds(*this, levelsLeft, -14.0, -4.0);
+    LeftColumn(*this, b[11], At(b[11].x, b[2].y), -14.0, levelsLeft, m_dPageLeft);
     const CKdObjectIdArray topIds = ChainIds(*this, levelsTop, right, 4.0);
     const CKdObjectIdArray bottomIds = ChainIds(*this, levelsBottom, right, 4.0);
     Overall(*this, At(b[0].x, b[3].y), At(b[0].x, b[4].y), right, 9.0, levelsTop, topIds);
     Overall(*this, At(b[0].x, b[10].y), At(b[0].x, b[9].y), right, 9.0, levelsBottom, bottomIds);
-    Overall(*this, b[11], At(b[11].x, b[2].y), -14.0, -9.0, levelsLeft, leftIds);
     Single(*this, b[11], At(b[11].x, b[2].y), right, 13.0);
 
     FacadeLabel(At(b[3].x + 1.5 * v.ll, yT), true, Set::SlotTopTop, b[3].x + 2.0 * v.lap);

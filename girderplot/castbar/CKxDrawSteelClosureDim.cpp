@@ -4,6 +4,7 @@
 
 #include "CKxBoxSectionMarkSet.h"
 #include "KxChainParts.h"
+#include "KxDimRows.h"
 #include "KxPlotConstants.h"
 #include "SegmentBarDraw.h"
 
@@ -75,15 +76,26 @@ bool CKxDrawSteelClosure::DimFacadeOuter()
     DimTopChain(p, 9.0, 4.0);
     // Depths print the decimals their bar chains add up to and keep their
     // texts clear of a chain text stepped across its line.
+    // The depth stands clear of the chain's texts and extension-line ends;
+    // right of the view it reaches no further out than its own place (the
+    // views beside are drawn later).
     auto depthOverChain = [&](double x, const CKmPointArray& bars, double sign) {
-        const CKdObjectId overall = DepthDim(CKmPoint3d(x, top, 0.0), CKmPoint3d(x, bottom, 0.0), 8.0 * sign);
-        if (bars.GetSize() == 0)
-            return;
-        CKmPointArray chain = bars;
-        chain[0].x = x;
+        KxDimRows rows(*this, CKdEnum::DimVertical, x, sign);
         CKdObjectIdArray ids;
-        KxChainDimension(*this, chain, CKdEnum::DimVertical, 0.0, 4.0 * sign, CKdContinueDimInfo(), -1.0, &ids);
-        KxKeepClearOfChain(overall, ids, CKdEnum::DimVertical);
+        if (bars.GetSize() > 0) {
+            CKmPointArray chain = bars;
+            chain[0].x = x;
+            KxChainDimension(*this, chain, CKdEnum::DimVertical, 0.0, 4.0 * sign, CKdContinueDimInfo(), -1.0, &ids);
+        }
+        if (sign > 0.0)
+            rows.KeepWithin(x + 4.0);
+        rows.Add(ids);
+        CKdObjectIdArray overall;
+        overall.Add(DepthDim(CKmPoint3d(x, top, 0.0), CKmPoint3d(x, bottom, 0.0), 8.0 * sign));
+        KxKeepClearOfChain(overall[0], ids, CKdEnum::DimVertical);
+        if (sign > 0.0)
+            rows.KeepWithin(x + 8.0 + rows.Overshoot());
+        rows.Add(overall);
     };
     depthOverChain(xl - 5.0 - r, m_FacadeBarPoints3, -1.0);
     depthOverChain(xr + 5.0, m_FacadeBarPoints4, 1.0);
@@ -144,24 +156,42 @@ bool CKxDrawSteelClosure::DimFacadeInner()
     const double ybb = LayerBottomBottom(q);
     DimTopChain(q, 10.0, 5.0);
 
+    // Three rows: the bar chains, the slabs, the depth, each clear of the
+    // texts and extension-line ends of the rows inside it; right of the view
+    // no further out than the depth's place (the views beside are drawn
+    // later), the slabs' no further than half-way to it.
     auto side = [&](double x, double sign, double slabBottom, double ybt) {
-        DepthDim(CKmPoint3d(x, top, 0.0), CKmPoint3d(x, bottom, 0.0), 15.0 * sign);
+        KxDimRows rows(*this, CKdEnum::DimVertical, x, sign);
         const CKmPointArray topChain = Column(x, {top, ytt, ytb, top - tt});
         const CKmPointArray bottomChain = Column(x, {bottom, ybb, ybt, bottom + slabBottom});
-        // Each slab's thickness keeps its text clear of its chain's texts.
         const CKmPointArray* chains[] = {&topChain, &bottomChain};
-        CKdObjectId thickness[2];
+        CKdObjectIdArray ids[2], all;
+        for (int i = 0; i < 2; ++i) {
+            KxChainDimension(*this, *chains[i], CKdEnum::DimVertical, 0.0, 5.0 * sign, CKdContinueDimInfo(), -1.0,
+                             &ids[i]);
+            all.Append(ids[i]);
+        }
+        if (sign > 0.0)
+            rows.KeepWithin(x + 5.0);
+        rows.Add(all);
+        const double over = rows.Overshoot();
+        // Each slab's thickness keeps its text clear of its chain's texts.
+        CKdObjectIdArray thickness;
         for (int i = 0; i < 2; ++i) {
             const CKmPointArray& chain = *chains[i];
+            thickness.Add(CKdObjectId());
             CreateEntAlignDimension(chain[0], chain[chain.GetSize() - 1], CKdEnum::DimVertical, 0.0, 10.0 * sign,
                                     KxChainWholeText(*this, chain, CKdEnum::DimVertical), &thickness[i]);
+            KxKeepClearOfChain(thickness[i], ids[i], CKdEnum::DimVertical);
         }
-        for (int i = 0; i < 2; ++i) {
-            CKdObjectIdArray ids;
-            KxChainDimension(*this, *chains[i], CKdEnum::DimVertical, 0.0, 5.0 * sign, CKdContinueDimInfo(), -1.0,
-                             &ids);
-            KxKeepClearOfChain(thickness[i], ids, CKdEnum::DimVertical);
-        }
+        if (sign > 0.0)
+            rows.KeepWithin(x + 12.5 + over);
+        rows.Add(thickness);
+        CKdObjectIdArray depth;
+        depth.Add(DepthDim(CKmPoint3d(x, top, 0.0), CKmPoint3d(x, bottom, 0.0), 15.0 * sign));
+        if (sign > 0.0)
+            rows.KeepWithin(x + 15.0 + over);
+        rows.Add(depth);
     };
     side(xl - 5.0 - r, -1.0, tb, LayerBottomTop(q, xl));
     side(xr + 5.0, 1.0, tm, LayerBottomTop(q, xr));

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -118,22 +119,24 @@ void CKxDrawSteelSection::StepLabelsOffBars() const
         for (int k = 1; k * kStep <= height; ++k)
             across.push_back(side * k * kStep);
         across.push_back(-2.0 * d);
-        std::vector<CKmVector3d> offsets;
-        std::vector<KxTextRect> candidates;
+        // The places are made as they are tried, each (a, t) off the place
+        // and in this order: a row for each across, t along it.
+        const auto offsetOf = [&](double a, double t) {
+            return CKmVector3d(u.x * t + n.x * a, u.y * t + n.y * a, u.z * t + n.z * a);
+        };
         const double ex = place.halfLength * std::fabs(u.x) + place.halfHeight * std::fabs(u.y);
         const double ey = place.halfLength * std::fabs(u.y) + place.halfHeight * std::fabs(u.x);
         double x0 = place.centre.x, y0 = place.centre.y, x1 = x0, y1 = y0;
+        size_t count = 0;
         for (const double a : across) {
             for (const double t : along) {
                 // Where it stands a bar line runs through it.
                 if (a == 0.0 && t == 0.0)
                     continue;
-                offsets.push_back(u * t + n * a);
-                candidates.push_back(place);
-                candidates.back().centre = place.centre + offsets.back();
-                const CKmPoint3d& c = candidates.back().centre;
-                x0 = std::min(x0, c.x - ex), y0 = std::min(y0, c.y - ey);
-                x1 = std::max(x1, c.x + ex), y1 = std::max(y1, c.y + ey);
+                ++count;
+                const double cx = place.centre.x + (u.x * t + n.x * a), cy = place.centre.y + (u.y * t + n.y * a);
+                x0 = std::min(x0, cx - ex), y0 = std::min(y0, cy - ey);
+                x1 = std::max(x1, cx + ex), y1 = std::max(y1, cy + ey);
             }
         }
         // The rooms round these places only.
@@ -141,40 +144,58 @@ void CKxDrawSteelSection::StepLabelsOffBars() const
         const KxLabelRoom bars = m_BarRoom.Around(area, kBarGap);
         const KxLabelRoom codes = m_CodeRoom.Around(area, kTouch);
         const KxLabelRoom near = m_LabelRoom.Around(area, std::max(apart, kNearApart));
+        // The offset of the first of places [from, to) free in every room of
+        // `tests`.
+        const auto firstFreeIn = [&](const std::vector<KxRoomTest>& tests, size_t from,
+                                     size_t to) -> std::optional<CKmVector3d> {
+            size_t k = 0;
+            const std::vector<KxLabelRoom::Probe> probes = KxLabelRoom::ProbesFor(tests, place);
+            for (const double a : across) {
+                for (const double t : along) {
+                    if (a == 0.0 && t == 0.0)
+                        continue;
+                    if (k >= to)
+                        return std::nullopt;
+                    if (k++ < from)
+                        continue;
+                    const CKmVector3d offset = offsetOf(a, t);
+                    if (KxLabelRoom::IsFreeIn(probes, place.centre + offset))
+                        return offset;
+                }
+            }
+            return std::nullopt;
+        };
         // The labels' gap on its own side of the bar first; else every place
         // at the nearer gap, rather than a bar line through the label.
-        const size_t ownSide = candidates.size() - along.size();
-        auto firstFree = [&](double gap, size_t count) {
-            return KxLabelRoom::FirstFree({{&bars, kBarGap, {}}, {&codes, kTouch, {}}, {&near, gap, label.id}},
-                                          std::vector<KxTextRect>(candidates.begin(), candidates.begin() + count));
+        const size_t ownSide = count - along.size();
+        auto firstFree = [&](double gap, size_t to) {
+            return firstFreeIn({{&bars, kBarGap, {}}, {&codes, kTouch, {}}, {&near, gap, label.id}}, 0, to);
         };
-        int k = firstFree(apart, ownSide);
-        if (k < 0) {
+        std::optional<CKmVector3d> found = firstFree(apart, ownSide);
+        if (!found) {
             // Else the other side at the labels' gap, off the dots and the
             // codes' leaders there, or off the bar on a short leader. The
             // places on its own side just failed three of these rooms.
-            k = KxLabelRoom::FirstFree({{&bars, kBarGap, {}},
-                                        {&m_BandRoom, kTouch, {}},
-                                        {&m_DotRoom, kDotGap, {}},
-                                        {&near, apart, label.id},
-                                        {&codes, kTouch, {}}},
-                                       std::vector<KxTextRect>(candidates.begin() + ownSide, candidates.end()));
-            if (k >= 0)
-                k += static_cast<int>(ownSide);
+            found = firstFreeIn({{&bars, kBarGap, {}},
+                                 {&m_BandRoom, kTouch, {}},
+                                 {&m_DotRoom, kDotGap, {}},
+                                 {&near, apart, label.id},
+                                 {&codes, kTouch, {}}},
+                                ownSide, count);
         }
         CKmVector3d led;
-        if (k < 0 && LeadOffBar(label, place, side, apart, led)) {
+        if (!found && LeadOffBar(label, place, side, apart, led)) {
             labels.Moved(label.id, led);
             continue;
         }
-        if (k < 0 && m_BarRoom.IsFree(place, kTouch))
+        if (!found && m_BarRoom.IsFree(place, kTouch))
             continue; // clear of the bars where it stands: no nearer gap is better
-        if (k < 0)
-            k = firstFree(kNearApart, candidates.size());
-        if (k >= 0) {
-            CKdDraw::EditEntMove(label.id, offsets[k]);
-            m_LabelRoom.Moved(label.id, offsets[k]);
-            labels.Moved(label.id, offsets[k]);
+        if (!found)
+            found = firstFree(kNearApart, count);
+        if (found) {
+            CKdDraw::EditEntMove(label.id, *found);
+            m_LabelRoom.Moved(label.id, *found);
+            labels.Moved(label.id, *found);
         }
     }
     m_BarLabels.clear();
@@ -232,19 +253,18 @@ bool CKxDrawSteelSection::LeadOffBar(const LabelOnBar& label, const KxTextRect& 
     const std::vector<KxRoomTest> rooms{
         {&bars, kLedBarGap, {}}, {&bands, kTouch, {}}, {&dots, kDotGap, {}}, {&labels, apart, label.id},
         {&codes, kTouch, {}}};
-    std::vector<KxTextRect> candidate(1);
+    const std::vector<KxLabelRoom::Probe> probes = KxLabelRoom::ProbesFor(rooms, place);
     for (const int k : tries) {
         const CKmVector3d offset = offsetOf(k);
+        // The rooms, the one that turns most places away first, and the
+        // outline last: few places reach out of it.
+        if (!KxLabelRoom::IsFreeIn(probes, place.centre + offset))
+            continue;
         KxTextRect box = place;
         box.centre = place.centre + offset;
         const CKmVector3d toFoot = foot - box.centre;
         const double c = toFoot.x * n.x + toFoot.y * n.y;
         const CKmPoint3d end = box.centre + n * (c > 0.0 ? box.halfHeight : -box.halfHeight);
-        // The rooms, the one that turns most places away first, and the
-        // outline last: few places reach out of it.
-        candidate.front() = box;
-        if (KxLabelRoom::FirstFree(rooms, candidate) != 0)
-            continue;
         const KxTextRect leader = KxSegmentRect(foot, end);
         if (!dots.IsFree(leader, kTouch) || !labels.IsClearBut(leader, kTouch, label.id) ||
             !codes.IsFree(leader, kTouch) || !Within(frame, box))

@@ -6,6 +6,7 @@
 
 #include "CKdContinueDimInfo.h"
 #include "KxChainParts.h"
+#include "KxDimRows.h"
 #include "KxPlotConstants.h"
 #include "SectionBarGeometry.h"
 
@@ -333,12 +334,18 @@ int CKxDrawSteelSection::DimSection()
                                 KxChainWholeText(*this, chain, CKdEnum::DimVertical), &overall[0]);
         CKdObjectIdArray parts;
         KxChainDimension(*this, chain, CKdEnum::DimVertical, 2, 4 * dir, merge, -1.0, &parts);
+        // A merged text too long for its run ("2X6.15" between two runs of
+        // twelve) steps out past its neighbours' extension lines, and the
+        // overall moves out past it where it must.
+        KxDimRows rows(*this, CKdEnum::DimVertical, x, dir);
+        rows.Add(parts);
         // A long merged text ("2X7.484=14.97") staggers out onto the
         // overall's line: the overall's text slides clear of it, and a chain
         // text it still meets steps off.
         if (!overall[0].IsNull()) {
             KxKeepClearOfChain(overall[0], parts, CKdEnum::DimVertical);
             KxKeepChainsApart(overall, parts, CKdEnum::DimVertical);
+            rows.Add(overall);
             inside.Add(overall[0]);
         }
         inside.Append(parts);

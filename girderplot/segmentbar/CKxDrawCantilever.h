@@ -259,6 +259,8 @@ private:
     double FacadeTopBottom(const CKmPointArray& outline) const;
     CKmPoint3d FacadeBottomTop(const CKmPointArray& outline, double x) const;
     CKmPoint3d FacadeBottomBottom(const CKmPointArray& outline, double x) const;
+    // The right edge of the elevations' page's drawing area.
+    double PageRight() const;
     // Outer diameter of the slot's bar in the engine, elevation units.
     double FacadeOuterDiam(int slot) const;
     // The slot's code from `start` to the circle at `centre`; nothing when

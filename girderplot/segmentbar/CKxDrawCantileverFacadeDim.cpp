@@ -5,6 +5,7 @@
 #include "CKxDrawCantilever.h"
 
 #include "CKxBoxSectionMarkSet.h"
+#include "KxDimRows.h"
 #include "KxChainParts.h"
 #include "KxPlotConstants.h"
 #include "SegmentBarDraw.h"
@@ -26,7 +27,6 @@ using Set = CKxBoxSectionMarkSet;
 using segmentbar::At;
 using segmentbar::Column;
 using segmentbar::PointAtX;
-using segmentbar::SingleDim;
 using segmentbar::Up;
 
 // A chain whose parts add up to its length as printed; `merged` lets the
@@ -42,12 +42,13 @@ CKdObjectIdArray Chain(const CKdDraw& draw, const CKmPointArray& points, CKdEnum
 
 // A dimension of a-b over `chain`, drawn as `chainIds`, that prints what the
 // chain's parts add up to, its text clear of the chain's texts.
-void Overall(const CKdDraw& draw, const CKmPoint3d& a, const CKmPoint3d& b, CKdEnum::DimMode mode, double gap,
-             double distance, const CKmPointArray& chain, const CKdObjectIdArray& chainIds)
+CKdObjectId Overall(const CKdDraw& draw, const CKmPoint3d& a, const CKmPoint3d& b, CKdEnum::DimMode mode,
+                    double gap, double distance, const CKmPointArray& chain, const CKdObjectIdArray& chainIds)
 {
     CKdObjectId id;
     draw.CreateEntAlignDimension(a, b, mode, gap, distance, KxChainWholeText(draw, chain, mode), &id);
     KxKeepClearOfChain(id, chainIds, mode);
+    return id;
 }
 
 // The lap length over the near joint and the station chain (`stations`,
@@ -85,6 +86,12 @@ std::optional<double> CKxDrawCantilever::TransitionCodeLevel() const
     // The bars' line ends half a spacing under the fourth web bar above them.
     const int m = std::min(n - 1, lower + transition + 4);
     return p[3].y + web[m].y - web[0].y - 0.5 * m_Steel.m_LongitudinalSteel.m_dSideSpace;
+}
+
+double CKxDrawCantilever::PageRight() const
+{
+    // A-A stands a quarter of the drawing area in from its left edge.
+    return m_FacadeOuterOrigin.x + 0.75 * m_dFrameWidth;
 }
 
 bool CKxDrawCantilever::DimFacadeOuter()
@@ -126,13 +133,25 @@ bool CKxDrawCantilever::DimFacadeOuter()
     const double last = right.GetSize() >= 2 ? right[right.GetSize() - 1].y : 0.0;
     const bool spans = right.GetSize() >= 2 &&
                        ((near(first, o1.y) && near(last, o2.y)) || (near(first, o2.y) && near(last, o1.y)));
+    // What stands right of A-A (B-B or the plan) is drawn later: the rows
+    // reach no further out than the depth's place, and the chain's texts
+    // step along their line only.
+    KxDimRows rows(*this, CKdEnum::DimVertical, xRight, 1.0);
+    rows.KeepWithin(xRight + 4.0);
     CKdObjectIdArray rightIds;
     if (right.GetSize() > 0)
         rightIds = Chain(*this, right, CKdEnum::DimVertical, 0.0, 4.0);
+    rows.Add(rightIds);
+    CKdObjectIdArray depth;
+    depth.Add(CKdObjectId());
     if (spans)
-        Overall(*this, At(xRight, o1.y), At(xRight, o2.y), CKdEnum::DimVertical, 0.0, 8.0, right, rightIds);
+        depth[0] = Overall(*this, At(xRight, o1.y), At(xRight, o2.y), CKdEnum::DimVertical, 0.0, 8.0, right,
+                           rightIds);
     else
-        SingleDim(*this, At(xRight, o1.y), At(xRight, o2.y), CKdEnum::DimVertical, 0.0, 8.0);
+        CreateEntAlignDimension(At(xRight, o1.y), At(xRight, o2.y), CKdEnum::DimVertical, 0.0, 8.0, CString(),
+                                &depth[0]);
+    rows.KeepWithin(xRight + 8.0 + rows.Overshoot());
+    rows.Add(depth);
     DrawSectionSymbol(At(o3.x, o3.y - 10.0), At(o3.x, o0.y + 25.0), L"E", 1, At(o3.x, o0.y + 25.0));
 
     // Longitudinal bars: top slab, corner bar and the web bar groups.
@@ -231,18 +250,43 @@ bool CKxDrawCantilever::DimFacadeInner()
     Chain(*this, overall, CKdEnum::DimHorizontal, 4.0, 4.0);
 
     // Depth, slab thicknesses and bar levels at both ends; the far end on the right.
+    // Three rows: the bar chains, the slabs, the depth, each clear of the
+    // texts and extension-line ends of the rows inside it.
     auto end = [&](double x, double sign, const CKmPoint3d& top, const CKmPoint3d& bottom, double slab)
     {
-        CreateEntAlignDimension(At(x, top.y), At(x, bottom.y), CKdEnum::DimVertical, 0.0, 12.0 * sign,
-                                KxBarLengthText(*this, At(x, top.y), At(x, bottom.y), CKdEnum::DimVertical),
-                                static_cast<CKdObjectId*>(nullptr));
+        // Right of B-B on the wide page the rows reach out to the page's
+        // edge; on the compact one the plan, drawn later, stands there: the
+        // rows reach no further out than the depth's place (the slabs' no
+        // further than half-way to it), and the chains' texts step along
+        // their line only.
+        KxDimRows rows(*this, CKdEnum::DimVertical, x, sign);
+        const bool room = sign < 0.0 || m_LayoutWide != 0;
+        auto keep = [&](double within) {
+            if (sign > 0.0)
+                rows.KeepWithin(room ? PageRight() : x + within);
+        };
+        keep(4.0);
         const CKmPointArray topChain = Column(x, {top.y, y1, y2, top.y - t});
         const CKmPointArray bottomChain = Column(x, {bottom.y, bottom.y + e4, bottom.y + slab - e3, bottom.y + slab});
         const CKdObjectIdArray topIds = Chain(*this, topChain, CKdEnum::DimVertical, 0.0, 4.0 * sign);
-        const CKdObjectIdArray bottomIds = Chain(*this, bottomChain, CKdEnum::DimVertical, 0.0, 4.0 * sign);
-        Overall(*this, At(x, top.y), At(x, top.y - t), CKdEnum::DimVertical, 0.0, 8.0 * sign, topChain, topIds);
-        Overall(*this, At(x, bottom.y), At(x, bottom.y + slab), CKdEnum::DimVertical, 0.0, 8.0 * sign, bottomChain,
-                bottomIds);
+        CKdObjectIdArray chains = Chain(*this, bottomChain, CKdEnum::DimVertical, 0.0, 4.0 * sign);
+        const CKdObjectIdArray bottomIds = chains;
+        chains.Append(topIds);
+        rows.Add(chains);
+        const double over = rows.Overshoot();
+        const double slabsAt = 8.0 * sign;
+        CKdObjectIdArray slabs;
+        slabs.Add(Overall(*this, At(x, top.y), At(x, top.y - t), CKdEnum::DimVertical, 0.0, slabsAt, topChain, topIds));
+        slabs.Add(Overall(*this, At(x, bottom.y), At(x, bottom.y + slab), CKdEnum::DimVertical, 0.0, slabsAt,
+                          bottomChain, bottomIds));
+        keep(10.0 + over);
+        rows.Add(slabs);
+        CKdObjectIdArray depth;
+        depth.Add(CKdObjectId());
+        CreateEntAlignDimension(At(x, top.y), At(x, bottom.y), CKdEnum::DimVertical, 0.0, 12.0 * sign,
+                                KxBarLengthText(*this, At(x, top.y), At(x, bottom.y), CKdEnum::DimVertical), &depth[0]);
+        keep(12.0 + over);
+        rows.Add(depth);
     };
     end(o0.x - 5.0 - r, -1.0, o0, o3, tb);
     end(o1.x + 2.0 * lap + 5.0, 1.0, o1, o2, tbEnd);

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -65,6 +66,8 @@ namespace
 {
 // Gap a sliding row label keeps to the circles of the view, paper units.
 constexpr double kCircleGap = 0.5;
+// Between a view's right end and a column of codes set aside.
+constexpr double kColumnGap = 1.0;
 
 // The box of a label's circle (the last but one entity of its code).
 bool CircleRect(const CKdDraw& draw, const CKdObjectIdArray& ids, KxTextRect& rect)
@@ -91,7 +94,7 @@ void CKxDrawMidSpanDiaphragm::LabelRow(const CKmPointArray& row, double a, doubl
         return;
     if (slides)
     {
-        m_SlidingLabels.push_back(RowLabel{ids, (row[row.GetSize() - 1] - row[0]).GetNormal(), Code(slot)});
+        m_SlidingLabels.push_back(RowLabel{ids, (row[row.GetSize() - 1] - row[0]).GetNormal(), Code(slot), row, a, slot});
         return;
     }
     KxTextRect circle;
@@ -99,10 +102,15 @@ void CKxDrawMidSpanDiaphragm::LabelRow(const CKmPointArray& row, double a, doubl
         m_FacadeRoom.AddFixed(circle);
 }
 
-void CKxDrawMidSpanDiaphragm::SlideRowLabelsClear() const
+void CKxDrawMidSpanDiaphragm::SlideRowLabelsClear(const KxDrawnMark& mark) const
 {
-    for (const RowLabel& label : m_SlidingLabels)
+    // Every label's place is found in a copy of the room first: where one
+    // finds none, the labels go aside instead, none slid.
+    KxLabelRoom room = m_FacadeRoom;
+    std::vector<std::pair<size_t, CKmVector3d>> slides;
+    for (size_t k = 0; k < m_SlidingLabels.size(); ++k)
     {
+        const RowLabel& label = m_SlidingLabels[k];
         const int n = label.ids.GetSize();
         KxTextRect circle;
         if (!CircleRect(*this, label.ids, circle))
@@ -133,15 +141,99 @@ void CKxDrawMidSpanDiaphragm::SlideRowLabelsClear() const
         std::vector<KxTextRect> candidates = KxDrafterCandidates(along, moves, 0.0);
         for (KxTextRect& c : candidates)
             c.along = circle.along;
-        const KxSeat seat = m_FacadeRoom.Seat(label.code, candidates, kCircleGap, CKdObjectId(), 0.0);
-        if (seat.index != 0)
+        const int seat = room.FirstFree(candidates, kCircleGap);
+        if (seat < 0)
         {
-            CKdObjectIdArray mark;
-            for (int i = n - 3; i < n; ++i)
-                mark.Add(label.ids[i]);
-            EditEntMove(mark, seat.offset);
+            SetRowLabelsAside(mark);
+            return;
         }
+        room.AddFixed(candidates[seat]);
+        if (seat != 0)
+            slides.emplace_back(k, candidates[seat].centre - candidates[0].centre);
     }
+    for (const auto& [k, offset] : slides)
+    {
+        const CKdObjectIdArray& ids = m_SlidingLabels[k].ids;
+        CKdObjectIdArray moved;
+        for (int i = ids.GetSize() - 3; i < ids.GetSize(); ++i)
+            moved.Add(ids[i]);
+        EditEntMove(moved, offset);
+    }
+    m_FacadeRoom = room;
+    m_SlidingLabels.clear();
+}
+
+void CKxDrawMidSpanDiaphragm::SetRowLabelsAside([[maybe_unused]] const KxDrawnMark& mark) const
+{
+#if !KXPLOT_PREVIEW_BUILD
+    const double r = m_pParamDocument->m_Steel.m_dCircleSize;
+    const CKmPointArray& P = m_ChannelPlanPoints;
+    const double middle = (P[0].x + P[1].x) / 2.0;
+    CKdObjectIdArray drop;
+    for (const RowLabel& label : m_SlidingLabels)
+        for (int i = 0; i < label.ids.GetSize(); ++i)
+            drop.Add(label.ids[i]);
+    // The column stands right of all else the view holds so far.
+    CKdObjectIdArray drawn;
+    mark.Drawn(drawn);
+    double right = P[1].x;
+    for (int i = 0; i < drawn.GetSize(); ++i)
+    {
+        CKmExtents3d box;
+        bool dropped = false;
+        for (int j = 0; j < drop.GetSize() && !dropped; ++j)
+            dropped = drop[j] == drawn[i];
+        if (!dropped && GetEntityGeomExtents(drawn[i], box) && !box.ExtentsNull())
+            right = std::max(right, box.MaxPoint().x);
+    }
+    mark.Cut({}, {CKmVector3d(0.0, 0.0, 0.0)}, CKdObjectIdArray(), drop);
+    const double x = right + kColumnGap + r;
+
+    struct Aside
+    {
+        const RowLabel* label;
+        double a;
+        CKmPoint3d foot; // the common line's middle, where the leader starts
+    };
+    std::vector<Aside> aside;
+    for (const RowLabel& label : m_SlidingLabels)
+    {
+        const int n = label.row.GetSize();
+        const CKmPoint3d mid = CKmCurrency::GetMiddlePoint(label.row[0], label.row[n - 1]);
+        if (mid.x < middle)
+            continue;
+        // The common line on the face's outer side (+x), left of the row as
+        // its offset reads it, so that the leader leaves the bars behind it.
+        const double a = label.along.y > 0.0 ? -std::fabs(label.a) : std::fabs(label.a);
+        aside.push_back(Aside{&label, a, mid + CKmVector3d(-label.along.y, label.along.x, 0.0) * a});
+    }
+    std::stable_sort(aside.begin(), aside.end(),
+                     [](const Aside& p, const Aside& q) { return p.foot.y > q.foot.y; });
+    // Each circle nearest its row's height where it and its leader meet no
+    // code or label, nor a circle of the column set before it.
+    for (const Aside& s : aside)
+    {
+        const std::vector<double> steps = KxStepsAlong(r / 2.0, -40.0 * r, 40.0 * r);
+        CKmPoint3d centre = At(x, s.foot.y);
+        bool found = false;
+        for (double dy : steps)
+        {
+            const CKmPoint3d c = At(x, s.foot.y + dy);
+            const KxTextRect leader = KxSegmentRect(s.foot, CKmCurrency::GetLinePointByDistance(c, s.foot, r));
+            if (m_PlanCodes.IsFree(KxCircle{c, r}, kCircleGap) && m_FacadeRoom.IsFree(KxCircle{c, r}, kCircleGap) &&
+                m_PlanCodes.IsClear(leader, kCircleGap))
+            {
+                centre = c;
+                found = true;
+                break;
+            }
+        }
+        if (!found)
+            KxLabelRoom::ReportUnplaced(s.label->code);
+        m_PlanCodes.AddCircle(KxCircle{centre, r});
+        DrawMirrorSteelCodeAt(s.label->row, s.a, centre, Code(s.label->slot));
+    }
+#endif
     m_SlidingLabels.clear();
 }
 
@@ -472,11 +564,13 @@ int CKxDrawMidSpanDiaphragm::DrawBottomPlan(const CKmPoint3d& titlePoint)
     DrawBPlanOuterFrame(At(titlePoint.x, titlePoint.y - PlanDrop(titlePoint, titleMark)));
     m_FacadeRoom.Clear();
     m_SlidingLabels.clear();
+    m_PlanCodes.Clear();
+    const KxDrawnMark bars;
     DrawBPlanStirrupSteel();
     DrawBPlanTransSteel();
     DrawPlanChopLine();
     DrawPlanChopPoint();
-    SlideRowLabelsClear();
+    SlideRowLabelsClear(bars);
     DrawBPlanAuxiliary();
     DimBPlan();
     return 1;
@@ -491,11 +585,13 @@ int CKxDrawMidSpanDiaphragm::DrawChannelPlan(const CKmPoint3d& titlePoint)
     DrawBPlanOuterFrame(At(titlePoint.x, titlePoint.y - PlanDrop(titlePoint, titleMark)));
     m_FacadeRoom.Clear();
     m_SlidingLabels.clear();
+    m_PlanCodes.Clear();
+    const KxDrawnMark bars;
     DrawChannelPlanStirrupSteel();
     DrawChannelPlanTransSteel();
     DrawPlanChopLine();
     DrawPlanChopPoint();
-    SlideRowLabelsClear();
+    SlideRowLabelsClear(bars);
     DrawChannelPlanAuxiliary();
     DimChannelPlan();
     return 1;

@@ -240,15 +240,28 @@ private:
         CKdObjectIdArray ids; // leaders, common line, leader, circle, text
         CKmVector3d along;    // the row's direction
         CString code;         // what its circle shows
+        CKmPointArray row;    // the bars
+        double a = 0.0;       // its common line's offset, as LabelRow's
+        int slot = 0;
     };
     // A row label; rows of fewer than two bars get none. Its circle joins
     // the view's label room, or, with `slides`, the view's sliding labels.
     void LabelRow(const CKmPointArray& row, double a, double b, int slot, bool slides = false) const;
     // Each sliding label whose circle meets a circle of the room slides
     // along its row, its leader's foot on the common line, to the nearest
-    // place clear of them.
-    void SlideRowLabelsClear() const;
+    // place clear of them. Where one finds no such place (a narrow plan at a
+    // small scale) none slides: SetRowLabelsAside. `mark` was made before
+    // the view's bars.
+    void SlideRowLabelsClear(const KxDrawnMark& mark) const;
+    // The sliding labels of the right face stand in a column beyond the
+    // view's right end, each on a leader from its row's common line (moved
+    // beside the face, out of the wall) that passes no code or label of
+    // m_PlanCodes; the left face's, the same marks mirrored, are left off.
+    void SetRowLabelsAside(const KxDrawnMark& mark) const;
     mutable std::vector<RowLabel> m_SlidingLabels;
+    // A half plan's code circles and chamfer bar labels, which the leaders
+    // of the codes set aside keep clear of.
+    mutable KxLabelRoom m_PlanCodes;
     // Anchorage of a chamfer bar record in elevation drawing units.
     double AnchorLength(int diameter) const;
     // An elevation's code of both legs of a hoop: the leader from the leg at

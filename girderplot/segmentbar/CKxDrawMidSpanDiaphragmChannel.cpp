@@ -119,7 +119,9 @@ bool CKxDrawMidSpanDiaphragm::DrawChannelPlanTransSteel()
     };
     auto label = [&](double y, int slot)
     {
-        DrawSteelCode(At(xl, y), At(P[2].x + 250.0 / m_dViewScale[2], y), Code(slot));
+        const CKmPoint3d centre = At(P[2].x + 250.0 / m_dViewScale[2], y);
+        DrawSteelCode(At(xl, y), centre, Code(slot));
+        m_PlanCodes.AddCircle(KxCircle{centre, m_pParamDocument->m_Steel.m_dCircleSize});
         DrawArrow(At(xl, y), kPi, 0);
         DrawArrow(At(xr, y), kPi, 0);
     };

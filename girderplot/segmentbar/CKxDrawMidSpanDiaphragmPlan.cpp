@@ -228,7 +228,9 @@ bool CKxDrawMidSpanDiaphragm::DrawBPlanTransSteel()
         return true;
     const double u = m_SectStirrupPoints[sc - 1].x;
     const double yt = P[3].y + (m_BoxSection.ptBotRight.x - u) * SectionToFacade() / 2.0;
-    DrawSteelCode(At(xl, yt), At(P[2].x + 250.0 / m_dViewScale[2], yt), Code(SlotBar));
+    const CKmPoint3d centre = At(P[2].x + 250.0 / m_dViewScale[2], yt);
+    DrawSteelCode(At(xl, yt), centre, Code(SlotBar));
+    m_PlanCodes.AddCircle(KxCircle{centre, m_pParamDocument->m_Steel.m_dCircleSize});
     DrawArrow(At(xl, yt), kPi, 0);
     DrawArrow(At(xr, yt), kPi, 0);
     return true;
@@ -302,7 +304,10 @@ bool CKxDrawMidSpanDiaphragm::DrawPlanChopLine()
         KxTextRect rect;
         if (!id.IsNull() && KxLabelRoom::Measure(*this, id, CKmCurrency::GetLineAngle(at, towards), steel.m_dTextHeight,
                                                  rect))
+        {
             m_FacadeRoom.AddFixed(rect, id);
+            m_PlanCodes.AddFixed(rect);
+        }
     };
     auto draw = [&](const CKmPoint3d* p, int side, bool labelled)
     {
@@ -360,6 +365,7 @@ bool CKxDrawMidSpanDiaphragm::DrawPlanChopPoint()
         if (!codes.IsFree(KxCircle{centre, r}, kCircleGap))
             return;
         codes.AddCircle(KxCircle{centre, r});
+        m_PlanCodes.AddCircle(KxCircle{centre, r});
         LabelRow(row, la, lb, SlotPlanChopPoint);
     };
     for (int k = 0; k < HalfCells(n); ++k)

@@ -260,7 +260,15 @@ bool CKxDrawMidSpanDiaphragm::DimSect()
     AnalyseChannels(left, right);
     const double yb0 = left[0][0].y;
     const double yt0 = left[0][3].y;
-    const double yA = levelCount >= 4 ? (m_SectTransPoints[2].y + m_SectTransPoints[3].y) / 2.0 : y1;
+    // Least gap between two code circles, paper units.
+    constexpr double kCircleGap = 0.5;
+    double yA = levelCount >= 4 ? (m_SectTransPoints[2].y + m_SectTransPoints[3].y) / 2.0 : y1;
+    // The lower legs' code, left of the view over the legs' code, rises
+    // clear of its circle as far as the legs under the manholes reach (a
+    // shallow section at a small scale).
+    const double apart = y1 + 2.0 * rho + kCircleGap;
+    if (Less(yA, apart) && Less(apart, yb0 - cm))
+        yA = apart;
     const double yB = yt0 + cm + 1.5 * v;
     double xs = 0.0;
     bool anySplit = false;
@@ -292,8 +300,16 @@ bool CKxDrawMidSpanDiaphragm::DimSect()
     if (legCount < 5)
         return true;
     const double x2 = m_SectStirrupPoints[legCount - 5].x - 1.5 * space;
-    DrawSteelCode(At(x2, lambda0), At(x2, yL), Code(SlotBar));
     const double xa = m_SectStirrupPoints[legCount - 2].x - 0.5 * space;
+    // Where the side bars' circle beside it would meet it (narrow legs'
+    // spacing at a small scale), the full bars' circle stands higher on its
+    // leader, clear by the gap and a tenth of a unit at most more.
+    double rise = 0.0;
+    const double dx = std::fabs(xa - x2);
+    const bool sideCode = levelCount > 0 && !Less(m_SectTransPoints[levelCount - 1].y, yb0);
+    if (sideCode && dx < 2.0 * rho + kCircleGap)
+        rise = std::ceil(std::sqrt((2.0 * rho + kCircleGap) * (2.0 * rho + kCircleGap) - dx * dx) * 10.0 + 0.5) / 10.0;
+    DrawSteelCode(At(x2, lambda0), At(x2, yL + rise), Code(SlotBar));
     const double xb = s.ptArmRootRight.x - s.dRoomWid[0];
     const bool several = CellCount() > 1;
     int belowCount = 0;

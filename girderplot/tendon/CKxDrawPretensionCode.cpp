@@ -133,9 +133,9 @@ bool CKxDrawPretensionCode::TableBox(const CKxPointArray& points, const CStringA
     return true;
 }
 
-std::vector<CKmExtents3d> CKxDrawPretensionCode::CellBoxes(const CKxPointArray& points, const CStringArray& codes,
+std::vector<CKmExtents3d> CKxDrawPretensionCode::ItemBoxes(const CKxPointArray& points, const CStringArray& codes,
                                                             const CKxPointArray& line, const CKmPoint3d& base,
-                                                            int mode, bool byRow) const
+                                                            int mode, bool byRow, bool measured) const
 {
     std::vector<CKmExtents3d> boxes;
     if (points.GetSize() == 0)
@@ -144,12 +144,32 @@ std::vector<CKmExtents3d> CKxDrawPretensionCode::CellBoxes(const CKxPointArray& 
     int maxRow = 0, maxColumn = 0;
     GetMaxRowColumn(items, maxRow, maxColumn);
     const CKmPoint3d origin = GetTableOrigin(base, mode, maxRow, maxColumn);
-    const CKmVector3d half(m_dCellWidth / 2.0, m_dCellHeight / 2.0, 0.0);
+    const double height = m_pParamDocument->m_Text.m_dNormalHeight;
     for (const CKxDrawPretensionCodeItem& item : items) {
+        const CKmVector3d half =
+            measured ? CKmVector3d(CKdDraw::GetVirtualTextWidth(item.m_strCode, m_objTextstyleId[CKdEnum::TextstyleDim],
+                                                                height, m_pParamDocument->m_Text.m_dWidthFactor) /
+                                       2.0,
+                                   height / 2.0, 0.0)
+                     : CKmVector3d(m_dCellWidth / 2.0, m_dCellHeight / 2.0, 0.0);
         const CKmPoint3d c = CellCentre(origin, item);
         boxes.emplace_back(c - half, c + half);
     }
     return boxes;
+}
+
+std::vector<CKmExtents3d> CKxDrawPretensionCode::CellBoxes(const CKxPointArray& points, const CStringArray& codes,
+                                                            const CKxPointArray& line, const CKmPoint3d& base,
+                                                            int mode, bool byRow) const
+{
+    return ItemBoxes(points, codes, line, base, mode, byRow, false);
+}
+
+std::vector<CKmExtents3d> CKxDrawPretensionCode::CodeBoxes(const CKxPointArray& points, const CStringArray& codes,
+                                                            const CKxPointArray& line, const CKmPoint3d& base,
+                                                            int mode, bool byRow) const
+{
+    return ItemBoxes(points, codes, line, base, mode, byRow, true);
 }
 
 CKxCodeItems CKxDrawPretensionCode::BuildItems(const CKxPointArray& points, const CStringArray& codes,

@@ -68,6 +68,10 @@ public:
     std::vector<CKmExtents3d> CellBoxes(const CKxPointArray& points, const CStringArray& codes,
                                         const CKxPointArray& line, const CKmPoint3d& base, int mode,
                                         bool byRow) const;
+    // The codes' texts of those cells, as measured, in the same order.
+    std::vector<CKmExtents3d> CodeBoxes(const CKxPointArray& points, const CStringArray& codes,
+                                        const CKxPointArray& line, const CKmPoint3d& base, int mode,
+                                        bool byRow) const;
 
     double m_dMirrorX = 0.0;
     bool m_bMirror = false;
@@ -79,6 +83,10 @@ public:
     std::vector<std::pair<CKmPoint3d, CKmPoint3d>>* m_pDrawnEdges = nullptr;
 
 private:
+    // The cells of the table (`measured`: its codes' measured texts instead).
+    std::vector<CKmExtents3d> ItemBoxes(const CKxPointArray& points, const CStringArray& codes,
+                                        const CKxPointArray& line, const CKmPoint3d& base, int mode, bool byRow,
+                                        bool measured) const;
     CKxCodeItems Arranged(const CKxPointArray& points, const CStringArray& codes, const CKxPointArray& line,
                           bool byRow) const;
     int Draw(const CKxPointArray& points, const CStringArray& codes, const CKxPointArray& line,

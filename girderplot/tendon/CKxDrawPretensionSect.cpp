@@ -497,6 +497,42 @@ void CKxDrawPretensionSect::HatchCircle(const CKmPoint3d& c, double radius)
     SetCurLayer(CKdEnum::LayerBundle);
 }
 
+std::vector<CKxDrawPretensionSect::DuctRing> CKxDrawPretensionSect::DrawnRings(const CKxPointArray& points,
+                                                                                const CStringArray& codes,
+                                                                                double dx, const double* axis) const
+{
+    std::vector<DuctRing> out;
+    for (int i = 0; i < points.GetSize() && i < codes.GetSize(); ++i) {
+        CKmPoint3d target = points[i] + CKmVector3d(dx, 0.0, 0.0);
+        if (axis != nullptr)
+            target.x = 2.0 * *axis - target.x;
+        const DuctSymbol* nearest = nullptr;
+        size_t at = 0;
+        for (size_t k = 0; k < m_ductSymbols.size(); ++k) {
+            const DuctSymbol& d = m_ductSymbols[k];
+            if (d.code == codes[i] &&
+                (nearest == nullptr || d.centre.DistanceTo(target) < nearest->centre.DistanceTo(target))) {
+                nearest = &d;
+                at = k;
+            }
+        }
+        if (nearest == nullptr)
+            continue;
+        // Its circle grows with each symbol of another tendon drawn there before it.
+        int beneath = 0;
+        for (size_t k = 0; k < at; ++k) {
+            const DuctSymbol& d = m_ductSymbols[k];
+            if (CKmRealOperator::RealEqual(d.centre.x, nearest->centre.x, -1.0, -1.0) &&
+                CKmRealOperator::RealEqual(d.centre.y, nearest->centre.y, -1.0, -1.0) && d.code != nearest->code &&
+                (d.kind == 2) == (nearest->kind == 2))
+                ++beneath;
+        }
+        const double r = nearest->kind == 2 ? 100.0 / Scale() : DuctRadius();
+        out.push_back({nearest->centre, r * (1.0 + kClashGrowth * beneath)});
+    }
+    return out;
+}
+
 void CKxDrawPretensionSect::Duct(const CKmPoint3d& c, bool anchored, bool spare, const CString& code)
 {
     if (anchored) {

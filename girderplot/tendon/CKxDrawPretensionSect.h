@@ -69,6 +69,7 @@ public:
         std::array<double, 4> box{};
         std::vector<DuctRing> ducts;
         double cell = 1.0; // the table's cell height
+        bool over = false; // the table stands over its ducts, not under them
     };
 
     CKxDrawPretensionSect();
@@ -203,6 +204,12 @@ private:
     // True when the page shows an anchored duct at c already: the blister
     // and its dimensions of a second tendon anchored there are drawn.
     bool AnchoredAt(const CKmPoint3d& c) const;
+    // The circles drawn for the ducts of `codes` nearest the points moved by
+    // dx along x and then, with an axis, mirrored about it: a duct's copy
+    // across a sloping deck does not stand on the mirrored point. A point no
+    // drawn duct of its code answers is left out.
+    std::vector<DuctRing> DrawnRings(const CKxPointArray& points, const CStringArray& codes, double dx,
+                                     const double* axis) const;
     // The segment from `from` (in the cell) to `to` cut short where it first
     // meets a web face of the cell; false (`to` unchanged) where it meets none.
     bool CellFaceOn(int cell, const CKmPoint3d& from, CKmPoint3d& to) const;
@@ -244,9 +251,9 @@ private:
     // alone, else it and its nearest neighbour apart), clear of `placed`.
     void SpaceTexts(const std::vector<CKmExtents3d>& placed);
     // A leader from each table of m_tableLeaders to the circle of one of its
-    // ducts, straight from its top edge or level out of a side and then up:
-    // the one through the fewest of `texts` (the page's texts and table
-    // cells), the shortest of those.
+    // ducts, straight from its edge facing them or level out of a side and
+    // then towards them: the one through the fewest of `texts` (the page's
+    // texts and table cells), the shortest of those.
     void DrawTableLeaders(const std::vector<CKmExtents3d>& texts);
     // The caption clear of `texts`; `fixed` those of them that stay where they are.
     void PlaceCaption(const std::vector<CKmExtents3d>& texts, const std::vector<CKmExtents3d>& fixed);
@@ -298,8 +305,9 @@ private:
     std::vector<std::array<double, 4>> m_webTables;
     // The cell edges of the page's code tables: an edge two tables share is drawn once.
     std::vector<std::pair<CKmPoint3d, CKmPoint3d>> m_tableEdges;
-    // The tables below the box that sank past others, each with the ducts it
-    // names, led to them once the page's texts stand (DrawTableLeaders).
+    // The tables below the box that sank past others and those above it that
+    // rose past others, each with the ducts it names, led to them once the
+    // page's texts stand (DrawTableLeaders).
     std::vector<TableLeader> m_tableLeaders;
     // The cells of the page's code tables.
     std::vector<CKmExtents3d> m_tableCells;

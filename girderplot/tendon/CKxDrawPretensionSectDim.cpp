@@ -9,6 +9,7 @@
 
 #include "CKxTrigidContour.h"
 #include "KxLabelRoom.h"
+#include "KxLeaderRoute.h"
 #include "CKmSegmentBox.h"
 
 #include "CKdContinueDimInfo.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <cmath>
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -284,8 +286,15 @@ void CKxDrawPretensionSect::AddDimLines(KxLabelRoom& room) const
             const double t = (p.x - on.x) * along.x + (p.y - on.y) * along.y;
             return CKmPoint3d(on.x + t * along.x, on.y + t * along.y, 0.0);
         };
-        room.AddLine(a, foot(a));
-        room.AddLine(b, foot(b));
+        // An extension line runs on past the dimension line.
+        const double beyond = CKdDraw::GetDimExtensionBeyond(id);
+        const auto past = [&](const CKmPoint3d& p) {
+            const CKmPoint3d f = foot(p);
+            const double d = std::hypot(f.x - p.x, f.y - p.y);
+            return d > 0.0 ? f + (f - p) * (beyond / d) : f;
+        };
+        room.AddLine(a, past(a));
+        room.AddLine(b, past(b));
         room.AddLine(foot(a), foot(b));
     }
 }
@@ -361,9 +370,8 @@ void CKxDrawPretensionSect::ClearTexts()
     m_lineExtension.reset();
     PlaceCaption(texts, fixed);
     AddBoxes(m_captionIds, placed);
-    // The dimension texts keep clear of the outlines and the duct symbols too
-    // where every one of the page's finds such a place; else each is put
-    // back and they keep clear of the other texts only.
+    // The dimension texts keep clear of the outlines and the duct symbols too;
+    // one that finds no such place keeps clear of the other texts only.
     // A seated text keeps this part of its height from the next, which then
     // does not read as one number with it.
     constexpr double kTextSpacing = 0.31;
@@ -375,45 +383,66 @@ void CKxDrawPretensionSect::ClearTexts()
         room.AddFixed(KxUprightRect(CKmExtents3d(duct.centre - CKmVector3d(r, r, 0.0), duct.centre + CKmVector3d(r, r, 0.0))));
     }
     // Each text first takes a place that the dimensions' extension and
-    // dimension lines keep clear of too: its own, across its line, one tier
-    // out or one length along, never past another row's dimension line on
-    // the way. A text finding none keeps clear of the rest only.
+    // dimension lines keep clear of too: its own, across its line, up to
+    // three tiers out or four lengths along, never past another row's
+    // dimension line on the way (it may leave one it stands on). A text
+    // finding none keeps clear of the rest only.
+    constexpr int kSlidesOffLines = 4;
     KxLabelRoom lined = room;
     AddDimLines(lined);
+    // The dimension lines of the page's horizontal and vertical dimensions,
+    // read once: seating moves texts, never the lines.
+    struct DimLine
+    {
+        CKdObjectId id;
+        int mode = 0;
+        double across = 0.0; // y of a horizontal line, x of a vertical one
+        CKmPoint3d p, q;
+    };
+    std::vector<DimLine> dimLines;
+    for (const auto& [other, mode] : m_pageDims) {
+        CKmPoint3d a, b, on;
+        const bool vertical = mode == CKdEnum::DimVertical;
+        if ((mode != CKdEnum::DimHorizontal && !vertical) ||
+            CKdDraw::GetAlignDimEntPoint(other, &a, &b, &on, nullptr) == 0)
+            continue;
+        dimLines.push_back({other, mode, vertical ? on.x : on.y,
+                            vertical ? CKmPoint3d(on.x, a.y, 0.0) : CKmPoint3d(a.x, on.y, 0.0),
+                            vertical ? CKmPoint3d(on.x, b.y, 0.0) : CKmPoint3d(b.x, on.y, 0.0)});
+    }
     // Whether a text moved by `offset` from `box` passed the dimension line of
     // another row of the page's dimensions on its way.
-    const auto passesLine = [this](const CKdObjectId& id, int ownMode, const CKmExtents3d& box,
-                                   const CKmVector3d& offset) {
+    const auto passesLine = [&dimLines](const CKdObjectId& id, int ownMode, const CKmExtents3d& box,
+                                        const CKmVector3d& offset) {
         CKmPoint3d own;
         if (CKdDraw::GetAlignDimEntPoint(id, nullptr, nullptr, &own, nullptr) == 0)
             return false;
         CKmExtents3d strip = box;
         strip.AddPoint(box.MinPoint() + offset);
         strip.AddPoint(box.MaxPoint() + offset);
-        for (const auto& [other, mode] : m_pageDims) {
-            CKmPoint3d a, b, on;
-            if (other == id || CKdDraw::GetAlignDimEntPoint(other, &a, &b, &on, nullptr) == 0)
+        for (const DimLine& line : dimLines) {
+            if (line.id == id ||
+                (line.mode == ownMode && Eq(line.across, line.mode == CKdEnum::DimVertical ? own.x : own.y)))
                 continue;
-            const bool vertical = mode == CKdEnum::DimVertical;
-            if ((mode != CKdEnum::DimHorizontal && !vertical) ||
-                (mode == ownMode && Eq(vertical ? on.x : on.y, vertical ? own.x : own.y)))
+            // Wholly beside the strip: it cannot cross it.
+            if (std::max(line.p.x, line.q.x) < strip.MinPoint().x || std::min(line.p.x, line.q.x) > strip.MaxPoint().x ||
+                std::max(line.p.y, line.q.y) < strip.MinPoint().y || std::min(line.p.y, line.q.y) > strip.MaxPoint().y)
                 continue;
-            const CKmPoint3d p = vertical ? CKmPoint3d(on.x, a.y, 0.0) : CKmPoint3d(a.x, on.y, 0.0);
-            const CKmPoint3d q = vertical ? CKmPoint3d(on.x, b.y, 0.0) : CKmPoint3d(b.x, on.y, 0.0);
-            if (CKmSegmentBox::Crosses(p, q, strip))
+            // A text leaves a line it stands on: that is no passing.
+            if (CKmSegmentBox::Crosses(line.p, line.q, strip) && !CKmSegmentBox::Crosses(line.p, line.q, box))
                 return true;
         }
         return false;
     };
-    std::vector<CKmVector3d> moved;
+    std::vector<bool> seatedFree;
     bool allFree = true;
     for (const auto& [id, mode] : m_pageDims) {
         const double spacing = kTextSpacing * CKdDraw().GetDimTextHeight(id);
         const auto dimMode = static_cast<CKdEnum::DimMode>(mode);
         CKmExtents3d before;
         const bool measured = CKdDraw::GetDimTextBox(id, before) != 0;
-        KxSeat seat = lined.SeatDimText(CKdDraw(), L"DMT off the lines", id, dimMode, {KxStagger{1, 1}}, spacing,
-                                        false);
+        KxSeat seat = lined.SeatDimText(CKdDraw(), L"DMT off the lines", id, dimMode,
+                                        {KxStagger{kTiers, kSlidesOffLines}}, spacing, false);
         if (seat.free && measured && passesLine(id, mode, before, seat.offset)) {
             CKdDraw().EditDimMoveText(id, -seat.offset.x, -seat.offset.y, 0, 0);
             lined.Moved(id, CKmVector3d() - seat.offset);
@@ -431,7 +460,7 @@ void CKxDrawPretensionSect::ClearTexts()
             seat = room.SeatDimText(CKdDraw(), L"DMT on a line", id, dimMode, {KxStagger{kTiers, kSlides}}, spacing);
             lined.Moved(id, seat.offset);
         }
-        moved.push_back(seat.offset);
+        seatedFree.push_back(seat.free);
         allFree = allFree && seat.free;
     }
     if (!allFree) {
@@ -439,11 +468,15 @@ void CKxDrawPretensionSect::ClearTexts()
         for (const CKmExtents3d& box : placed)
             textRoom.AddFixed(KxUprightRect(box));
         for (size_t k = 0; k < m_pageDims.size(); ++k) {
+            CKmExtents3d box;
+            if (seatedFree[k] && CKdDraw::GetDimTextBox(m_pageDims[k].first, box) != 0)
+                textRoom.AddFixed(KxUprightRect(box), m_pageDims[k].first);
+        }
+        for (size_t k = 0; k < m_pageDims.size(); ++k) {
             const auto& [id, mode] = m_pageDims[k];
-            if (moved[k].x != 0.0 || moved[k].y != 0.0)
-                CKdDraw().EditDimMoveText(id, -moved[k].x, -moved[k].y, 0, 0);
-            textRoom.SeatDimText(CKdDraw(), L"DMT", id, static_cast<CKdEnum::DimMode>(mode),
-                                 {KxStagger{kTiers, kSlides}});
+            if (!seatedFree[k])
+                textRoom.SeatDimText(CKdDraw(), L"DMT", id, static_cast<CKdEnum::DimMode>(mode),
+                                     {KxStagger{kTiers, kSlides}});
         }
     }
     SpaceTexts(placed);
@@ -607,6 +640,13 @@ void CKxDrawPretensionSect::SpaceTexts(const std::vector<CKmExtents3d>& placed)
                 continue;
             const Text& row = texts[rowOf[a]];
             if (row.mode != texts[i].mode)
+                continue;
+            // Wholly apart, even widened: it cannot overlap.
+            const double gx = row.mode == CKdEnum::DimVertical ? 0.0 : gap;
+            const double gy = row.mode == CKdEnum::DimVertical ? gap : 0.0;
+            const CKmExtents3d& own = texts[i].box;
+            if (row.box.MaxPoint().x + gx < own.MinPoint().x || row.box.MinPoint().x - gx > own.MaxPoint().x ||
+                row.box.MaxPoint().y + gy < own.MinPoint().y || row.box.MinPoint().y - gy > own.MaxPoint().y)
                 continue;
             KxTextRect r = KxUprightRect(row.box);
             (row.mode == CKdEnum::DimVertical ? r.halfHeight : r.halfLength) += gap;
@@ -900,8 +940,9 @@ DuctRings Mirrored(const DuctRings& ducts, double axis)
 // Draws a table and, with an axis, its mirrored copy. With a list of the
 // tables placed on the page, a table that would run into its mirrored copy
 // moves away from the axis and one that would run into a placed table rises
-// above it. A table below the box that sinks past another keeps a leader to
-// its ducts (and its copy to theirs).
+// above it. A table below the box that sinks past another, or one above it
+// that rises past another, keeps a leader to its ducts (and its copy to
+// theirs).
 struct CodePair
 {
     CKxDrawPretensionCode& code;
@@ -912,8 +953,8 @@ struct CodePair
     TableBoxes* drawn = nullptr;
     // Tables drawn before that a placed one keeps clear of too.
     const TableBoxes* avoid = nullptr;
-    // Where the tables that sank are noted with their ducts, for their
-    // leaders (null: none).
+    // Where the tables that sank or rose are noted with their ducts, for
+    // their leaders (null: none).
     std::vector<CKxDrawPretensionSect::TableLeader>* leaders = nullptr;
     // Where the cells of every table drawn are noted (null: not noted).
     std::vector<CKmExtents3d>* cells = nullptr;
@@ -923,14 +964,21 @@ struct CodePair
         if (cells == nullptr)
             return;
         // A cell's code keeps the unit of the cell's margin from its edges: a
-        // leader may pass between two codes along their cells' edge.
+        // leader may pass between two codes along their cells' edge. A code
+        // wider than that reaches as far as it is measured.
         const CKmVector3d margin(1.0, 1.0, 0.0);
-        for (const CKmExtents3d& cell : code.CellBoxes(points, codes, line, base, mode, byRow))
-            cells->emplace_back(cell.MinPoint() + margin, cell.MaxPoint() - margin);
+        const std::vector<CKmExtents3d> texts = code.CodeBoxes(points, codes, line, base, mode, byRow);
+        const std::vector<CKmExtents3d> boxes = code.CellBoxes(points, codes, line, base, mode, byRow);
+        for (size_t k = 0; k < boxes.size(); ++k) {
+            CKmExtents3d box(boxes[k].MinPoint() + margin, boxes[k].MaxPoint() - margin);
+            if (k < texts.size())
+                box.AddExtents(texts[k]);
+            cells->push_back(box);
+        }
     }
 
     void Draw(bool byRow, const CKxPointArray& points, const CStringArray& codes, CKmPoint3d base, int mode,
-              const double* axis, const DuctRings* ducts = nullptr)
+              const double* axis, const DuctRings* ducts = nullptr, const DuctRings* copies = nullptr)
     {
         std::array<double, 4> box{};
         const double asked = base.y;
@@ -966,11 +1014,14 @@ struct CodePair
                 }
                 base.y += rise;
             }
-            if (sink && base.y != asked && ducts != nullptr && !ducts->empty() && leaders != nullptr) {
-                leaders->push_back({box, *ducts, code.m_dCellHeight});
-                if (axis != nullptr)
-                    leaders->push_back({{2.0 * *axis - box[2], box[1], 2.0 * *axis - box[0], box[3]},
-                                        Mirrored(*ducts, *axis), code.m_dCellHeight});
+            if (base.y != asked && ducts != nullptr && !ducts->empty() && leaders != nullptr) {
+                leaders->push_back({box, *ducts, code.m_dCellHeight, !sink});
+                if (axis != nullptr) {
+                    const DuctRings copied = copies != nullptr ? *copies : Mirrored(*ducts, *axis);
+                    if (!copied.empty())
+                        leaders->push_back({{2.0 * *axis - box[2], box[1], 2.0 * *axis - box[0], box[3]}, copied,
+                                            code.m_dCellHeight, !sink});
+                }
             }
         }
         if (placed == nullptr && drawn != nullptr && code.TableBox(points, codes, line, base, mode, byRow, box.data())) {
@@ -1021,20 +1072,28 @@ void CKxDrawPretensionSect::DrawCantiBundleCode(CKxPointArray codePoints[kCodeGr
     InitCode(code, *this, m_tableEdges);
     const CKxPointArray line = TopLine();
     CodePair pair{code, line, nullptr, false, &m_webTables, nullptr, nullptr, &m_tableCells};
-    CodePair upper{code, line, &m_topTables, false, nullptr, nullptr, nullptr, &m_tableCells};
+    CodePair upper{code, line, &m_topTables, false, nullptr, nullptr, &m_tableLeaders, &m_tableCells};
     const double ht = std::max({s.ptTopLeft.y, s.ptTopRight.y, s.ptCrown.y}) + 22.0;
     const double axis = (s.ptArmRootLeft.x + s.ptArmRootRight.x) / 2.0;
     pair.Draw(false, AlongWeb(codePoints[0], s), codeTexts[0], s.ptArmRootLeft + CKmVector3d(-10.0, -5.0, 0.0), 1,
               &axis);
-    upper.Draw(true, codePoints[2], codeTexts[2], CKmPoint3d(s.ptArmRootLeft.x - 3.0, ht, 0.0), 3, &axis);
-    upper.Draw(true, codePoints[3], codeTexts[3], CKmPoint3d(s.ptArmRootLeft.x + s.dSideWebWid, ht, 0.0), 2, &axis);
+    // Each upper table with the ducts it names and those its copy names.
+    const auto drawUpper = [&](int group, const CKmPoint3d& base, int mode, const double& about, double dx) {
+        const DuctRings ducts = DrawnRings(codePoints[group], codeTexts[group], dx, nullptr);
+        const DuctRings copies = DrawnRings(codePoints[group], codeTexts[group], dx, &about);
+        upper.Draw(true, codePoints[group], codeTexts[group], base, mode, &about, &ducts, &copies);
+    };
+    drawUpper(2, CKmPoint3d(s.ptArmRootLeft.x - 3.0, ht, 0.0), 3, axis, 0.0);
+    drawUpper(3, CKmPoint3d(s.ptArmRootLeft.x + s.dSideWebWid, ht, 0.0), 2, axis, 0.0);
     const int webs = std::clamp(Cells() - 1, 0, CKrBoxSection::MID_WEB_ROWS);
+    // The points of group 4 are the first middle web's ducts; each web has its own.
+    const double first = (s.ptMidWebLeft[0][1].x + s.ptMidWebRight[0][1].x) / 2.0;
     for (int j = 0; j < webs; ++j) {
         const double cx = (s.ptMidWebLeft[j][1].x + s.ptMidWebRight[j][1].x) / 2.0;
         CKmPoint3d top;
         if (!TopAt(cx, top))
             return;
-        upper.Draw(true, codePoints[4], codeTexts[4], CKmPoint3d(top.x - s.dMidWebWid / 2.0, ht, 0.0), 3, &cx);
+        drawUpper(4, CKmPoint3d(top.x - s.dMidWebWid / 2.0, ht, 0.0), 3, cx, cx - first);
         // Beside the web on the side away from the box centre, where the
         // centre line and its caption run.
         if (cx > s.ptCrown.x && !Eq(cx, s.ptCrown.x))
@@ -1052,13 +1111,16 @@ void CKxDrawPretensionSect::DrawTopBundleCode(const CKxPointArray& points, const
     CKxDrawPretensionCode code;
     InitCode(code, *this, m_tableEdges);
     const CKxPointArray line = TopLine();
-    CodePair pair{code, line, &m_topTables, false, nullptr, nullptr, nullptr, &m_tableCells};
+    CodePair pair{code, line, &m_topTables, false, nullptr, nullptr, &m_tableLeaders, &m_tableCells};
     const double ht = std::max({s.ptTopLeft.y, s.ptTopRight.y, s.ptCrown.y}) + 22.0;
     CKxPointArray centres;
     GetRoomBottomCentre(centres);
+    // The points are the first cell's ducts; each cell has its own.
     for (int i = 0; i < centres.GetSize(); ++i) {
         const double cx = centres[i].x;
-        pair.Draw(true, points, codes, CKmPoint3d(cx - 2.0, ht, 0.0), 3, &cx);
+        const DuctRings ducts = DrawnRings(points, codes, cx - centres[0].x, nullptr);
+        const DuctRings copies = DrawnRings(points, codes, cx - centres[0].x, &cx);
+        pair.Draw(true, points, codes, CKmPoint3d(cx - 2.0, ht, 0.0), 3, &cx, &ducts, &copies);
     }
 }
 
@@ -1112,67 +1174,212 @@ void CKxDrawPretensionSect::DrawTableLeaders(const std::vector<CKmExtents3d>& te
     // An elbowed leader turns this far beside what it passes.
     constexpr double kElbowGap = 1.0;
     SetCurLayer(CKdEnum::LayerDim);
+    std::vector<KxStroke> drawn;
     for (const TableLeader& table : m_tableLeaders) {
         const std::array<double, 4>& b = table.box;
-        const auto through = [&](const CKmPoint3d& p, const CKmPoint3d& q) {
+        // Every path keeps within ten cells beside the table and its ducts,
+        // between them: only what stands there can be crossed.
+        const double wide = table.cell * 10.0;
+        CKmExtents3d span(CKmPoint3d(b[0], b[1], 0.0), CKmPoint3d(b[2], b[3], 0.0));
+        for (const DuctRing& d : table.ducts) {
+            span.AddPoint(d.centre - CKmVector3d(d.radius, d.radius, 0.0));
+            span.AddPoint(d.centre + CKmVector3d(d.radius, d.radius, 0.0));
+        }
+        const double lo = span.MinPoint().x - wide, hi = span.MaxPoint().x + wide;
+        const CKmExtents3d region(CKmPoint3d(lo - kElbowGap, span.MinPoint().y, 0.0),
+                                  CKmPoint3d(hi + kElbowGap, span.MaxPoint().y, 0.0));
+        const auto near = [&region](const CKmExtents3d& t) {
+            return t.MinPoint().x <= region.MaxPoint().x && t.MaxPoint().x >= region.MinPoint().x &&
+                   t.MinPoint().y <= region.MaxPoint().y && t.MaxPoint().y >= region.MinPoint().y;
+        };
+        std::vector<CKmExtents3d> nearTexts;
+        std::copy_if(texts.begin(), texts.end(), std::back_inserter(nearTexts), near);
+        // How many of `boxes` (with their bounds `bounds`) p-q runs through;
+        // a box wholly beside the stroke is passed without clipping.
+        const auto crossings = [](const CKmPoint3d& p, const CKmPoint3d& q, const std::vector<CKmExtents3d>& boxes,
+                                  const std::vector<std::array<double, 4>>& bounds) {
+            const double x0 = std::min(p.x, q.x), x1 = std::max(p.x, q.x);
+            const double y0 = std::min(p.y, q.y), y1 = std::max(p.y, q.y);
             int n = 0;
-            for (const CKmExtents3d& t : texts)
-                if (CKmSegmentBox::Crosses(p, q, t))
+            for (size_t k = 0; k < boxes.size(); ++k) {
+                const std::array<double, 4>& e = bounds[k];
+                if (x1 < e[0] || x0 > e[2] || y1 < e[1] || y0 > e[3])
+                    continue;
+                if (CKmSegmentBox::Crosses(p, q, boxes[k]))
                     ++n;
+            }
             return n;
         };
-        // Straight from the top edge (above the duct, or at every half
-        // cell), or level out of a side at the first row and then up past
-        // whatever stands above the table.
+        const auto boundsOf = [](const std::vector<CKmExtents3d>& boxes) {
+            std::vector<std::array<double, 4>> out;
+            out.reserve(boxes.size());
+            for (const CKmExtents3d& e : boxes) {
+                const CKmPoint3d lo = e.MinPoint(), hi = e.MaxPoint();
+                out.push_back({lo.x, lo.y, hi.x, hi.y});
+            }
+            return out;
+        };
+        const std::vector<std::array<double, 4>> nearBounds = boundsOf(nearTexts);
+        const auto through = [&](const CKmPoint3d& p, const CKmPoint3d& q) {
+            return crossings(p, q, nearTexts, nearBounds);
+        };
+        // A leader along or onto the cell edges of another table reads as
+        // one of its lines: of two paths through as few texts, the one by
+        // fewer other tables (each grown by half the elbow gap).
+        std::vector<CKmExtents3d> others;
+        for (const auto* tables : {&m_topTables, &m_bottomTables, &m_webTables})
+            for (const std::array<double, 4>& t : *tables) {
+                const CKmExtents3d grown(CKmPoint3d(t[0] - kElbowGap / 2.0, t[1] - kElbowGap / 2.0, 0.0),
+                                         CKmPoint3d(t[2] + kElbowGap / 2.0, t[3] + kElbowGap / 2.0, 0.0));
+                if (t != b && near(grown))
+                    others.push_back(grown);
+            }
+        // Other ducts too: a leader through one seems to name it.
+        std::vector<CKmExtents3d> ductBoxes;
+        for (const DuctSymbol& d : m_ductSymbols) {
+            const bool named = std::any_of(table.ducts.begin(), table.ducts.end(), [&d](const DuctRing& r) {
+                return Eq(r.centre.x, d.centre.x) && Eq(r.centre.y, d.centre.y);
+            });
+            const double r = d.kind == 2 ? 100.0 / Scale() : DuctRadius();
+            const CKmExtents3d box(d.centre - CKmVector3d(r, r, 0.0), d.centre + CKmVector3d(r, r, 0.0));
+            if (!named && near(box))
+                ductBoxes.push_back(box);
+        }
+        const std::vector<std::array<double, 4>> otherBounds = boundsOf(others), ductBounds = boundsOf(ductBoxes);
+        const auto acrossTables = [&](const CKmPoint3d& p, const CKmPoint3d& q) {
+            return crossings(p, q, others, otherBounds) + crossings(p, q, ductBoxes, ductBounds);
+        };
+        // +1 where the ducts stand above the table, -1 below it.
+        const double way = table.over ? -1.0 : 1.0;
+        // Straight from the edge facing the ducts (at the duct, or at every
+        // half cell), or level out of a side at the row nearest them and then
+        // on past whatever stands between.
+        const double edge = table.over ? b[1] : b[3];
         std::vector<std::vector<CKmPoint3d>> paths;
         for (double x = b[0]; x <= b[2] + 1e-9; x += table.cell / 2.0)
-            paths.push_back({CKmPoint3d(std::min(x, b[2]), b[3], 0.0)});
-        const double row = b[3] - table.cell / 2.0;
-        for (const CKmExtents3d& t : texts) {
-            if (t.MinPoint().y > b[3] + table.cell * 10.0 || t.MaxPoint().y < b[1])
-                continue;
-            for (const double x : {t.MinPoint().x - kElbowGap, t.MaxPoint().x + kElbowGap}) {
-                if (x < b[0])
-                    paths.push_back({CKmPoint3d(b[0], row, 0.0), CKmPoint3d(x, row, 0.0)});
-                else if (x > b[2])
-                    paths.push_back({CKmPoint3d(b[2], row, 0.0), CKmPoint3d(x, row, 0.0)});
+            paths.push_back({CKmPoint3d(std::min(x, b[2]), edge, 0.0)});
+        const double row = edge - way * table.cell / 2.0;
+        const double reach = edge + way * table.cell * 10.0;
+        std::vector<double> elbows;
+        const auto beside = [&](const CKmExtents3d& t, double gap) {
+            if (table.over ? t.MaxPoint().y < reach || t.MinPoint().y > b[3]
+                           : t.MinPoint().y > reach || t.MaxPoint().y < b[1])
+                return;
+            for (const double x : {t.MinPoint().x - gap, t.MaxPoint().x + gap}) {
+                if (x < lo || x > hi || std::find(elbows.begin(), elbows.end(), x) != elbows.end())
+                    continue;
+                elbows.push_back(x);
+                // Out of the row nearest the ducts, or of any half cell further in.
+                for (double y = row; y > b[1] && y < b[3]; y -= way * table.cell / 2.0) {
+                    if (x < b[0])
+                        paths.push_back({CKmPoint3d(b[0], y, 0.0), CKmPoint3d(x, y, 0.0)});
+                    else if (x > b[2])
+                        paths.push_back({CKmPoint3d(b[2], y, 0.0), CKmPoint3d(x, y, 0.0)});
+                }
             }
-        }
+        };
+        for (const CKmExtents3d& t : nearTexts)
+            beside(t, kElbowGap);
+        for (const CKmExtents3d& t : others)
+            beside(t, kElbowGap / 2.0);
         bool found = false;
-        int fewest = 0;
+        int fewest = 0, fewestTables = 0;
         double shortest = 0.0;
         std::vector<CKmPoint3d> best;
         for (const DuctRing& d : table.ducts) {
-            std::vector<std::vector<CKmPoint3d>> tries = paths;
-            tries.push_back({CKmPoint3d(std::clamp(d.centre.x, b[0], b[2]), b[3], 0.0)});
-            // Or up beside the side to the duct's height, then level to it.
-            for (const std::vector<CKmPoint3d>& path : paths)
-                if (path.size() == 2) {
-                    tries.push_back(path);
-                    tries.back().push_back(CKmPoint3d(path.back().x, d.centre.y, 0.0));
-                }
-            for (std::vector<CKmPoint3d>& path : tries) {
+            // A way from the table to the duct's circle: taken where it runs
+            // through fewer texts, else fewer tables and leaders, else is
+            // shorter than the best so far (the first of equals kept).
+            const auto consider = [&](const std::vector<CKmPoint3d>& path) {
                 const CKmPoint3d& from = path.back();
-                const double reach = from.DistanceTo(d.centre);
-                if (reach <= d.radius || from.y > d.centre.y)
-                    continue;
-                path.push_back(d.centre + (from - d.centre) * (d.radius / reach));
-                int crossed = 0;
+                const double span = from.DistanceTo(d.centre);
+                if (span <= d.radius || way * (from.y - d.centre.y) > 0.0)
+                    return;
+                const CKmPoint3d end = d.centre + (from - d.centre) * (d.radius / span);
+                int crossed = 0, tables = 0;
                 double length = 0.0;
-                for (size_t k = 1; k < path.size(); ++k) {
-                    crossed += through(path[k - 1], path[k]);
-                    length += path[k - 1].DistanceTo(path[k]);
+                for (size_t k = 1; k <= path.size(); ++k) {
+                    const CKmPoint3d& p = path[k - 1];
+                    const CKmPoint3d& q = k < path.size() ? path[k] : end;
+                    const int leaders = StrokesCrossed(p, q, drawn);
+                    if (leaders < 0)
+                        return;
+                    crossed += through(p, q);
+                    // Through more texts than the best so far: it cannot be taken.
+                    if (found && crossed > fewest)
+                        return;
+                    tables += acrossTables(p, q) + leaders;
+                    length += p.DistanceTo(q);
                 }
-                if (!found || crossed < fewest || (crossed == fewest && length < shortest - kOverlap)) {
+                if (!found || crossed < fewest ||
+                    (crossed == fewest && (tables < fewestTables ||
+                                           (tables == fewestTables && length < shortest - kOverlap)))) {
                     found = true;
                     fewest = crossed;
+                    fewestTables = tables;
                     shortest = length;
                     best = path;
+                    best.push_back(end);
                 }
+            };
+            for (const std::vector<CKmPoint3d>& path : paths)
+                consider(path);
+            consider({CKmPoint3d(std::clamp(d.centre.x, b[0], b[2]), edge, 0.0)});
+            // Or on beside the side to the duct's height, then level to it;
+            // or straight on past the other tables between, then to the duct.
+            const auto past = [&](const std::vector<CKmPoint3d>& path) {
+                const CKmPoint3d& from = path.back();
+                const double left = std::min(from.x, d.centre.x), right = std::max(from.x, d.centre.x);
+                bool any = false;
+                double farthest = 0.0;
+                for (const std::array<double, 4>& t : otherBounds) {
+                    const double y = table.over ? t[1] : t[3];
+                    if (way * (y - from.y) > 0.0 && way * (d.centre.y - y) > 0.0 && t[0] < right && t[2] > left &&
+                        (!any || way * y > way * farthest)) {
+                        any = true;
+                        farthest = y;
+                    }
+                }
+                if (any) {
+                    std::vector<CKmPoint3d> on = path;
+                    on.push_back(CKmPoint3d(from.x, farthest, 0.0));
+                    consider(on);
+                }
+            };
+            for (const std::vector<CKmPoint3d>& path : paths) {
+                if (path.size() == 2)
+                    consider({path[0], path[1], CKmPoint3d(path.back().x, d.centre.y, 0.0)});
+                past(path);
             }
         }
-        for (size_t k = 1; found && k < best.size(); ++k)
+        // Every such way runs through a text: round them.
+        if (!found || fewest > 0) {
+            KxLeaderRoom room;
+            room.table = CKmExtents3d(CKmPoint3d(b[0], b[1], 0.0), CKmPoint3d(b[2], b[3], 0.0));
+            room.cell = table.cell;
+            room.over = table.over;
+            room.texts = nearTexts;
+            room.others = others;
+            room.others.insert(room.others.end(), ductBoxes.begin(), ductBoxes.end());
+            room.leaders = drawn;
+            for (const auto* boxes : {&nearTexts, &others})
+                for (const CKmExtents3d& t : *boxes)
+                    for (const double x : {t.MinPoint().x - kElbowGap / 2.0, t.MaxPoint().x + kElbowGap / 2.0})
+                        if (x >= lo && x <= hi)
+                            room.xs.push_back(x);
+            std::vector<KxLeaderEnd> ends;
+            for (const DuctRing& d : table.ducts)
+                ends.push_back({d.centre, d.radius});
+            std::vector<CKmPoint3d> route = RouteLeader(room, ends);
+            if (!route.empty()) {
+                found = true;
+                best = std::move(route);
+            }
+        }
+        for (size_t k = 1; found && k < best.size(); ++k) {
             Line(best[k - 1], best[k]);
+            drawn.emplace_back(best[k - 1], best[k]);
+        }
     }
 }
 

@@ -17,6 +17,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -289,6 +290,26 @@ TEST_P(StepsOff, LessAlongThenOwnSideThenForward)
     }
     for (size_t k = 1; k < off.size(); ++k)
         EXPECT_LE(off[k - 1].GetLength(), off[k].GetLength() + 1e-12);
+}
+// Over a wide reach each place follows the one before it by distance, then
+// less along, then its own side, then forward; every grid point once.
+TEST_P(StepsOff, WideReachInOrderEveryPlaceOnce)
+{
+    const int own = GetParam().side < 0.0 ? -1 : 1;
+    for (const int steps : {7, 48}) {
+        const std::vector<std::pair<int, int>>& places = KxStepsOffCounts(steps, GetParam().side);
+        int inDisc = 0;
+        for (int i = -steps; i <= steps; ++i)
+            for (int j = -steps; j <= steps; ++j)
+                inDisc += i * i + j * j <= steps * steps ? 1 : 0;
+        ASSERT_EQ(static_cast<int>(places.size()), inDisc) << steps;
+        const auto rank = [own](const std::pair<int, int>& p) {
+            return std::tuple(p.first * p.first + p.second * p.second, std::abs(p.second), p.first * own < 0,
+                              p.second < 0);
+        };
+        for (size_t k = 1; k < places.size(); ++k)
+            ASSERT_LT(rank(places[k - 1]), rank(places[k])) << steps << " steps, place " << k;
+    }
 }
 INSTANTIATE_TEST_SUITE_P(
     LabelRoomPlacement, StepsOff,
@@ -1007,4 +1028,121 @@ TEST(LabelRoomAround, AnswersAsTheRoomWithinItsArea)
     EXPECT_GT(met, 100);
     EXPECT_GT(free, 100);
 }
+} // namespace
+
+namespace
+{
+KxTextRect Turned(double x, double y, double degrees, double halfLength, double halfHeight)
+{
+    KxTextRect r = Box(x, y, degrees);
+    r.halfLength = halfLength;
+    r.halfHeight = halfHeight;
+    return r;
+}
+
+// A probe answers each place as the room's IsFreeBut does, in a room read
+// whole and in one full enough for its grid: texts turned every way (one
+// named, left out), bar lines, code circles and a page, asked about turned
+// boxes and stems with gaps either side of zero at places about them.
+TEST(LabelRoomProbe, AnswersAsTheRoomAtEveryPlace)
+{
+    std::mt19937 random(20261219);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const CKdObjectId label(cadhost::ObjectId(9));
+    for (const int shapes : {40, 400}) {
+        KxLabelRoom room;
+        room.SetPage(CKmExtents3d(CKmPoint3d(-2.0, -2.0, 0.0), CKmPoint3d(60.0, 50.0, 0.0)));
+        for (int k = 0; k < shapes; ++k) {
+            const double x = 60.0 * unit(random), y = 50.0 * unit(random);
+            if (k % 6 == 0)
+                room.AddLine(CKmPoint3d(x, y, 0.0),
+                             CKmPoint3d(x + 30.0 * unit(random) - 15.0, y + 30.0 * unit(random) - 15.0, 0.0));
+            else if (k % 5 == 0)
+                room.AddCircle(KxCircle{CKmPoint3d(x, y, 0.0), 0.3 + 1.2 * unit(random)});
+            else
+                room.AddFixed(Turned(x, y, 360.0 * unit(random), 0.5 + 3.0 * unit(random), 1.5 * unit(random)),
+                              k == 7 ? label : CKdObjectId());
+        }
+        int disagreements = 0, free = 0, met = 0;
+        for (int run = 0; run < 24; ++run) {
+            const double gap = std::array{-0.5, -1e-3, 0.0, 0.09, 0.5, 2.0}[run % 6];
+            const CKdObjectId skip = run % 3 == 0 ? label : CKdObjectId();
+            const KxTextRect shape = Turned(30.0, 25.0, run % 4 == 0 ? 0.0 : 360.0 * unit(random),
+                                            0.5 + 3.0 * unit(random), run % 5 == 0 ? 0.0 : 1.5 * unit(random));
+            const KxLabelRoom::Probe probe = room.ProbeFor(shape, gap, skip);
+            for (double x = -4.0; x <= 62.0; x += 0.75) {
+                for (double y = -4.0; y <= 52.0; y += 0.75) {
+                    KxTextRect at = shape;
+                    at.centre = CKmPoint3d(x, y, 0.0);
+                    const bool expected = room.IsFreeBut(at, gap, skip);
+                    (expected ? free : met)++;
+                    if (probe.IsFree(at.centre) != expected && ++disagreements <= 5)
+                        ADD_FAILURE() << shapes << " shapes, run " << run << " at " << x << ", " << y;
+                }
+            }
+        }
+        EXPECT_EQ(disagreements, 0) << shapes << " shapes";
+        EXPECT_GT(free, 1000) << shapes << " shapes";
+        EXPECT_GT(met, 1000) << shapes << " shapes";
+    }
+}
+
+// A probe made before its room changed answers as the room does now: each
+// change comes after a question at the place it changes.
+struct ProbeChange
+{
+    const char* name;
+    bool freeBefore;
+    std::function<void(KxLabelRoom&)> change;
+};
+
+class LabelRoomProbeChange : public ::testing::TestWithParam<ProbeChange>
+{
+};
+
+TEST_P(LabelRoomProbeChange, AnswersAsTheRoomChangedAfterAQuestion)
+{
+    KxLabelRoom room;
+    room.AddLine(CKmPoint3d(-20.0, 0.0, 0.0), CKmPoint3d(20.0, 0.0, 0.0));
+    room.AddFixed(placement::Text(0.0, 3.0, 3.0, 1.0), CKdObjectId(cadhost::ObjectId(5)));
+    // Label 6 takes the place asked about, or stands well above it.
+    room.AddFixed(placement::Text(12.0, GetParam().freeBefore ? 20.0 : 5.0, 3.0, 1.0),
+                  CKdObjectId(cadhost::ObjectId(6)));
+    const KxTextRect shape = placement::Text(12.0, 3.0, 2.0, 0.8);
+    const KxLabelRoom::Probe probe = room.ProbeFor(shape, 0.5);
+    ASSERT_EQ(probe.IsFree(shape.centre), GetParam().freeBefore);
+    ASSERT_EQ(room.IsFree(shape, 0.5), GetParam().freeBefore);
+    GetParam().change(room);
+    EXPECT_EQ(probe.IsFree(shape.centre), room.IsFree(shape, 0.5));
+    EXPECT_NE(probe.IsFree(shape.centre), GetParam().freeBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LabelRoomProbe, LabelRoomProbeChange,
+    ::testing::Values(
+        ProbeChange{"TextAddedThere", true, [](KxLabelRoom& r) { r.AddFixed(placement::Text(12.5, 3.2)); }},
+        ProbeChange{"BarLineAddedThere", true,
+                    [](KxLabelRoom& r) { r.AddLine(CKmPoint3d(12.0, -5.0, 0.0), CKmPoint3d(12.0, 5.0, 0.0)); }},
+        ProbeChange{"CircleAddedThere", true,
+                    [](KxLabelRoom& r) { r.AddCircle(KxCircle{CKmPoint3d(13.0, 3.0, 0.0), 1.0}); }},
+        ProbeChange{"LabelMovedThere", true,
+                    [](KxLabelRoom& r) { r.Moved(CKdObjectId(cadhost::ObjectId(5)), CKmVector3d(12.0, 0.5, 0.0)); }},
+        ProbeChange{"PageShrunkOffIt", true,
+                    [](KxLabelRoom& r) {
+                        r.SetPage(CKmExtents3d(CKmPoint3d(-30.0, -30.0, 0.0), CKmPoint3d(5.0, 30.0, 0.0)));
+                    }},
+        ProbeChange{"Emptied", false,
+                    [](KxLabelRoom& r) {
+                        r.Clear();
+                        r.AddFixed(placement::Text(0.0, 3.0, 3.0, 1.0), CKdObjectId(cadhost::ObjectId(6)));
+                    }},
+        ProbeChange{"LabelMovedAway", false,
+                    [](KxLabelRoom& r) { r.Moved(CKdObjectId(cadhost::ObjectId(6)), CKmVector3d(0.0, 30.0, 0.0)); }},
+        ProbeChange{"CopiedOver", false,
+                    [](KxLabelRoom& r) {
+                        KxLabelRoom other;
+                        other.AddFixed(placement::Text(-12.0, 3.0));
+                        r = other;
+                    }}),
+    RowName());
 } // namespace

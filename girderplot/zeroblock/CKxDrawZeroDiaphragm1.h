@@ -181,8 +181,11 @@ public:
     // The facade's width over its bars or covers at the top, the bottom,
     // the depth; `o` off the outline (A-A and B-B alike).
     void DimFacadeFrame(double o);
-    // The erection bars across the wall; with `hole` none in B-B's manhole.
+    // The erection bars across the wall; with `hole` none in B-B's manhole,
+    // their code's circle clear of the lower legs' code leader.
     int DrawFacadeAuxiliary(bool hole);
+    // B-B's height of the lower legs' code leader across the wall.
+    double LowerLegLabelY() const;
     // Their heights: from below the last level but one down to the wall's
     // floors, with `hole` none inside the manhole (z0, z1); none before the
     // facade is drawn.

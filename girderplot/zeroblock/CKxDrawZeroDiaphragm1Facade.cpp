@@ -497,10 +497,38 @@ int CKxDrawZeroDiaphragm1::DrawFacadeAuxiliary(bool hole)
             Line(*this, At(xm, h[0]), At(xm, above));
         }
     }
-    DrawSteelCode(At(xm, start), At(xm, F[4].y + (F[9].y - F[4].y) / 2.0), Code(SlotAux));
+    // In B-B the lower legs' code leader runs across the wall: the circle
+    // steps down its leader's line, half a radius at a time, clear of it
+    // while it keeps the gap over the wall's foot, else up it while it
+    // stays under the leader's start; else it stays.
+    const double r = m_pParamDocument->m_Steel.m_dCircleSize;
+    double yc = F[4].y + (F[9].y - F[4].y) / 2.0;
+    if (hole)
+    {
+        const double legs = LowerLegLabelY();
+        bool clear = std::fabs(yc - legs) >= r + kCircleGap;
+        for (double y = yc - r / 2.0; !clear && y - r - kCircleGap >= F[4].y; y -= r / 2.0)
+        {
+            clear = std::fabs(y - legs) >= r + kCircleGap;
+            if (clear)
+                yc = y;
+        }
+        for (double y = yc + r / 2.0; !clear && y + r + kCircleGap <= start; y += r / 2.0)
+        {
+            clear = std::fabs(y - legs) >= r + kCircleGap;
+            if (clear)
+                yc = y;
+        }
+    }
+    DrawSteelCode(At(xm, start), At(xm, yc), Code(SlotAux));
     for (int i = 0; i < h.GetSize(); ++i)
         Arrow(At(xm, h[i]), kPi / 2.0, 0);
     return 1;
+}
+
+double CKxDrawZeroDiaphragm1::LowerLegLabelY() const
+{
+    return m_ptFacadeFrame[4].y + 2.5 * m_Steel.m_DiaphragmSteel.m_dBottomDistance;
 }
 
 void CKxDrawZeroDiaphragm1::DimFacadeFrame(double o)
@@ -593,7 +621,7 @@ int CKxDrawZeroDiaphragm1::DrawInnerSectVertSteel()
         Arrow(At(xIn, yLabel), 0.0, 1);
     };
     pair(F[0].y - bars.m_dTopDistance, z0 + hm + cm, F[0].y - 2.0 * bars.m_dTopDistance, SlotVertUpper);
-    pair(z0 - cm, F[4].y + bars.m_dBottomDistance, F[4].y + 2.5 * bars.m_dBottomDistance, SlotVertLower);
+    pair(z0 - cm, F[4].y + bars.m_dBottomDistance, LowerLegLabelY(), SlotVertLower);
     return 1;
 }
 

@@ -32,6 +32,8 @@ namespace
 {
 // Quarter steps a chamfer row's code may stand further out.
 constexpr int kChopCodeSteps = 8;
+// Least gap between a code's circle and another code's circle or leader.
+constexpr double kCircleGap = 0.5;
 
 void AlignDim(const CKdDraw& draw, const CKmPoint3d& a, const CKmPoint3d& b, CKdEnum::DimMode mode, double distance,
               const CString& text = CString())
@@ -270,16 +272,39 @@ void CKxDrawZeroDiaphragm1::LabelPlanTrans(const std::vector<double>& xs, int sl
 {
     if (xs.empty())
         return;
-    const double yl = m_ptPlanFrame[3].y + 5.0 * m_Steel.m_DiaphragmSteel.m_dWebEdgeDistance;
+    const double et = m_Steel.m_DiaphragmSteel.m_dWebEdgeDistance;
     const CKxDiaphragmPlan::Face& G = m_ptPlanGridB[0];
+    const double r = m_pParamDocument->m_Steel.m_dCircleSize;
+    const double from = m_bSolid ? xs.front() : xs.back();
+    const double xc = m_bSolid ? G[3].x + 10.0 : G[2].x - Rigid().m_ZeroBlock.m_dSideDiaphragmWidth / 2.0;
+    // Where the wall's codes are too near its place (a shallow plan at a
+    // small scale), the code steps down the bars, a quarter radius at a
+    // time, until its circle and leader keep clear of their circles.
+    double yl = m_ptPlanFrame[3].y + 5.0 * et;
+    for (const double step : KxStepsAlong(r / 4.0, std::min(0.0, m_ptPlanFrame[3].y + et - yl), 0.0))
+    {
+        const CKmPoint3d c = At(xc, yl + step);
+        const CKmPoint3d a = At(from, c.y);
+        const bool leader = a.DistanceTo(c) > r;
+        if (m_PlanWallCodes.IsFree(KxCircle{c, r}, kCircleGap) &&
+            (!leader || m_PlanWallCodes.IsClearOfCircles(
+                            KxSegmentRect(a, CKmCurrency::GetLinePointByDistance(c, a, r)), kCircleGap)))
+        {
+            yl = c.y;
+            break;
+        }
+    }
+    // The chamfer rows' codes keep clear of its circle and leader.
+    const CKmPoint3d centre = At(xc, yl);
+    DrawSteelCode(At(from, yl), centre, Code(slot));
+    m_PlanWallCodes.AddCircle(KxCircle{centre, r});
+    m_PlanWallCodes.AddLine(At(from, yl), centre);
     if (m_bSolid)
     {
-        DrawSteelCode(At(xs.front(), yl), At(G[3].x + 10.0, yl), Code(slot));
         for (double x : xs)
             Arrow(At(x, yl), kPi, 0);
         return;
     }
-    DrawSteelCode(At(xs.back(), yl), At(G[2].x - Rigid().m_ZeroBlock.m_dSideDiaphragmWidth / 2.0, yl), Code(slot));
     Arrow(At(xs.back(), yl), 0.0, 1);
     Arrow(At(xs.front(), yl), 0.0, 1);
 }
@@ -414,11 +439,16 @@ int CKxDrawZeroDiaphragm1::DrawPlanChopPoint()
     const double pt = m_Steel.m_DiaphragmSteel.m_dHorizVertSpace;
     const double far = -250.0 / m_dViewScale[kFacadeView];
     int drawn = 0;
-    // A row's code that would meet a wall-face code (or one of these rows'
-    // before it) stands further out, in quarter steps of its offset up to
-    // three times it (a large scale's bars are close to the wall's codes).
+    // A row's code that would meet a wall-face code or the transverse bars'
+    // (or one of these rows' before it), or lead past one, stands further
+    // out, in quarter steps of its offset up to three times it (a large
+    // scale's bars are close to the wall's codes).
     const double circle = m_pParamDocument->m_Steel.m_dCircleSize;
     KxLabelRoom codes = m_PlanWallCodes;
+    // Nor does it cross the plan's outer edge.
+    const CKmPointArray& P = m_ptPlanFrame;
+    if (P.GetSize() >= 4)
+        codes.AddLine(P[2], P[3]);
     auto clearOffset = [&](const CKmPointArray& row, double label)
     {
         if (row.GetSize() < 2 || row[0] == row[row.GetSize() - 1])
@@ -426,7 +456,13 @@ int CKxDrawZeroDiaphragm1::DrawPlanChopPoint()
         for (int k = 0; k <= kChopCodeSteps; ++k)
         {
             const double l = label * (1.0 + 0.25 * k);
-            if (codes.IsFree(KxCircle{RowCodeAt(row, l, l).centre, circle}, 0.0))
+            const RowCode code = RowCodeAt(row, l, l);
+            const bool leader = code.foot.DistanceTo(code.centre) > circle;
+            if (codes.IsFree(KxCircle{code.centre, circle}, kCircleGap) &&
+                (!leader || codes.IsClearOfCircles(
+                                KxSegmentRect(code.foot,
+                                              CKmCurrency::GetLinePointByDistance(code.centre, code.foot, circle)),
+                                kCircleGap)))
                 return l;
         }
         return label;

@@ -274,10 +274,10 @@ int CKxDrawZeroDiaphragm1::DimSect()
     // The codes over the section stand under the top chain: a text of it
     // that its stagger put down among them is seated anew, clear of them.
     std::vector<KxCircle> topCodes;
-    const auto topCode = [&](double x, double from, int slot)
+    const auto topCode = [&](double x, double from, int slot, double rise = 0.0)
     {
-        DrawSteelCode(At(x, from), At(x, yT), Code(slot));
-        topCodes.push_back(KxCircle{At(x, yT), m_pParamDocument->m_Steel.m_dCircleSize});
+        DrawSteelCode(At(x, from), At(x, yT + rise), Code(slot));
+        topCodes.push_back(KxCircle{At(x, yT + rise), m_pParamDocument->m_Steel.m_dCircleSize});
     };
     const double y0 = m_ptTransBarStart[0].y;
     if (!HasChannels())
@@ -341,10 +341,19 @@ int CKxDrawZeroDiaphragm1::DimSect()
     const double xa = hasA ? m_ptSectVertBar[nV - 5].x - 1.5 * sV : 0.0;
     const double xb = hasB ? m_ptSectVertBar[nV - 2].x - 0.5 * sV : 0.0;
     const double xm = several ? (right[0][1].x + left[1][1].x) / 2.0 : 0.0;
-    if (hasA)
-        topCode(xa, y0, SlotTrans);
     const double yb0 = left[0][0].y;
     const double yt0 = left[0][3].y;
+    // Where the side bars' circle beside it would meet it (narrow legs'
+    // spacing at a small scale), the whole bars' circle stands higher on
+    // its leader, clear by the gap and a tenth of a unit at most more.
+    double rise = 0.0;
+    const double dx = std::fabs(xb - xa);
+    const bool sideCode = hasB && !Less(m_ptTransBarStart[nT - 1].y, yb0);
+    constexpr double kCircleGap = 0.5;
+    if (hasA && sideCode && dx < 2.0 * r + kCircleGap)
+        rise = std::ceil(std::sqrt((2.0 * r + kCircleGap) * (2.0 * r + kCircleGap) - dx * dx) * 10.0 + 0.5) / 10.0;
+    if (hasA)
+        topCode(xa, y0, SlotTrans, rise);
     int below = 0;
     for (int i = 0; i < nT; ++i)
     {

@@ -203,7 +203,7 @@ int CKxDrawZeroDiaphragm2::DrawInnerSectVertSteel()
             Arrow(At(xs[i], y), kPi, 0);
     };
     label(F[0].y - 2.0 * dT, SlotVertUpper);
-    label(F[4].y + 2.5 * dB, SlotVertLower);
+    label(LowerLegLabelY(), SlotVertLower);
     return 1;
 }
 

@@ -31,6 +31,8 @@ class CKrBoxSectionData;
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
+class KxLabelRoom;
+
 class CKxZeroBlockSheet : public CKxRebarSheet
 {
 public:
@@ -252,8 +254,9 @@ protected:
     int DrawOuterSectAuxiliary();
     int DimOuterSectFacade();
     // A-A's collectors of the bottom transverse bars (slot 12) and of the
-    // erection bars (slot 30) with their ticks and codes.
-    void DimOuterSectCollectors(const CArray<double, double>& h, double hTop);
+    // erection bars (slot 30) with their ticks and codes; their circles join
+    // `codes`.
+    void DimOuterSectCollectors(const CArray<double, double>& h, double hTop, KxLabelRoom& codes);
     // The code of the end-on bottom bars `dots` on a collector d above the
     // soffit (flat to c3, then along the chord c3-c2), the code left of
     // `foot` (the soffit on the pier centre line), a tick to every dot.

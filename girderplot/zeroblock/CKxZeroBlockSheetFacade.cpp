@@ -5,6 +5,7 @@
 #include "CKxBoxSectionMarkSet.h"
 #include "KxChainParts.h"
 #include "KxDrawLines.h"
+#include "KxLabelRoom.h"
 #include "KxPlotConstants.h"
 #include "KxZeroBlockLines.h"
 #include "SegmentBarDraw.h"
@@ -388,13 +389,21 @@ int CKxZeroBlockSheet::DimOuterSectFacade()
     const double hLast = h[n - 1];
     const double hTop = P1.y - (P4.y + hLast);
     const double h1 = n > 1 ? h[1] : 0.0;
+    // The codes' circles, which the stirrups' leaders keep off.
+    constexpr double kCircleGap = 0.5;
+    KxLabelRoom codes;
+    auto code = [&](const CKmPoint3d& from, const CKmPoint3d& centre, int slot)
+    {
+        DrawSteelCode(from, centre, Code(slot));
+        codes.AddCircle(KxCircle{centre, r});
+    };
     CKmPoint3d A = At(P1.x + 1.5 * v.LL, v.yT);
-    DrawSteelCode(A, At(A.x, v.yT + 5.0 + r), Code(CKxBoxSectionMarkSet::SlotTopTop));
+    code(A, At(A.x, v.yT + 5.0 + r), CKxBoxSectionMarkSet::SlotTopTop);
     Arrow(A, -KxPlot::kPi / 2.0);
     if (n > 1)
     {
         A = At(P1.x + 1.5 * v.LL, ChordY(P1.x + 1.5 * v.LL) + h1);
-        DrawSteelCode(A, At(A.x, A.y - 5.0 - r), Code(CKxBoxSectionMarkSet::SlotBottomBottom));
+        code(A, At(A.x, A.y - 5.0 - r), CKxBoxSectionMarkSet::SlotBottomBottom);
         Arrow(A, KxPlot::kPi / 2.0);
     }
     const double yCode3 = n > 1 ? ChordY(P1.x + 1.5 * v.LL) + h1 - 5.0 - r : P4.y - 5.0 - r;
@@ -407,7 +416,7 @@ int CKxZeroBlockSheet::DimOuterSectFacade()
         {
             const double x = P1.x + 0.5 * v.LL;
             A = At(x, ChordY(x) + h1 + nB * v.sS);
-            DrawSteelCode(A, At(A.x, yCode3), Code(CKxBoxSectionMarkSet::SlotSideOuterA));
+            code(A, At(A.x, yCode3), CKxBoxSectionMarkSet::SlotSideOuterA);
             for (int k = 0; k < nB; ++k)
                 Arrow(At(A.x, A.y - k * v.sS), KxPlot::kPi / 2.0);
         }
@@ -420,31 +429,65 @@ int CKxZeroBlockSheet::DimOuterSectFacade()
             const CKmPoint3d B = At(x, P4.y + h[top] - 0.5 * v.sS);
             SetCurLayer(CKdEnum::LayerDim);
             CreateEntLine(At(x, P4.y + h[nB + 2]), B, static_cast<CKdObjectId*>(nullptr));
-            DrawSteelCode(B, At(P0.x - 5.0, B.y), Code(CKxBoxSectionMarkSet::SlotSideOuterB));
+            code(B, At(P0.x - 5.0, B.y), CKxBoxSectionMarkSet::SlotSideOuterB);
             for (int k = nB + 2; k <= nB + nM + 1; ++k)
                 Arrow(At(x, P4.y + h[k]), -KxPlot::kPi / 2.0, true);
         }
         // The upper face bars, labelled above the highest.
         const int first = std::min(nB + nM + 2, n - 1);
         A = At(P2.x + 0.75 * v.LL, P4.y + h[first]);
-        DrawSteelCode(A, At(A.x, P4.y + hLast + 5.0 + r), Code(CKxBoxSectionMarkSet::SlotSideOuter));
+        code(A, At(A.x, P4.y + hLast + 5.0 + r), CKxBoxSectionMarkSet::SlotSideOuter);
         for (int k = first; k < n; ++k)
             Arrow(At(A.x, P4.y + h[k]), -KxPlot::kPi / 2.0, true);
     }
     if (m_OuterTopBarPts.GetSize() >= 2)
-        DrawMirrorSteelCode(m_OuterTopBarPts, 4.0, 4.0, Code(CKxBoxSectionMarkSet::SlotTransTopTop));
-    DimOuterSectCollectors(h, hTop);
+    {
+        CKdObjectIdArray ids;
+        KxCircle circle;
+        if (DrawMirrorSteelCode(m_OuterTopBarPts, 4.0, 4.0, Code(CKxBoxSectionMarkSet::SlotTransTopTop), &ids) &&
+            ids.GetSize() >= 2 && KxLabelRoom::MeasureCircle(*this, ids[ids.GetSize() - 2], circle))
+            codes.AddCircle(circle);
+    }
+    DimOuterSectCollectors(h, hTop, codes);
     const int N = Analyse0StirrupNum();
     if (N > 0)
     {
         A = At(P0.x + v.sV / 2.0 - 0.4 + (N - 1) * v.sV, P0.y - hTop / 4.0);
-        DrawSteelCode(A, At(P0.x - 5.0, A.y), Code(CKxBoxSectionMarkSet::SlotStirrupLeft));
+        // Where the erection bars' circle left of the view is too near (a
+        // shallow top zone), the code steps up or down, nearer first, half a
+        // radius at a time within the stirrups, clear of the circles.
+        for (const double step :
+             KxStepsAlong(r / 2.0, std::min(0.0, v.yB + r - A.y), std::max(0.0, v.yT - A.y)))
+        {
+            const CKmPoint3d c = At(P0.x - 5.0, A.y + step);
+            if (codes.IsFree(KxCircle{c, r}, kCircleGap) &&
+                codes.IsClearOfCircles(KxSegmentRect(At(A.x, c.y), At(c.x + r, c.y)), kCircleGap))
+            {
+                A.y = c.y;
+                break;
+            }
+        }
+        code(A, At(P0.x - 5.0, A.y), CKxBoxSectionMarkSet::SlotStirrupLeft);
         for (int k = 0; k < N; ++k)
             Arrow(At(A.x - k * v.sV, A.y), 0.0, true);
         CKmPoint3d B = At(A.x + v.sV, P0.y - 0.2 * hTop);
         if (Less(B.x, P1.x))
         {
-            DrawSteelCode(B, At(P1.x + 2.0 * v.LL + 5.0, B.y), Code(SlotSegStirrupLeft));
+            // The leader runs right past the upper face bars' circle: where
+            // it would meet a circle it steps down, half a radius at a
+            // time, as long as it crosses every stirrup it points at.
+            const double xc = P1.x + 2.0 * v.LL + 5.0;
+            const double lowest = std::max(ChordY(B.x), ChordY(P1.x)) + h1 + r;
+            for (double y = B.y; y > lowest; y -= r / 2.0)
+            {
+                const KxTextRect leader = KxSegmentRect(At(B.x, y), At(xc - r, y));
+                if (codes.IsClearOfCircles(leader, kCircleGap) && codes.IsFree(KxCircle{At(xc, y), r}, kCircleGap))
+                {
+                    B.y = y;
+                    break;
+                }
+            }
+            DrawSteelCode(B, At(xc, B.y), Code(SlotSegStirrupLeft));
             for (double x = B.x; Less(x, P1.x); x += v.sV)
                 Arrow(At(x, B.y), -KxPlot::kPi, false);
         }
@@ -477,7 +520,7 @@ void CKxZeroBlockSheet::DrawBottomCollector(const CKmPointArray& dots, const CKm
     DrawSteelCode(G, At(foot.x - 5.0, foot.y + d), Code(slot));
 }
 
-void CKxZeroBlockSheet::DimOuterSectCollectors(const CArray<double, double>& h, double hTop)
+void CKxZeroBlockSheet::DimOuterSectCollectors(const CArray<double, double>& h, double hTop, KxLabelRoom& codes)
 {
     const FacadeLevels v = Levels(*this, h);
     const CKmPoint3d& P0 = m_OuterFramePts[0];
@@ -486,7 +529,10 @@ void CKxZeroBlockSheet::DimOuterSectCollectors(const CArray<double, double>& h, 
     const CKmPoint3d& P4 = m_OuterFramePts[4];
     const double t = 100.0 / m_dViewScale[KxPlot::kFacadeView];
     const double h1 = h.GetSize() > 1 ? h[1] : 0.0;
+    const double r = m_pParamDocument->m_Steel.m_dCircleSize;
     DrawBottomCollector(m_OuterBotBarPts, P2, P3, P4, h1 - 4.4, CKxBoxSectionMarkSet::SlotTransBottomBottom);
+    if (m_OuterBotBarPts.GetSize() > 0)
+        codes.AddCircle(KxCircle{At(P4.x - 5.0, P4.y + h1 - 4.4), r});
     // Slot 30: ticks from the highest erection bars of each column.
     const CKmPointArray& E = m_SteelSection.m_arrAuxPoint;
     if (E.GetSize() == 0 || m_OuterTopBarPts.GetSize() == 0 || v.aL <= 0.0 || m_SteelSection.m_pBoxSection == nullptr)
@@ -505,6 +551,7 @@ void CKxZeroBlockSheet::DimOuterSectCollectors(const CArray<double, double>& h, 
     for (int j = 0; j < c; ++j)
         CreateEntLine(At(x0 + j * p, yE), At(x0 + j * p - t, y30), static_cast<CKdObjectId*>(nullptr));
     DrawSteelCode(At(x0 + v.aL * cc - t, y30), At(P0.x - 5.0, y30), Code(CKxBoxSectionMarkSet::SlotAuxiliary));
+    codes.AddCircle(KxCircle{At(P0.x - 5.0, y30), r});
 }
 
 GIRDERPLOT_END_NAMESPACE

@@ -2,11 +2,13 @@
 #include "CKdEntity.h"
 #include "CKmExtents3d.h"
 
+#include "CurveEntities.h"
 #include "Dimension.h"
 #include "DimStyle.h"
 #include "DxfWriter.h"
 #include "SymbolRecords.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace drawtest;
@@ -192,6 +194,34 @@ TEST_F(DrawDimensions, ScalingKeepsTheMeasuredValue)
     const auto* dim = open<cadhost::Dimension>(id);
     EXPECT_DOUBLE_EQ(dim->dimVar(db(), cadhost::DimVar::DIMSCALE), scale * 2.0);
     EXPECT_DOUBLE_EQ(dim->dimVar(db(), cadhost::DimVar::DIMLFAC), 0.5);
+}
+
+// The extension lines of a dimension 5 above its points run on past its line
+// by the style's reach, scaled with the dimension.
+TEST_F(DrawDimensions, ExtensionLinesReachPastTheLineByTheScaledStyle)
+{
+    CKdObjectId id;
+    CKdDraw::CreateEntAlignDimension(CKmPoint3d(0, 0, 0), CKmPoint3d(100, 0, 0), CKdEnum::DimHorizontal, 0, 5, L"",
+                                     &id);
+    const auto topOfExtensionLines = [&] {
+        double top = -1.0;
+        for (const auto& piece : open<cadhost::Dimension>(id)->picture(db()))
+            if (piece->type() == cadhost::ObjectType::Line) {
+                const auto& line = static_cast<const cadhost::LineEntity&>(*piece);
+                if (std::fabs(line.startPoint().x - line.endPoint().x) < 1e-9)
+                    top = std::max({top, line.startPoint().y, line.endPoint().y});
+            }
+        return top;
+    };
+    const double beyond = CKdDraw::GetDimExtensionBeyond(id);
+    EXPECT_GT(beyond, 0.0);
+    EXPECT_NEAR(topOfExtensionLines(), 5.0 + beyond, 1e-9);
+    CKdEntity::ScaleDimension(id.ConvertTo(), 2.0, 0);
+    EXPECT_NEAR(CKdDraw::GetDimExtensionBeyond(id), 2.0 * beyond, 1e-9);
+    EXPECT_NEAR(topOfExtensionLines(), open<cadhost::Dimension>(id)->dimLine.y + 2.0 * beyond, 1e-9);
+    CKdObjectId line;
+    CKdDraw::CreateEntLine(CKmPoint3d(0, 0, 0), CKmPoint3d(1, 0, 0), &line);
+    EXPECT_EQ(CKdDraw::GetDimExtensionBeyond(line), 0.0);
 }
 
 TEST_F(DrawDimensions, EditsOfANonDimensionFail)

@@ -4,6 +4,7 @@
 #include "CKxDrawCommand.h"
 
 #include "CastBarTestUtil.h"
+#include "DrawingCheck.h"
 #include "DrawingCheckExpect.h"
 #include "RowName.h"
 
@@ -15,6 +16,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace plottest
 {
@@ -124,6 +126,22 @@ TEST_F(SteelCastTest, XjgjPassesTheDrawingCheck)
     CKxSteelSheet sheet;
     ASSERT_TRUE(sheet.Do_XJGJ(CKmPoint3d()));
     EXPECT_TRUE(drawcheck::PassesDrawingCheck(db()));
+}
+
+// The columns left of the elevations: a chain text too long for its run
+// ("2X6.15", "15.68") steps out past its neighbours' extension lines and the
+// depth ("300") moves out past it, so that no line of the depth runs through
+// a chain text.
+TEST_F(SteelCastTest, XjgjDepthsLeftOfTheElevationsStrikeNoChainText)
+{
+    UseProject();
+    CKxSteelSheet sheet;
+    ASSERT_TRUE(sheet.Do_XJGJ(CKmPoint3d()));
+    std::vector<drawcheck::Finding> struck;
+    for (const drawcheck::Finding& f : drawcheck::CheckLinesThroughTexts(db()))
+        if (f.text.rfind("a line of \"300\"", 0) == 0)
+            struck.push_back(f);
+    EXPECT_TRUE(struck.empty()) << drawcheck::FindingsText(struck);
 }
 
 // No two label circles of the sheet touch: A-A set the second stirrup's

@@ -18,6 +18,8 @@
 #include "TextEntities.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #if !KXPLOT_PREVIEW_BUILD
 #include "CKdLineSteelMark.h"
@@ -64,6 +66,26 @@ TEST_F(SteelClosureTest, HldgjCrownedDeckPassesTheDrawingCheck)
     EXPECT_GE(CountText(L"1.5%"), 2); // the right halves of the two deck bars
     EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), {0, 0, 0, 0}));
     SaveDrawing("HLDGJ_crowned");
+}
+
+// The columns beside the elevations (bar chains, slabs, depth) stand apart by
+// what their texts need: a text too long for its run ("2X6.15", "15.68")
+// steps out past its neighbours' extension lines and the rows outside move
+// past it, so that no line runs through a text there. The elevations stand
+// on the second page left of the half plans (x < 790).
+TEST_F(SteelClosureTest, HldgjElevationColumnsStrikeNoText)
+{
+    UseProject();
+    CKxSteelSheet sheet;
+    ASSERT_TRUE(sheet.Do_HLDGJ(CKmPoint3d()));
+    std::vector<drawcheck::Finding> struck;
+    for (const drawcheck::Finding& f : drawcheck::CheckLinesThroughTexts(db())) {
+        const size_t at = f.text.rfind(" at (");
+        const double x = at == std::string::npos ? 0.0 : std::stod(f.text.substr(at + 5));
+        if (at == std::string::npos || (x >= 630.0 && x < 790.0))
+            struck.push_back(f);
+    }
+    EXPECT_TRUE(struck.empty()) << drawcheck::FindingsText(struck);
 }
 
 // No two label circles of the closure sheet touch.

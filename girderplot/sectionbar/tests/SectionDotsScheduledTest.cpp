@@ -39,53 +39,24 @@ protected:
         PlotTest::SetUp();
         m_checkAtEnd = false;
     }
-
-    struct Drawn
-    {
-        int billed = 0;
-        std::string slots; // the counts billed per slot
-        drawcheck::SectionDots dots;
-    };
-
-    // The section at the joint before the segment, as the segment sheets cut
-    // it, drawn alone in a new drawing.
-    static void DrawSection(const CKxProject& project, const CKxProjectContour& contour, const CKxProjectSteel& steel,
-                            int segment, Drawn& drawn)
-    {
-        cadhost::host().newDrawing();
-        CKxDocument owner;
-        ASSERT_EQ(owner.InitDocumentCondition(), 1);
-        sectionbartest::SectionMarks marks;
-        CKxDrawSteelSection engine;
-        ASSERT_EQ(sectionbartest::DrawSegmentSection(project, contour, steel, segment, owner, marks, engine), 1);
-
-        for (int i = 0; i < kDotSlots; ++i) {
-            drawn.billed += marks[i].m_iCount1;
-            drawn.slots += " " + std::to_string(marks[i].m_iCount1);
-        }
-        drawn.dots = drawcheck::CountSectionDots(db());
-    }
 };
 
 TEST_P(SectionDotsScheduled, DotsDrawnAreTheBarsBilled)
 {
-    const refbridge::ReferenceBridge& bridge = GetParam();
-    const CKxProject project = refbridge::MakeProject(bridge);
-    CKxProjectContour contour;
-    CKxProjectSteel steel;
-    ASSERT_EQ(contour.GetDataFromProject(&project), 1);
-    ASSERT_EQ(steel.GetDataFromProject(&project), 1);
-    CKxTrigidContour rigid = contour.m_TrigidContour[0];
-    rigid.InitModulus();
-    const int segments = rigid.m_LongitudinalStag.UsedSegmentCount();
-    ASSERT_GT(segments, 0);
-    for (int segment = 1; segment <= segments; ++segment) {
-        Drawn drawn;
-        ASSERT_NO_FATAL_FAILURE(DrawSection(project, contour, steel, segment, drawn));
-        ASSERT_GT(drawn.billed, 0);
-        EXPECT_EQ(drawn.dots.bars, drawn.billed) << "segment " << segment << ", billed per slot" << drawn.slots;
-        EXPECT_EQ(drawn.dots.unbilled, std::vector<std::string>()) << "segment " << segment;
-    }
+    const CKxProject project = refbridge::MakeProject(GetParam());
+    sectionbartest::ForEachSegmentSection(project, [&](int segment, const CKxDrawSteelSection&,
+                                                       const sectionbartest::SectionMarks& marks) {
+        int billed = 0;
+        std::string slots; // the counts billed per slot
+        for (int i = 0; i < kDotSlots; ++i) {
+            billed += marks[i].m_iCount1;
+            slots += " " + std::to_string(marks[i].m_iCount1);
+        }
+        const drawcheck::SectionDots dots = drawcheck::CountSectionDots(db());
+        ASSERT_GT(billed, 0);
+        EXPECT_EQ(dots.bars, billed) << "segment " << segment << ", billed per slot" << slots;
+        EXPECT_EQ(dots.unbilled, std::vector<std::string>()) << "segment " << segment;
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Sections, SectionDotsScheduled, ::testing::ValuesIn(refbridge::AllBridges()), RowName());

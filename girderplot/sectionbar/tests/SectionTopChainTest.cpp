@@ -42,21 +42,7 @@ protected:
 TEST_P(SectionTopChain, NoLineRunsThroughATextOfTheRowOverTheSection)
 {
     const CKxProject project = refbridge::MakeProject(GetParam());
-    CKxProjectContour contour;
-    CKxProjectSteel steel;
-    ASSERT_EQ(contour.GetDataFromProject(&project), 1);
-    ASSERT_EQ(steel.GetDataFromProject(&project), 1);
-    CKxTrigidContour rigid = contour.m_TrigidContour[0];
-    rigid.InitModulus();
-    const int segments = rigid.m_LongitudinalStag.UsedSegmentCount();
-    ASSERT_GT(segments, 0);
-    for (int segment = 1; segment <= segments; ++segment) {
-        cadhost::host().newDrawing();
-        CKxDocument owner;
-        ASSERT_EQ(owner.InitDocumentCondition(), 1);
-        sectionbartest::SectionMarks marks;
-        CKxDrawSteelSection engine;
-        ASSERT_EQ(sectionbartest::DrawSegmentSection(project, contour, steel, segment, owner, marks, engine), 1);
+    sectionbartest::ForEachSegmentSection(project, [&](int segment, const CKxDrawSteelSection& engine, const sectionbartest::SectionMarks&) {
         double top = -std::numeric_limits<double>::max();
         for (int i = 0; i < engine.m_arrTopBar.GetSize(); ++i)
             top = std::max(top, engine.m_arrTopBar[i].y);
@@ -68,7 +54,7 @@ TEST_P(SectionTopChain, NoLineRunsThroughATextOfTheRowOverTheSection)
         ASSERT_GE(scene.dimensions.size(), 3u) << "segment " << segment;
         const auto struck = drawcheck::CheckLinesThroughTexts(scene);
         EXPECT_TRUE(struck.empty()) << "segment " << segment << "\n" << drawcheck::FindingsText(struck);
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Sections, SectionTopChain, ::testing::ValuesIn(refbridge::AllBridges()), RowName());

@@ -8,6 +8,10 @@
 
 #include "CKrBoxSectionData.h"
 
+#include "HostApplication.h"
+
+#include <gtest/gtest.h>
+
 #include <array>
 
 namespace sectionbartest
@@ -57,6 +61,31 @@ inline int DrawSegmentSection(const CKxProject& project, const CKxProjectContour
     engine.m_dViewScale[0] = project.m_General.m_DrawScale.m_dSteelSegment;
     engine.m_dViewScale[2] = project.m_General.m_DrawScale.m_dSteelSection;
     return engine.DrawWorking(CKmPoint3d(0, 0, 0));
+}
+
+// Draws, each in a fresh drawing, the section at the joint before every
+// used segment of the first T-frame of `project`, and calls
+// `check(segment, engine, marks)` after each.
+template <class Check>
+void ForEachSegmentSection(const CKxProject& project, Check check)
+{
+    CKxProjectContour contour;
+    CKxProjectSteel steel;
+    ASSERT_EQ(contour.GetDataFromProject(&project), 1);
+    ASSERT_EQ(steel.GetDataFromProject(&project), 1);
+    CKxTrigidContour rigid = contour.m_TrigidContour[0];
+    rigid.InitModulus();
+    const int segments = rigid.m_LongitudinalStag.UsedSegmentCount();
+    ASSERT_GT(segments, 0);
+    for (int segment = 1; segment <= segments; ++segment) {
+        cadhost::host().newDrawing();
+        CKxDocument owner;
+        ASSERT_EQ(owner.InitDocumentCondition(), 1);
+        SectionMarks marks;
+        CKxDrawSteelSection engine;
+        ASSERT_EQ(DrawSegmentSection(project, contour, steel, segment, owner, marks, engine), 1);
+        check(segment, engine, marks);
+    }
 }
 
 } // namespace sectionbartest

@@ -1,9 +1,9 @@
-// DMT's code tables under a section stay tied to their ducts on every
-// reference bridge: a table stands at its ducts, with nothing but the
+// DMT's code tables under and over a section stay tied to their ducts on
+// every reference bridge: a table stands at its ducts, with nothing but the
 // section's dimensions between, or a leader runs from its edge to the rim
 // of a duct. A table with another table between it and the section (one
-// that sank past another to find room) and no leader floats: nothing says
-// which ducts it names. Nothing is registered.
+// that sank or rose past another to find room) and no leader floats:
+// nothing says which ducts it names. Nothing is registered.
 #include "BridgeTest.h"
 
 #include "ReferenceBridges.h"
@@ -141,8 +141,8 @@ bool Led(const Box& table, const std::vector<Stroke>& strokes, const std::vector
     return false;
 }
 
-// The tables under a section that stand below another table with no
-// leader to a duct.
+// The tables that stand beyond another table from the section (below it
+// under the section, above it over the section) with no leader to a duct.
 std::vector<std::string> FloatingTables(const cadhost::Database& db)
 {
     std::set<cadhost::ObjectId> members;
@@ -164,28 +164,35 @@ std::vector<std::string> FloatingTables(const cadhost::Database& db)
     }
     std::vector<std::string> found;
     for (const Box& t : tables) {
-        // The section's nearest duct above the table.
+        // The section's nearest duct: above a table under the section,
+        // below one over it.
         const Ring* nearest = nullptr;
         double best = std::numeric_limits<double>::max();
         for (const Ring& r : ducts) {
             const double dx = std::max({t.x0 - r.centre.x, 0.0, r.centre.x - t.x1});
-            const double d = std::hypot(dx, r.centre.y - t.y1);
+            const double dy = std::max({t.y0 - r.centre.y, 0.0, r.centre.y - t.y1});
+            const double d = std::hypot(dx, dy);
             if (d < best) {
                 best = d;
                 nearest = &r;
             }
         }
-        if (nearest == nullptr || nearest->centre.y <= t.y1)
+        if (nearest == nullptr)
             continue;
-        const bool under = std::any_of(tables.begin(), tables.end(), [&](const Box& u) {
-            return &u != &t && u.x0 < t.x1 - kTouch && t.x0 < u.x1 - kTouch && u.y0 > t.y1 - kTouch &&
-                   u.y1 < nearest->centre.y;
+        const bool below = nearest->centre.y > t.y1, above = nearest->centre.y < t.y0;
+        if (!below && !above)
+            continue;
+        const bool between = std::any_of(tables.begin(), tables.end(), [&](const Box& u) {
+            if (&u == &t || u.x0 >= t.x1 - kTouch || t.x0 >= u.x1 - kTouch)
+                return false;
+            return below ? u.y0 > t.y1 - kTouch && u.y1 < nearest->centre.y
+                         : u.y1 < t.y0 + kTouch && u.y0 > nearest->centre.y;
         });
-        if (!under || Led(t, strokes, ducts))
+        if (!between || Led(t, strokes, ducts))
             continue;
         std::ostringstream os;
-        os << "code table (" << t.x0 << ", " << t.y0 << ")-(" << t.x1 << ", " << t.y1
-           << ") under another table with no leader to its ducts";
+        os << "code table (" << t.x0 << ", " << t.y0 << ")-(" << t.x1 << ", " << t.y1 << ") "
+           << (below ? "under" : "over") << " another table with no leader to its ducts";
         found.push_back(os.str());
     }
     return found;
@@ -196,7 +203,7 @@ class DmtCodeTableLeaders : public bridgetest::BridgeTest,
 {
 };
 
-TEST_P(DmtCodeTableLeaders, EveryTableUnderAnotherLeadsToItsDucts)
+TEST_P(DmtCodeTableLeaders, EveryTableBeyondAnotherLeadsToItsDucts)
 {
     ASSERT_NO_FATAL_FAILURE(DrawOn(GetParam().name, "DMT"));
     std::string all;

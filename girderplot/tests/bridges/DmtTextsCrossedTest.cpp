@@ -40,10 +40,10 @@ struct RegisteredCrossings
 };
 
 const RegisteredCrossings kCrossings[] = {
-    {"Default", 112},            {"Spans40_65_40", 375},     {"Spans108_200_108", 116}, {"TwoMidSpans", 113},
-    {"ThreeMidSpans150", 292},   {"Deck13_5", 65},          {"FourCellsInclined", 766}, {"ZeroBlock8", 112},
-    {"FirstSegment5Plain", 117}, {"Closures3", 506},          {"Sloped5Deep", 317},      {"ThreeCellsSolid", 248},
-    {"FiveCells25", 639},
+    {"Default", 75},            {"Spans40_65_40", 272},   {"Spans108_200_108", 79},   {"TwoMidSpans", 76},
+    {"ThreeMidSpans150", 249},  {"Deck13_5", 52},         {"FourCellsInclined", 512}, {"ZeroBlock8", 75},
+    {"FirstSegment5Plain", 77}, {"Closures3", 378},       {"Sloped5Deep", 225},       {"ThreeCellsSolid", 211},
+    {"FiveCells25", 481},
 };
 
 int RegisteredFor(const std::string& bridge)

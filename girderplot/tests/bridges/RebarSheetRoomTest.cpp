@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -162,9 +163,115 @@ const LeaderCase kLeaderCases[] = {
     {"LhgjSolidDiaphragmElevationThreeCells", "ThreeCellsSolid", "LHGJ", 700.0, -1720.0, 900.0, -1580.0},
     {"HgbgjElevationsThreeCells", "ThreeCellsSolid", "HGBGJ", 680.0, -3060.0, 830.0, -2975.0},
     {"HgbgjElevationsFiveCells", "FiveCells25", "HGBGJ", 680.0, -3060.0, 830.0, -2975.0},
+    // The half plans at 1:100: the haunch rows' leaders to "8" ran through
+    // the legs' circles "1" that found no room beside the wall.
+    {"HgbgjHalfPlansThreeCells", "ThreeCellsSolid", "HGBGJ", 670.0, -3165.0, 870.0, -3060.0},
+    {"HgbgjHalfPlansFiveCells", "FiveCells25", "HGBGJ", 670.0, -3165.0, 870.0, -3060.0},
+    // The zero block's A-A: the upper face bars' circle "6" stood on the
+    // leader of the segment stirrups' code "12" beside the top.
+    {"LhgjZeroBlockElevationThreeCells", "ThreeCellsSolid", "LHGJ", 690.0, -1200.0, 870.0, -1140.0},
+    {"LhgjZeroBlockElevationClosures3", "Closures3", "LHGJ", 690.0, -1200.0, 870.0, -1140.0},
+    {"LhgjZeroBlockElevationDepth4", "Spans108_200_108", "LHGJ", 690.0, -1200.0, 870.0, -1140.0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Bridges, CodeLeaders, ::testing::ValuesIn(kLeaderCases), RowName());
+
+// The diaphragm sheets of every reference bridge: code circles that come
+// nearer than half a millimetre to one another, and leaders that come so
+// near another code's circle. The counts still known may only fall.
+struct CircleCase
+{
+    const char* bridge;
+    const char* command;
+    int known;
+};
+
+void PrintTo(const CircleCase& c, std::ostream* os) { *os << c.bridge << "_" << c.command; }
+
+class CodeCircles : public bridgetest::BridgeTest, public ::testing::WithParamInterface<CircleCase>
+{
+};
+
+TEST_P(CodeCircles, StandClearOfOneAnotherAndOfOtherCodesLeaders)
+{
+    constexpr double kGap = 0.5;
+    const CircleCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(DrawOn(c.bridge, c.command));
+    std::vector<const cadhost::CircleEntity*> circles;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Circle, L"KW-标注"))
+        circles.push_back(static_cast<const cadhost::CircleEntity*>(o));
+    auto at = [](const cadhost::Point3& p)
+    { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; };
+    std::vector<std::string> found;
+    for (size_t i = 0; i < circles.size(); ++i)
+    {
+        for (size_t j = i + 1; j < circles.size(); ++j)
+        {
+            const cadhost::Point3 a = circles[i]->center(), b = circles[j]->center();
+            if (std::hypot(a.x - b.x, a.y - b.y) < circles[i]->radius() + circles[j]->radius() + kGap)
+                found.push_back("circles at " + at(a) + " and " + at(b));
+        }
+    }
+    auto endsOn = [](const cadhost::Point3& p, const cadhost::CircleEntity& circle)
+    { return std::fabs(std::hypot(p.x - circle.center().x, p.y - circle.center().y) - circle.radius()) < 1e-6; };
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Line, L"KW-标注"))
+    {
+        const auto* l = static_cast<const cadhost::LineEntity*>(o);
+        const cadhost::CircleEntity* own = nullptr;
+        for (const cadhost::CircleEntity* circle : circles)
+            if (endsOn(l->startPoint(), *circle) || endsOn(l->endPoint(), *circle))
+                own = circle;
+        if (own == nullptr)
+            continue;
+        for (const cadhost::CircleEntity* circle : circles)
+        {
+            if (circle != own &&
+                SegmentDistance(circle->center(), l->startPoint(), l->endPoint()) < circle->radius() + kGap)
+                found.push_back("the leader of the circle at " + at(own->center()) + " passes the circle at " +
+                                at(circle->center()));
+        }
+    }
+    std::string list;
+    for (const std::string& f : found)
+        list += f + "\n";
+    EXPECT_LE(static_cast<int>(found.size()), c.known) << list;
+    if (static_cast<int>(found.size()) < c.known)
+        std::cout << c.bridge << " " << c.command << ": fewer code circles met, lower the register to "
+                  << found.size() << "\n";
+}
+
+const CircleCase kCircleCases[] = {
+    {"Default", "HGBGJ", 0},
+    {"Default", "LHGJ", 0},
+    {"Spans40_65_40", "HGBGJ", 0},
+    {"Spans40_65_40", "LHGJ", 0},
+    {"Spans108_200_108", "HGBGJ", 0},
+    {"Spans108_200_108", "LHGJ", 0},
+    {"TwoMidSpans", "HGBGJ", 0},
+    {"TwoMidSpans", "LHGJ", 0},
+    {"ThreeMidSpans150", "HGBGJ", 0},
+    {"ThreeMidSpans150", "LHGJ", 0},
+    {"Deck13_5", "HGBGJ", 0},
+    {"Deck13_5", "LHGJ", 0},
+    {"FourCellsInclined", "HGBGJ", 1},
+    {"FourCellsInclined", "LHGJ", 2},
+    {"ZeroBlock8", "HGBGJ", 0},
+    {"ZeroBlock8", "LHGJ", 0},
+    {"FirstSegment5Plain", "HGBGJ", 0},
+    {"FirstSegment5Plain", "LHGJ", 0},
+    {"Closures3", "HGBGJ", 0},
+    {"Closures3", "LHGJ", 0},
+    {"Sloped5Deep", "HGBGJ", 0},
+    {"Sloped5Deep", "LHGJ", 0},
+    {"ThreeCellsSolid", "HGBGJ", 1},
+    {"ThreeCellsSolid", "LHGJ", 2},
+    {"FiveCells25", "HGBGJ", 1},
+    {"FiveCells25", "LHGJ", 9},
+};
+
+INSTANTIATE_TEST_SUITE_P(Bridges, CodeCircles, ::testing::ValuesIn(kCircleCases),
+                         [](const ::testing::TestParamInfo<CircleCase>& info)
+                         { return std::string(info.param.bridge) + "_" + info.param.command; });
 
 // Page 1's notes that find no room there are left to page 2's: the sheet
 // still holds every note line once at least.

@@ -10,6 +10,7 @@
 
 #include "PlotTestUtil.h"
 
+#include "DrawingCheck.h"
 #include "DrawingCheckExpect.h"
 #include "DrawingScene.h"
 
@@ -24,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace plottest
@@ -922,6 +924,28 @@ TEST_F(CantileverFacadeSheetTest, EverySegmentsSheetPassesTheDrawingCheck)
     for (int segment = 2; segment <= 14; ++segment) {
         ASSERT_EQ(DrawSegment(segment), 1) << segment;
         EXPECT_TRUE(drawcheck::PassesDrawingCheck(db())) << "segment " << segment;
+    }
+}
+
+// The rows beside the elevations (bar chains, slabs, depth) stand apart by
+// what their texts need, and a chain text too long for its run steps out
+// past its neighbours' extension lines: no line of one dimension runs
+// through the text of another beside them, on the wide page and the compact
+// one ("7.16" through "42.76" with rows 4 apart, the texts between them).
+// The section's page (x < 630) is left out here.
+TEST_F(CantileverFacadeSheetTest, ElevationRowsKeepTheirTextsClearOfEachOthersLines)
+{
+    for (int segment = 2; segment <= 14; ++segment) {
+        ASSERT_EQ(DrawSegment(segment), 1) << segment;
+        std::vector<drawcheck::Finding> struck;
+        for (const drawcheck::Finding& f : drawcheck::CheckLinesThroughTexts(db())) {
+            // Where the line runs through: the elevations' page starts at x = 630.
+            const size_t at = f.text.rfind(" at (");
+            if (at == std::string::npos || std::stod(f.text.substr(at + 5)) >= 630.0)
+                struck.push_back(f);
+        }
+        EXPECT_TRUE(struck.empty()) << "segment " << segment << " (wide " << m_cant->m_LayoutWide << ")\n"
+                                    << drawcheck::FindingsText(struck);
     }
 }
 

@@ -214,11 +214,12 @@ INSTANTIATE_TEST_SUITE_P(Plans, DiaphragmPlanDotTest,
                          RowName());
 
 // The code circles of page 2's views stand clear of the views' title lines,
-// and those of the elevations clear of one another and of every text but
-// their own code, on one to five cells at 1:50 and at 1:100. At 1:100 the
-// elevations are too narrow for the codes' places: the rows' circles stood
-// on the chamfer labels and on one another, B-B's lower hoop code on the
-// view length's text, and the half plans' erection code on the title's lines.
+// of one another and of every text but their own code, on one to five cells
+// at 1:50 and at 1:100. At 1:100 the views are too narrow for the codes'
+// places: the elevations' row circles stood on the chamfer labels and on one
+// another, B-B's lower hoop code on the view length's text, the half plans'
+// erection code on the title's lines, and the half plans' leg codes "1" and
+// "1a" on the haunch rows' codes and chamfer labels "N7".
 struct CircleRoomCase
 {
     const char* name;
@@ -262,13 +263,7 @@ TEST_P(DiaphragmCircleRoomTest, CodeCirclesStandClearOfTextsTitlesAndOneAnother)
     ASSERT_EQ(aa.size(), 1u);
     // Page 2's two columns of views, left of the tables.
     const double top = aa[0]->alignmentPoint().y;
-    const auto plans = TextEntities(GetParam().plan);
-    ASSERT_EQ(plans.size(), 1u);
-    // The elevations stand over the half plans, or left of the one plan
-    // without manholes.
-    const double planTop = plans[0]->alignmentPoint().y + 5.0;
-    const double planLeft = plans[0]->alignmentPoint().x - 45.0;
-    auto onElevations = [&](const drawcheck::Point& p) { return p.y > planTop || p.x < planLeft; };
+    ASSERT_EQ(TextEntities(GetParam().plan).size(), 1u);
     const double x0 = aa[0]->alignmentPoint().x - 60.0;
     const double x1 = x0 + 150.0;
     auto onViews = [&](double x, double y) { return x > x0 && x < x1 && y < top + 10.0; };
@@ -296,13 +291,9 @@ TEST_P(DiaphragmCircleRoomTest, CodeCirclesStandClearOfTextsTitlesAndOneAnother)
         const auto& [c, r] = circles[i];
         for (const auto& [a, b] : titleLines)
             EXPECT_GE(DistanceToSegment(c, a, b), r + kTitleGap) << "circle at " << c.x << ", " << c.y;
-        if (!onElevations(c))
-            continue;
         for (size_t j = i + 1; j < circles.size(); ++j)
         {
             const auto& [d, s] = circles[j];
-            if (!onElevations(d))
-                continue;
             EXPECT_GE(std::hypot(d.x - c.x, d.y - c.y), r + s + kTextGap)
                 << "circles at " << c.x << ", " << c.y << " and " << d.x << ", " << d.y;
         }
@@ -310,8 +301,10 @@ TEST_P(DiaphragmCircleRoomTest, CodeCirclesStandClearOfTextsTitlesAndOneAnother)
         {
             const double gap = DistanceToBox(c, t.corners);
             if (gap > 0.0)
+            {
                 EXPECT_GE(gap, r + kTextGap) << "circle at " << c.x << ", " << c.y << " and " << t.entity << " \""
                                              << t.text << "\"";
+            }
         }
     }
     SaveDrawing(std::string("diaphragm_circle_room_") + GetParam().name);
@@ -329,6 +322,12 @@ INSTANTIATE_TEST_SUITE_P(
                                          SetManhole(p, 0);
                                      },
                                      L"半B-B"},
+                      CircleRoomCase{"TwoCellsAt100",
+                                     [](CKxProject& p)
+                                     {
+                                         DiaphragmAt100(p);
+                                         SetCells(p, 2);
+                                     }},
                       CircleRoomCase{"ThreeCellsAt50", [](CKxProject& p) { SetCells(p, 3); }},
                       CircleRoomCase{"ThreeCellsAt100",
                                      [](CKxProject& p)
@@ -346,8 +345,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // In the half plans of a shallow cell at 1:100 (two cells) the two haunch
 // rows facing each other across the cell put their code circles "8" on one
-// spot; the second is left off, the view showing the code. The legs' codes
-// "1" of these plans still find no free place beside "N7" (not checked here).
+// spot; the second is left off, the view showing the code.
 TEST_F(DiaphragmTest, FacingHaunchRowsOfACellShowOneCode)
 {
     m_checkAtEnd = false;

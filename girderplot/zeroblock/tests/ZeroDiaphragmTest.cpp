@@ -966,8 +966,9 @@ TEST_F(ZeroDiaphragmTest, PlanChamferDotLabelsOfRowZeroStandFarOut)
         const auto labels = TextPlaces(d.m_SteelMark.Code(Dia::SlotPlanChopDot));
         int checked = 0;
         // Where the label of the dots along a -> b stands: left of the row
-        // by twice the offset; at 1:100, where a wall face's code is in the
-        // way, further out in quarter steps of it.
+        // by twice the offset; where a wall face's code or its leaders are in
+        // the way (at 1:100, and at 1:50 the side web's rows, whose circles
+        // a wall code's leader grazed), further out in quarter steps of it.
         auto expectLabel =
             [&](const CKmPoint3d& a, const CKmPoint3d& b, double offset, double turn, double far, const char* what)
         {
@@ -981,7 +982,7 @@ TEST_F(ZeroDiaphragmTest, PlanChamferDotLabelsOfRowZeroStandFarOut)
             const double x = (p0.x + pn.x) / 2.0 + 2.0 * far * lx;
             const double y = (p0.y + pn.y) / 2.0 + 2.0 * far * ly;
             bool found = false;
-            for (int step = 0; step <= (scale > 50.0 ? 8 : 0); ++step)
+            for (int step = 0; step <= 8; ++step)
             {
                 const double f = 1.0 + 0.25 * step;
                 const double sx = (p0.x + pn.x) / 2.0 + 2.0 * far * f * lx;

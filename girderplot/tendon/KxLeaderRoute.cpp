@@ -1,0 +1,238 @@
+#include "KxLeaderRoute.h"
+
+#include "CKmSegmentBox.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <queue>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+namespace
+{
+// Places closer than this are one.
+constexpr double kSame = 1e-9;
+// A level stroke keeps this far above or below the boxes it passes.
+constexpr double kGap = 0.5;
+// A table or a leader crossed costs this many cells of length.
+constexpr double kCrossingCells = 100.0;
+constexpr double kNone = std::numeric_limits<double>::infinity();
+
+std::vector<double> Sorted(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end(), [](double a, double b) { return std::fabs(a - b) < kSame; }), v.end());
+    return v;
+}
+
+double Cross(const CKmPoint3d& o, const CKmPoint3d& a, const CKmPoint3d& b)
+{
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+} // namespace
+
+int StrokesCrossed(const CKmPoint3d& p, const CKmPoint3d& q, const std::vector<KxStroke>& strokes)
+{
+    int n = 0;
+    for (const auto& [a, c] : strokes) {
+        const double d1 = Cross(p, q, a), d2 = Cross(p, q, c), d3 = Cross(a, c, p), d4 = Cross(a, c, q);
+        const double scale = p.DistanceTo(q) * a.DistanceTo(c);
+        if (std::fabs(d1) <= 1e-9 * scale && std::fabs(d2) <= 1e-9 * scale) {
+            // On one line: along it where their spans overlap.
+            const CKmVector3d u = q - p;
+            const double s0 = (a - p) | u, s1 = (c - p) | u, len = u | u;
+            if (std::max(s0, s1) > 1e-6 * len && std::min(s0, s1) < len - 1e-6 * len)
+                return -1;
+            continue;
+        }
+        if (((d1 > 0.0 && d2 < 0.0) || (d1 < 0.0 && d2 > 0.0)) && ((d3 > 0.0 && d4 < 0.0) || (d3 < 0.0 && d4 > 0.0)))
+            ++n;
+    }
+    return n;
+}
+
+std::vector<CKmPoint3d> RouteLeader(const KxLeaderRoom& room, const std::vector<KxLeaderEnd>& ducts)
+{
+    if (ducts.empty() || room.cell <= 0.0)
+        return {};
+    const CKmExtents3d& table = room.table;
+    const double b0 = table.MinPoint().x, b1 = table.MinPoint().y;
+    const double b2 = table.MaxPoint().x, b3 = table.MaxPoint().y;
+    const double way = room.over ? -1.0 : 1.0; // towards the ducts
+    const double edge = room.over ? b1 : b3;
+    const double half = room.cell / 2.0;
+
+    // The grid: upright lines beside what stands there, at the table's half
+    // cells and at the ducts; level lines clear of the boxes, at the table's
+    // half-cell rows and at the ducts.
+    double low = b1, high = b3;
+    std::vector<double> xs = room.xs, ys{edge};
+    for (double x = b0; x <= b2 + kSame; x += half)
+        xs.push_back(std::min(x, b2));
+    xs.push_back(b2);
+    for (double y = edge - way * half; y > b1 + kSame && y < b3 - kSame; y -= way * half)
+        ys.push_back(y);
+    for (const KxLeaderEnd& d : ducts) {
+        xs.push_back(d.centre.x);
+        ys.push_back(d.centre.y);
+        low = std::min(low, d.centre.y);
+        high = std::max(high, d.centre.y);
+    }
+    // Level strokes run only past other tables, never along the rows of
+    // dimensions: the texts are passed upright or aslant.
+    for (const CKmExtents3d& e : room.others)
+        for (const double y : {e.MinPoint().y - kGap, e.MaxPoint().y + kGap})
+            if (y >= low && y <= high)
+                ys.push_back(y);
+    const std::vector<double> X = Sorted(xs), Y = Sorted(ys);
+    const size_t nx = X.size(), ny = Y.size(), nodes = nx * ny;
+    const auto point = [&](size_t n) { return CKmPoint3d(X[n / ny], Y[n % ny], 0.0); };
+    const auto within = [&](const CKmPoint3d& p) {
+        return p.x > b0 + kSame && p.x < b2 - kSame && p.y > b1 + kSame && p.y < b3 - kSame;
+    };
+
+    // The texts a level line at Y[j] or an upright one at X[i] may run into.
+    std::vector<std::vector<size_t>> rowTexts(ny), columnTexts(nx);
+    for (size_t k = 0; k < room.texts.size(); ++k) {
+        const CKmExtents3d& e = room.texts[k];
+        for (size_t j = 0; j < ny; ++j)
+            if (Y[j] > e.MinPoint().y && Y[j] < e.MaxPoint().y)
+                rowTexts[j].push_back(k);
+        for (size_t i = 0; i < nx; ++i)
+            if (X[i] > e.MinPoint().x && X[i] < e.MaxPoint().x)
+                columnTexts[i].push_back(k);
+    }
+    // The texts' bounds, read once: a text wholly beside a stroke is passed
+    // without clipping.
+    std::vector<std::array<double, 4>> textBounds;
+    textBounds.reserve(room.texts.size());
+    for (const CKmExtents3d& e : room.texts) {
+        const CKmPoint3d lo = e.MinPoint(), hi = e.MaxPoint();
+        textBounds.push_back({lo.x, lo.y, hi.x, hi.y});
+    }
+    const auto crossesText = [&](const CKmPoint3d& p, const CKmPoint3d& q, size_t k) {
+        const std::array<double, 4>& e = textBounds[k];
+        if (std::max(p.x, q.x) < e[0] || std::min(p.x, q.x) > e[2] || std::max(p.y, q.y) < e[1] ||
+            std::min(p.y, q.y) > e[3])
+            return false;
+        return CKmSegmentBox::Crosses(p, q, room.texts[k]);
+    };
+    // The price of p-q beyond its length; kNone where it may not be drawn.
+    const auto price = [&](const CKmPoint3d& p, const CKmPoint3d& q, const std::vector<size_t>* candidates) {
+        if (CKmSegmentBox::Crosses(p, q, table))
+            return kNone;
+        if (candidates != nullptr) {
+            for (size_t k : *candidates)
+                if (crossesText(p, q, k))
+                    return kNone;
+        } else {
+            for (size_t k = 0; k < room.texts.size(); ++k)
+                if (crossesText(p, q, k))
+                    return kNone;
+        }
+        const int leaders = StrokesCrossed(p, q, room.leaders);
+        if (leaders < 0)
+            return kNone;
+        int crossed = leaders;
+        for (const CKmExtents3d& e : room.others)
+            if (CKmSegmentBox::Crosses(p, q, e))
+                ++crossed;
+        return crossed * kCrossingCells * room.cell;
+    };
+
+    // Dijkstra over (node, direction arrived in, bends so far); direction 4:
+    // a start. At most two bends: a leader of four strokes at most.
+    constexpr int kStart = 4;
+    constexpr size_t kBends = 3;
+    constexpr size_t kStates = 5 * kBends;
+    const std::array<std::pair<int, int>, 4> steps{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
+    std::vector<double> cost(nodes * kStates, kNone);
+    std::vector<size_t> from(nodes * kStates, 0);
+    std::vector<double> stepCost(nodes * 4, -1.0);
+    std::vector<char> tried(nodes, 0);
+    using Entry = std::pair<double, size_t>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
+    for (size_t n = 0; n < nodes; ++n) {
+        const CKmPoint3d p = point(n);
+        const bool onEdge = std::fabs(p.y - edge) < kSame && p.x > b0 - kSame && p.x < b2 + kSame;
+        const bool onSide = (std::fabs(p.x - b0) < kSame || std::fabs(p.x - b2) < kSame) && p.y > b1 && p.y < b3;
+        if (onEdge || onSide) {
+            cost[n * kStates + kStart] = 0.0;
+            from[n * kStates + kStart] = n * kStates + kStart;
+            queue.push({0.0, n * kStates + kStart});
+        }
+    }
+    double best = kNone;
+    size_t bestState = 0;
+    CKmPoint3d bestEnd;
+    while (!queue.empty()) {
+        const auto [c, s] = queue.top();
+        queue.pop();
+        if (c > cost[s] || c >= best)
+            continue;
+        const size_t n = s / kStates;
+        const int arrived = static_cast<int>(s % 5);
+        const size_t bends = (s % kStates) / 5;
+        const CKmPoint3d p = point(n);
+        if (!tried[n]) {
+            tried[n] = 1;
+            for (const KxLeaderEnd& d : ducts) {
+                const double span = p.DistanceTo(d.centre);
+                if (span <= d.radius || way * (p.y - d.centre.y) > 0.0)
+                    continue;
+                const CKmPoint3d end = d.centre + (p - d.centre) * (d.radius / span);
+                const double extra = price(p, end, nullptr);
+                const double total = c + extra + span - d.radius;
+                if (extra != kNone && total < best) {
+                    best = total;
+                    bestState = s;
+                    bestEnd = end;
+                }
+            }
+        }
+        const size_t i = n / ny, j = n % ny;
+        for (int dir = 0; dir < 4; ++dir) {
+            const long ni = static_cast<long>(i) + steps[dir].first, nj = static_cast<long>(j) + steps[dir].second;
+            if (ni < 0 || nj < 0 || ni >= static_cast<long>(nx) || nj >= static_cast<long>(ny))
+                continue;
+            const size_t m = static_cast<size_t>(ni) * ny + static_cast<size_t>(nj);
+            const CKmPoint3d q = point(m);
+            if (within(q))
+                continue;
+            double& known = stepCost[n * 4 + dir];
+            if (known < 0.0)
+                known = price(p, q, dir < 2 ? &rowTexts[j] : &columnTexts[i]);
+            if (known == kNone)
+                continue;
+            const bool turns = arrived != kStart && arrived != dir;
+            if (turns && bends + 1 >= kBends)
+                continue;
+            const double next = c + known + p.DistanceTo(q) + (turns ? room.cell : 0.0);
+            const size_t t = m * kStates + (bends + (turns ? 1 : 0)) * 5 + static_cast<size_t>(dir);
+            if (next < cost[t]) {
+                cost[t] = next;
+                from[t] = s;
+                queue.push({next, t});
+            }
+        }
+    }
+    if (best == kNone)
+        return {};
+    // Back from the end to the start, then the corners only: a node where
+    // the direction it was reached in differs from the one it is left in.
+    std::vector<size_t> states{bestState};
+    while (from[states.back()] != states.back())
+        states.push_back(from[states.back()]);
+    std::reverse(states.begin(), states.end());
+    std::vector<CKmPoint3d> path;
+    for (size_t k = 0; k < states.size(); ++k)
+        if (k == 0 || k + 1 == states.size() || states[k] % 5 != states[k + 1] % 5)
+            path.push_back(point(states[k] / kStates));
+    path.push_back(bestEnd);
+    return path;
+}
+
+GIRDERPLOT_END_NAMESPACE

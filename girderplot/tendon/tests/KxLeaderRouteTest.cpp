@@ -1,0 +1,125 @@
+// A leader routed from a code table to its duct through rows of texts: it
+// crosses no text, ends on the duct's circle, keeps to four strokes, and goes
+// round another table where it can.
+#include "KxLeaderRoute.h"
+
+#include "CKmSegmentBox.h"
+
+#include "RowName.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+CKmExtents3d Box(double x0, double y0, double x1, double y1)
+{
+    return CKmExtents3d(CKmPoint3d(x0, y0, 0.0), CKmPoint3d(x1, y1, 0.0));
+}
+
+struct RouteCase
+{
+    const char* name;
+    bool over;                        // the table stands over the duct
+    std::vector<CKmExtents3d> texts;  // as seen from a table over the duct; mirrored in y when under
+    std::vector<CKmExtents3d> others;
+    bool found;
+};
+
+// The table (0, 20)-(10, 25) over a duct of radius 0.5 at (5, 0); under it,
+// the same mirrored in y.
+const RouteCase kRoutes[] = {
+    {"StraightWayFree", true, {}, {}, true},
+    {"ThroughTheGapOfARow", true, {Box(-30.0, 10.0, 14.0, 12.0), Box(16.0, 10.0, 40.0, 12.0)}, {}, true},
+    {"RoundRowsWithStaggeredGaps",
+     true,
+     {Box(-30.0, 12.0, 2.0, 14.0), Box(4.0, 12.0, 40.0, 14.0), Box(-30.0, 6.0, 8.0, 8.0), Box(10.0, 6.0, 40.0, 8.0)},
+     {},
+     true},
+    {"RoundATableBelow", true, {}, {Box(-1.0, 14.0, 11.0, 18.0)}, true},
+    {"UnderTheDuct", false, {Box(-30.0, 10.0, 14.0, 12.0), Box(16.0, 10.0, 40.0, 12.0)}, {}, true},
+    {"RowWithoutGap", true, {Box(-100.0, 10.0, 100.0, 12.0)}, {}, false},
+};
+
+class LeaderRoute : public ::testing::TestWithParam<RouteCase>
+{
+};
+
+CKmExtents3d Flipped(const CKmExtents3d& e, bool over)
+{
+    return over ? e : Box(e.MinPoint().x, -e.MaxPoint().y, e.MaxPoint().x, -e.MinPoint().y);
+}
+
+TEST_P(LeaderRoute, CrossesNoTextAndEndsOnTheDuct)
+{
+    const RouteCase& c = GetParam();
+    KxLeaderRoom room;
+    room.table = Flipped(Box(0.0, 20.0, 10.0, 25.0), c.over);
+    room.cell = 5.0;
+    room.over = c.over;
+    // Upright strokes beside the boxes, within fifty of the table as the sheet looks.
+    const auto beside = [&room](const CKmExtents3d& t) {
+        for (const double x : {t.MinPoint().x - 0.5, t.MaxPoint().x + 0.5})
+            if (std::fabs(x - 5.0) < 50.0)
+                room.xs.push_back(x);
+    };
+    for (const CKmExtents3d& t : c.texts) {
+        room.texts.push_back(Flipped(t, c.over));
+        beside(t);
+    }
+    for (const CKmExtents3d& t : c.others) {
+        room.others.push_back(Flipped(t, c.over));
+        beside(t);
+    }
+    const KxLeaderEnd duct{CKmPoint3d(5.0, 0.0, 0.0), 0.5};
+    const std::vector<CKmPoint3d> path = RouteLeader(room, {duct});
+    ASSERT_EQ(!path.empty(), c.found);
+    if (path.empty())
+        return;
+    ASSERT_GE(path.size(), 2u);
+    EXPECT_LE(path.size(), 5u) << "more than four strokes";
+    EXPECT_NEAR(path.back().DistanceTo(duct.centre), duct.radius, 1e-9);
+    const CKmPoint3d& start = path.front();
+    const bool onTable = start.x > -1e-9 && start.x < 10.0 + 1e-9 &&
+                         std::fabs(start.y) > 20.0 - 1e-9 && std::fabs(start.y) < 25.0 + 1e-9;
+    EXPECT_TRUE(onTable) << start.x << ", " << start.y;
+    for (size_t k = 1; k < path.size(); ++k) {
+        for (const CKmExtents3d& t : room.texts)
+            EXPECT_FALSE(CKmSegmentBox::Crosses(path[k - 1], path[k], t)) << "stroke " << k << " through a text";
+        for (const CKmExtents3d& t : room.others)
+            EXPECT_FALSE(CKmSegmentBox::Crosses(path[k - 1], path[k], t)) << "stroke " << k << " through a table";
+        EXPECT_FALSE(CKmSegmentBox::Crosses(path[k - 1], path[k], room.table)) << "stroke " << k << " back in";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LeaderRoute, ::testing::ValuesIn(kRoutes), RowName());
+
+TEST(LeaderRouteStrokes, AlongIsRefusedAndCrossingsCounted)
+{
+    const std::vector<KxStroke> drawn{{CKmPoint3d(0.0, 0.0, 0.0), CKmPoint3d(0.0, 10.0, 0.0)},
+                                      {CKmPoint3d(5.0, 0.0, 0.0), CKmPoint3d(5.0, 10.0, 0.0)}};
+    EXPECT_EQ(StrokesCrossed(CKmPoint3d(0.0, 5.0, 0.0), CKmPoint3d(0.0, 20.0, 0.0), drawn), -1);
+    EXPECT_EQ(StrokesCrossed(CKmPoint3d(-1.0, 5.0, 0.0), CKmPoint3d(6.0, 5.0, 0.0), drawn), 2);
+    EXPECT_EQ(StrokesCrossed(CKmPoint3d(0.0, 10.0, 0.0), CKmPoint3d(0.0, 20.0, 0.0), drawn), 0);
+    EXPECT_EQ(StrokesCrossed(CKmPoint3d(1.0, 5.0, 0.0), CKmPoint3d(4.0, 5.0, 0.0), drawn), 0);
+}
+
+TEST(LeaderRouteStrokes, AnotherLeaderIsNotRunAlong)
+{
+    // The straight way down the middle is taken: the leader goes beside it.
+    KxLeaderRoom room;
+    room.table = Box(0.0, 20.0, 10.0, 25.0);
+    room.cell = 5.0;
+    room.over = true;
+    room.leaders.push_back({CKmPoint3d(5.0, 20.0, 0.0), CKmPoint3d(5.0, 0.5, 0.0)});
+    const std::vector<CKmPoint3d> path = RouteLeader(room, {KxLeaderEnd{CKmPoint3d(5.0, 0.0, 0.0), 0.5}});
+    ASSERT_FALSE(path.empty());
+    for (size_t k = 1; k < path.size(); ++k)
+        EXPECT_GE(StrokesCrossed(path[k - 1], path[k], room.leaders), 0);
+}
+
+} // namespace

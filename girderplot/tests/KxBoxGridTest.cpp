@@ -1,0 +1,108 @@
+// The cells of the box grid: a question finds every item whose box meets the
+// asked box, each once and in rising order, however often items were entered,
+// moved and spread everywhere before it; an item moved away is no longer
+// found where it stood.
+#include "KxBoxGrid.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+namespace {
+
+struct Box
+{
+    double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
+    bool everywhere = false;
+};
+
+bool Meets(const Box& b, double x0, double y0, double x1, double y1)
+{
+    return b.everywhere || (b.x0 <= x1 && x0 <= b.x1 && b.y0 <= y1 && y0 <= b.y1);
+}
+
+std::vector<int> Near(const KxBoxGrid& grid, double x0, double y0, double x1, double y1)
+{
+    std::vector<int> out;
+    grid.Near(x0, y0, x1, y1, out);
+    return out;
+}
+
+TEST(KxBoxGrid, FindsWhatAScanFindsWhileItemsMove)
+{
+    // Boxes from a fraction of a cell to wider than the grid lists by cell,
+    // entered, moved and spread everywhere in turn; questions both small and
+    // wider than the cells in use.
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> at(-200.0, 200.0);
+    std::uniform_real_distribution<double> size(0.1, 40.0);
+    std::uniform_int_distribution<int> action(0, 9);
+    KxBoxGrid grid(5.0);
+    std::vector<Box> boxes;
+    for (int step = 0; step < 3000; ++step) {
+        const int a = action(random);
+        if (a == 0 && !boxes.empty()) {
+            const int item = static_cast<int>(random() % boxes.size());
+            boxes[item].everywhere = true;
+            grid.PutEverywhere(item);
+            continue;
+        }
+        const double x = at(random), y = at(random);
+        const Box box{x, y, x + size(random) * (a == 1 ? 10.0 : 1.0), y + size(random)};
+        const int item = a < 5 && !boxes.empty() ? static_cast<int>(random() % boxes.size())
+                                                 : static_cast<int>(boxes.size());
+        if (item == static_cast<int>(boxes.size()))
+            boxes.push_back(box);
+        else
+            boxes[item] = box;
+        grid.Put(item, box.x0, box.y0, box.x1, box.y1);
+
+        const double qx = at(random), qy = at(random);
+        const double reach = step % 7 == 0 ? 300.0 : size(random);
+        const std::vector<int> found = Near(grid, qx, qy, qx + reach, qy + reach);
+        ASSERT_TRUE(std::is_sorted(found.begin(), found.end())) << "step " << step;
+        ASSERT_TRUE(std::adjacent_find(found.begin(), found.end()) == found.end()) << "step " << step;
+        for (int i = 0; i < static_cast<int>(boxes.size()); ++i) {
+            if (Meets(boxes[i], qx, qy, qx + reach, qy + reach)) {
+                ASSERT_TRUE(std::binary_search(found.begin(), found.end(), i)) << "step " << step << " item " << i;
+            }
+        }
+    }
+}
+
+TEST(KxBoxGrid, AMovedItemIsNotFoundWhereItStood)
+{
+    KxBoxGrid grid(1.0);
+    grid.Put(0, 0.2, 0.2, 2.8, 0.8);
+    grid.Put(1, 0.5, 0.5, 0.7, 0.7);
+    EXPECT_EQ(Near(grid, 0.0, 0.0, 1.0, 1.0), (std::vector<int>{0, 1}));
+    grid.Put(0, 100.2, 100.2, 100.8, 100.8);
+    EXPECT_EQ(Near(grid, 0.0, 0.0, 1.0, 1.0), std::vector<int>{1});
+    EXPECT_EQ(Near(grid, 2.0, 0.0, 3.0, 1.0), std::vector<int>());
+    EXPECT_EQ(Near(grid, 100.0, 100.0, 101.0, 101.0), std::vector<int>{0});
+    // From everywhere back into one cell.
+    grid.PutEverywhere(1);
+    EXPECT_EQ(Near(grid, 50.0, 50.0, 51.0, 51.0), std::vector<int>{1});
+    grid.Put(1, -10.5, -10.5, -10.2, -10.2);
+    EXPECT_EQ(Near(grid, 50.0, 50.0, 51.0, 51.0), std::vector<int>());
+    EXPECT_EQ(Near(grid, 0.0, 0.0, 1.0, 1.0), std::vector<int>());
+    EXPECT_EQ(Near(grid, -11.0, -11.0, -10.0, -10.0), std::vector<int>{1});
+}
+
+TEST(KxBoxGrid, ReadsEachItemOnceAQuestion)
+{
+    // An item over many cells is read once by a question over all of them,
+    // by the cell path and by the path over the cells in use alike.
+    KxBoxGrid grid(1.0);
+    grid.Put(0, 0.5, 0.5, 5.5, 5.5);
+    grid.Put(1, 20.5, 20.5, 20.6, 20.6);
+    const std::uint64_t before = grid.Examined();
+    EXPECT_EQ(Near(grid, 0.0, 0.0, 6.0, 6.0), std::vector<int>{0});
+    EXPECT_EQ(grid.Examined() - before, 1u);
+    EXPECT_EQ(Near(grid, -100.0, -100.0, 100.0, 100.0), (std::vector<int>{0, 1}));
+    EXPECT_EQ(grid.Examined() - before, 3u);
+}
+
+} // namespace
