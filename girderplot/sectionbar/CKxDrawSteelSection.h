@@ -436,8 +436,23 @@ private:
     // the cell from its face.
     bool FacesApart(const CKmPointArray& left, const CKmPointArray& right) const;
     // Holds in m_FaceRoom, cell by cell, the place each face code of a cell
-    // wide enough for both would take along its row were it drawn now.
+    // would take along its row were it drawn now (in a narrow cell, the two
+    // stacked at its middle).
     void HoldFacePlaces() const;
+    // The two face codes of a narrow cell stacked at its middle, the left
+    // face's first: each one's rise off its common line, its place there
+    // and the shift along its row (unit vector `up`) to its stacked place,
+    // and the shifts along the rows they slide together within.
+    struct FaceStack
+    {
+        double rise[2];
+        CKmPoint3d centre[2];
+        CKmVector3d up[2];
+        double shift[2];
+        CKmPoint3d stacked[2];
+        double lo, hi;
+    };
+    FaceStack StackFaces(const CKmPointArray& left, const CKmPointArray& right) const;
     // The codes that mirrored labels ended `ids[k]` with (each its stem,
     // circle and text) slide together along their rows `rows[k]`, their stems
     // on the rows' common lines, to the nearest place clear of the view's

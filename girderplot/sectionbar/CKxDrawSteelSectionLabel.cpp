@@ -204,12 +204,13 @@ void CKxDrawSteelSection::MirrorLabel(const CKmPointArray& bars, int sign, int s
             CodeOutsideSection(bars, a, code))
             return;
     }
-    // Where no place is clear of the stems drawn before, the code takes the
-    // places it would without them rather than stand on another code.
-    if (!clear && !m_StemsMayCross) {
-        m_StemsMayCross = true;
+    // Where no place is clear, the code gives way a step (its stem crossing
+    // the stems drawn before, then its circle over the rows' leaders) rather
+    // than stand on another code.
+    if (!clear && m_Leniency < kOverLeaders) {
+        ++m_Leniency;
         MirrorLabel(bars, sign, slot);
-        m_StemsMayCross = false;
+        --m_Leniency;
         return;
     }
     // Nor does it stand on one where its leaders can meet a circle of its
@@ -357,15 +358,18 @@ bool CKxDrawSteelSection::CodeFits(const CKmPointArray& outline, bool inCell, co
     const double depth = DepthInside(outline, c);
     if (inCell ? depth < r + kCodeGap : depth > -(r + kCodeGap))
         return false;
-    if (KxLabelRoom::FirstFree({&m_BandRoom, &m_LabelRoom, &m_CodeRoom, &m_DotRoom, &m_FaceRoom}, {{KxCircle{c, r}}},
-                               kCodeGap, kCodeGap) < 0 ||
+    const bool overLeaders = m_Leniency >= kOverLeaders;
+    if ((!overLeaders && !m_BandRoom.IsFree(KxCircle{c, r}, kCodeGap)) ||
+        KxLabelRoom::FirstFree({&m_LabelRoom, &m_CodeRoom, &m_DotRoom, &m_FaceRoom}, {{KxCircle{c, r}}}, kCodeGap,
+                               kCodeGap) < 0 ||
         !ClearOfStems(KxCircle{c, r}, kCodeGap))
         return false;
     if (CKmCurrency::GetDistance(from, c) <= r)
         return true;
     const CKmPoint3d end = CKmCurrency::GetLinePointByDistance(c, from, r);
     const KxTextRect stem = KxSegmentRect(from, end);
-    return CrossesNoStem(from, end) && (stemCrossesLeaders || m_BandRoom.IsClear(stem, kTouchGap)) && m_LabelRoom.IsClear(stem, kTouchGap) &&
+    return CrossesNoStem(from, end) && (stemCrossesLeaders || overLeaders || m_BandRoom.IsClear(stem, kTouchGap)) &&
+           m_LabelRoom.IsClear(stem, kTouchGap) &&
            m_CodeRoom.IsClear(stem, kTouchGap) && m_FaceRoom.IsClear(stem, kTouchGap);
 }
 
@@ -553,7 +557,7 @@ bool CKxDrawSteelSection::StemClear(const KxCircle& circle, const CKmVector3d& a
 
 bool CKxDrawSteelSection::StemClearOfCircles(const CKmPoint3d& foot, const CKmPoint3d& end) const
 {
-    if (m_StemsMayCross || CKmCurrency::GetDistance(foot, end) <= kTouchGap)
+    if (m_Leniency >= kStemsMayCross || CKmCurrency::GetDistance(foot, end) <= kTouchGap)
         return true;
     // Short of its own circle by the touching gap.
     const KxTextRect stem = KxSegmentRect(foot, CKmCurrency::GetLinePointByDistance(end, foot, kTouchGap));
@@ -562,7 +566,7 @@ bool CKxDrawSteelSection::StemClearOfCircles(const CKmPoint3d& foot, const CKmPo
 
 bool CKxDrawSteelSection::ClearOfStems(const KxCircle& circle, double gap, const CKdObjectId& skip) const
 {
-    return m_StemsMayCross || std::none_of(m_CodeStems.begin(), m_CodeStems.end(), [&](const CodeStem& s) {
+    return m_Leniency >= kStemsMayCross || std::none_of(m_CodeStems.begin(), m_CodeStems.end(), [&](const CodeStem& s) {
         return s.id != skip && DistanceToSegment(circle.centre, s.foot, s.end) < circle.radius + gap;
     });
 }
@@ -571,7 +575,7 @@ bool CKxDrawSteelSection::CrossesNoStem(const CKmPoint3d& a, const CKmPoint3d& b
 {
     // Stems that only meet at an end (a shared foot or circle) do not cross.
     constexpr double eps = 1e-9;
-    return m_StemsMayCross || std::none_of(m_CodeStems.begin(), m_CodeStems.end(), [&](const CodeStem& s) {
+    return m_Leniency >= kStemsMayCross || std::none_of(m_CodeStems.begin(), m_CodeStems.end(), [&](const CodeStem& s) {
         return s.id != skip && Turn(s.foot, s.end, a) * Turn(s.foot, s.end, b) < -eps &&
                Turn(a, b, s.foot) * Turn(a, b, s.end) < -eps;
     });
@@ -1007,8 +1011,16 @@ void CKxDrawSteelSection::HoldFacePlaces() const
     for (int c = 0; c < cells; ++c) {
         const CKmPointArray& left = c == 0 ? m_arrLeftWebInnerBar : m_arrMidWebRightBar[c - 1];
         const CKmPointArray& right = c + 1 == cells ? m_arrRightWebInnerBar : m_arrMidWebLeftBar[c];
-        if (!FacesApart(left, right))
+        if (!FacesApart(left, right)) {
+            // Too narrow: the two stacked at its middle, where they find room.
+            const FaceStack f = StackFaces(left, right);
+            double together = 0.0;
+            if (CodeShift(f.stacked, f.up, 2, f.lo, f.hi, together)) {
+                for (int k = 0; k < 2; ++k)
+                    m_FaceRoom.AddCircle(KxCircle{f.stacked[k] + f.up[k] * together, r});
+            }
             continue;
+        }
         // As MirrorLabel seeks it: the least rise with a clear place along the row.
         for (const auto& [bars, sign] : {std::pair<const CKmPointArray*, int>{&left, -1}, {&right, 1}}) {
             const int n = bars->GetSize();
@@ -1030,6 +1042,37 @@ void CKxDrawSteelSection::HoldFacePlaces() const
     }
 }
 
+CKxDrawSteelSection::FaceStack CKxDrawSteelSection::StackFaces(const CKmPointArray& left,
+                                                               const CKmPointArray& right) const
+{
+    const double r = m_pParamDocument->m_Steel.m_dCircleSize;
+    FaceStack f;
+    f.rise[0] = -std::max(r + 0.5, AcrossCell(left, right) / 2.0 - kMirrorOffset);
+    f.rise[1] = std::max(r + 0.5, AcrossCell(right, left) / 2.0 - kMirrorOffset);
+    const CKmPointArray* rows[2] = {&left, &right};
+    for (int k = 0; k < 2; ++k) {
+        const CKmPointArray& row = *rows[k];
+        const int n = row.GetSize();
+        f.up[k] = RowDirection(row);
+        const CKmVector3d side(-f.up[k].y, f.up[k].x, 0.0);
+        const CKmPoint3d mid = n % 2 == 1 ? row[n / 2] : CKmCurrency::GetMiddlePoint(row[n / 2 - 1], row[n / 2]);
+        f.centre[k] = mid + side * (k == 0 ? -kMirrorOffset + f.rise[0] : kMirrorOffset + f.rise[1]);
+    }
+    const CKmPoint3d middle = CKmCurrency::GetMiddlePoint(f.centre[0], f.centre[1]);
+    f.lo = -1e300;
+    f.hi = 1e300;
+    for (int k = 0; k < 2; ++k) {
+        const CKmVector3d to = middle - f.centre[k];
+        f.shift[k] = to.x * f.up[k].x + to.y * f.up[k].y + (k == 0 ? 1.0 : -1.0) * (r + kCircleGap / 2.0);
+        f.stacked[k] = f.centre[k] + f.up[k] * f.shift[k];
+        double l = 0.0, h = 0.0;
+        RowSpan(*rows[k], f.stacked[k], f.up[k], l, h);
+        f.lo = std::max(f.lo, l);
+        f.hi = std::min(f.hi, h);
+    }
+    return f;
+}
+
 void CKxDrawSteelSection::FacingLabels(const CKmPointArray& left, const CKmPointArray& right, int slot) const
 {
     const double r = m_pParamDocument->m_Steel.m_dCircleSize;
@@ -1042,35 +1085,15 @@ void CKxDrawSteelSection::FacingLabels(const CKmPointArray& left, const CKmPoint
     // above the other a gap apart, the left face's above, each leader sliding
     // along its face's common line.
     const CString code = Code(slot, false);
-    const double wl = AcrossCell(left, right);
-    const double wr = AcrossCell(right, left);
-    const double riseL = -std::max(r + 0.5, wl / 2.0 - kMirrorOffset);
-    const double riseR = std::max(r + 0.5, wr / 2.0 - kMirrorOffset);
+    const FaceStack f = StackFaces(left, right);
+    const double riseL = f.rise[0];
+    const double riseR = f.rise[1];
     const CKmPointArray* rows[2] = {&left, &right};
-    // Where the circles will stand, and whether they find room together.
-    CKmPoint3d centre[2];
-    CKmVector3d up[2];
-    for (int k = 0; k < 2; ++k) {
-        const CKmPointArray& row = *rows[k];
-        const int n = row.GetSize();
-        up[k] = RowDirection(row);
-        const CKmVector3d side(-up[k].y, up[k].x, 0.0);
-        const CKmPoint3d mid = n % 2 == 1 ? row[n / 2] : CKmCurrency::GetMiddlePoint(row[n / 2 - 1], row[n / 2]);
-        centre[k] = mid + side * (k == 0 ? -kMirrorOffset + riseL : kMirrorOffset + riseR);
-    }
-    const CKmPoint3d middle = CKmCurrency::GetMiddlePoint(centre[0], centre[1]);
-    double shifts[2];
-    CKmPoint3d stacked[2];
-    double lo = -1e300, hi = 1e300;
-    for (int k = 0; k < 2; ++k) {
-        const CKmVector3d to = middle - centre[k];
-        shifts[k] = to.x * up[k].x + to.y * up[k].y + (k == 0 ? 1.0 : -1.0) * (r + kCircleGap / 2.0);
-        stacked[k] = centre[k] + up[k] * shifts[k];
-        double l = 0.0, h = 0.0;
-        RowSpan(*rows[k], stacked[k], up[k], l, h);
-        lo = std::max(lo, l);
-        hi = std::min(hi, h);
-    }
+    const auto& centre = f.centre;
+    const auto& up = f.up;
+    const auto& shifts = f.shift;
+    const auto& stacked = f.stacked;
+    const double lo = f.lo, hi = f.hi;
     // Without a clear place they keep the middle unless a label or a code
     // stands there.
     const auto freeOfLabels = [&](const CKmPoint3d& c) {
@@ -1100,13 +1123,20 @@ void CKxDrawSteelSection::FacingLabels(const CKmPointArray& left, const CKmPoint
     // nearest clear place round it; the right face's leaders meet it.
     double lo0 = 0.0, hi0 = 0.0, shift0 = 0.0;
     RowSpan(left, centre[0], up[0], lo0, hi0);
-    if (!CodeShift(&centre[0], &up[0], 1, lo0, hi0, shift0) &&
-        (CodeAtFreePlace(left, -kMirrorOffset, code, centre[0]) ||
-         CodeAfterMakingRoom(left, -kMirrorOffset, code, centre[0]) ||
-         CodeOutsideSection(left, -kMirrorOffset, code))) {
+    const bool alongRow = CodeShift(&centre[0], &up[0], 1, lo0, hi0, shift0);
+    if (!alongRow && (CodeAtFreePlace(left, -kMirrorOffset, code, centre[0]) ||
+                      CodeAfterMakingRoom(left, -kMirrorOffset, code, centre[0]) ||
+                      CodeOutsideSection(left, -kMirrorOffset, code))) {
         const CKmExtents3d& placed = m_CodeBoxes.back();
         if (!LeadToCode(right, kMirrorOffset, code, CKmCurrency::GetMiddlePoint(placed.MinPoint(), placed.MaxPoint())))
             MirrorLabel(right, 1, slot);
+        return;
+    }
+    // Nowhere clear: a step of giving way before it stands on another code.
+    if (!alongRow && m_Leniency < kOverLeaders) {
+        ++m_Leniency;
+        FacingLabels(left, right, slot);
+        --m_Leniency;
         return;
     }
     CKdObjectIdArray ids;
@@ -1262,7 +1292,8 @@ int CKxDrawSteelSection::DimLineSteelNum()
         auto onTop = [&](double at) { return Compare(at, b.x) <= 0 ? AtX(a, b, at) : AtX(b, c, at); };
         const double x = m_arrTopBar[m_arrTopBar.GetSize() / 3].x + 1;
         const CodePlace p = clearOfChain(onTop(x), a.x + r, c.x - r, 9, onTop);
-        DrawSteelCode(p.at, Plus(p.at, 0, p.rise), Code(9, false));
+        if (DrawSteelCode(p.at, Plus(p.at, 0, p.rise), Code(9, false)))
+            m_LabelRoom.AddCircle(KxCircle{Plus(p.at, 0, p.rise), r});
         if (!arrow.IsNull())
             CKdDraw::CreateEntReference(arrow, p.at, arrowSize, -kHalfPi, 0);
     }
@@ -1270,7 +1301,9 @@ int CKxDrawSteelSection::DimLineSteelNum()
     const CodePlace p12 = clearOfChain(
         CKmPoint3d(key[K::BotLeft].x + (key[K::BotRight].x - key[K::BotLeft].x) / 5, yb, 0), key[K::BotLeft].x + r,
         key[K::BotRight].x - r, -9, [&](double at) { return CKmPoint3d(at, yb, 0); });
-    DrawSteelCode(p12.at, Plus(p12.at, 0, p12.rise), Code(12, false));
+    // The labels drawn later keep off both circles.
+    if (DrawSteelCode(p12.at, Plus(p12.at, 0, p12.rise), Code(12, false)))
+        m_LabelRoom.AddCircle(KxCircle{Plus(p12.at, 0, p12.rise), r});
     if (!arrow.IsNull())
         CKdDraw::CreateEntReference(arrow, p12.at, arrowSize, kHalfPi, 0);
 
