@@ -1123,20 +1123,13 @@ void CKxDrawSteelSection::FacingLabels(const CKmPointArray& left, const CKmPoint
     // nearest clear place round it; the right face's leaders meet it.
     double lo0 = 0.0, hi0 = 0.0, shift0 = 0.0;
     RowSpan(left, centre[0], up[0], lo0, hi0);
-    const bool alongRow = CodeShift(&centre[0], &up[0], 1, lo0, hi0, shift0);
-    if (!alongRow && (CodeAtFreePlace(left, -kMirrorOffset, code, centre[0]) ||
-                      CodeAfterMakingRoom(left, -kMirrorOffset, code, centre[0]) ||
-                      CodeOutsideSection(left, -kMirrorOffset, code))) {
+    if (!CodeShift(&centre[0], &up[0], 1, lo0, hi0, shift0) &&
+        (CodeAtFreePlace(left, -kMirrorOffset, code, centre[0]) ||
+         CodeAfterMakingRoom(left, -kMirrorOffset, code, centre[0]) ||
+         CodeOutsideSection(left, -kMirrorOffset, code))) {
         const CKmExtents3d& placed = m_CodeBoxes.back();
         if (!LeadToCode(right, kMirrorOffset, code, CKmCurrency::GetMiddlePoint(placed.MinPoint(), placed.MaxPoint())))
             MirrorLabel(right, 1, slot);
-        return;
-    }
-    // Nowhere clear: a step of giving way before it stands on another code.
-    if (!alongRow && m_Leniency < kOverLeaders) {
-        ++m_Leniency;
-        FacingLabels(left, right, slot);
-        --m_Leniency;
         return;
     }
     CKdObjectIdArray ids;
