@@ -165,6 +165,7 @@ void CKxDrawSteelSection::ResetResults()
     m_BandRoom.Clear();
     m_FaceRoom.Clear();
     m_StemmedCodes.clear();
+    m_CodeStems.clear();
     m_DepthDim = CKdObjectId();
     m_AxisIds.RemoveAll();
     m_CtrlPoint = CKxSectionCtrlPoint();

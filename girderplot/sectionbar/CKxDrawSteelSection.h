@@ -26,6 +26,7 @@
 #include "CKmPoint3d.h"
 
 #include <utility>
+#include <optional>
 #include <vector>
 
 class CKmMatrix3d;
@@ -309,6 +310,21 @@ public:
         CKmPoint3d foot;
     };
     mutable std::vector<StemmedCode> m_StemmedCodes;
+    // The stems drawn from code circles to their rows' common lines, each
+    // from its foot to its circle: later circles keep off them and later
+    // stems cross none.
+    struct CodeStem
+    {
+        CKdObjectId id;
+        CKmPoint3d foot, end;
+    };
+    mutable std::vector<CodeStem> m_CodeStems;
+    // How far a code that found no clear place gives way: its stem may
+    // cross the stems drawn before, then its circle may stand over the
+    // rows' leaders too.
+    static constexpr int kStemsMayCross = 1;
+    static constexpr int kOverLeaders = 2;
+    mutable int m_Leniency = 0;
     CKdObjectId m_DepthDim;
     CKdObjectIdArray m_AxisIds;
 
@@ -420,8 +436,23 @@ private:
     // the cell from its face.
     bool FacesApart(const CKmPointArray& left, const CKmPointArray& right) const;
     // Holds in m_FaceRoom, cell by cell, the place each face code of a cell
-    // wide enough for both would take along its row were it drawn now.
+    // would take along its row were it drawn now (in a narrow cell, the two
+    // stacked at its middle).
     void HoldFacePlaces() const;
+    // The two face codes of a narrow cell stacked at its middle, the left
+    // face's first: each one's rise off its common line, its place there
+    // and the shift along its row (unit vector `up`) to its stacked place,
+    // and the shifts along the rows they slide together within.
+    struct FaceStack
+    {
+        double rise[2];
+        CKmPoint3d centre[2];
+        CKmVector3d up[2];
+        double shift[2];
+        CKmPoint3d stacked[2];
+        double lo, hi;
+    };
+    FaceStack StackFaces(const CKmPointArray& left, const CKmPointArray& right) const;
     // The codes that mirrored labels ended `ids[k]` with (each its stem,
     // circle and text) slide together along their rows `rows[k]`, their stems
     // on the rows' common lines, to the nearest place clear of the view's
@@ -430,10 +461,12 @@ private:
     void SlideCodes(const CKdObjectIdArray* const* ids, const CKmPointArray* const* rows, int count,
                     const CString& code) const;
     // The shift along the rows (unit vectors `along`) of code circles at
-    // `centres` to the nearest place clear of the labels and dots, within
-    // [lo, hi]; false where none is.
+    // `centres` to the nearest place clear of the labels, dots and stems,
+    // within [lo, hi]; false where none is. With `rise` (the circle's offset
+    // across its row from its common line, one circle) the stem it stands
+    // on crosses no other stem or circle either.
     bool CodeShift(const CKmPoint3d* centres, const CKmVector3d* along, int count, double lo, double hi,
-                   double& shift) const;
+                   double& shift, std::optional<double> rise = std::nullopt) const;
     // Moves the codes `ids[k]` ended with by `shift` along `along[k]` and
     // takes them into the label room.
     void MoveCodes(const CKdObjectIdArray* const* ids, const CKmVector3d* along, int count, double shift,
@@ -455,6 +488,17 @@ private:
     // cells; false, with nothing drawn or moved, where they find none.
     bool CodeAfterMakingRoom(const CKmPointArray& bars, double a, const CString& code,
                              const CKmPoint3d& preferred) const;
+    // True where the stem of a circle standing `rise` across its row (unit
+    // vector `along`) from its common line crosses no drawn stem and runs
+    // through no other code's circle.
+    bool StemClear(const KxCircle& circle, const CKmVector3d& along, double rise) const;
+    // True where the stem from `foot` to `end` on its circle runs through no
+    // other code's circle (nor a face code's held place).
+    bool StemClearOfCircles(const CKmPoint3d& foot, const CKmPoint3d& end) const;
+    // True where `circle` keeps `gap` from every drawn stem (but `skip`).
+    bool ClearOfStems(const KxCircle& circle, double gap, const CKdObjectId& skip = CKdObjectId()) const;
+    // True where the stem a-b crosses no drawn stem (but `skip`).
+    bool CrossesNoStem(const CKmPoint3d& a, const CKmPoint3d& b, const CKdObjectId& skip = CKdObjectId()) const;
     // The places in its cell for a stemmed code, nearest first, its stem
     // from its foot, clear of the labels, codes, dots and leader bands.
     std::vector<CKmPoint3d> StemmedCodePlaces(const StemmedCode& code) const;

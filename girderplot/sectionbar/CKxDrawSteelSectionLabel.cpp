@@ -177,7 +177,7 @@ void CKxDrawSteelSection::MirrorLabel(const CKmPointArray& bars, int sign, int s
         const CKmPoint3d centre = middle + across * (a + sign * rise);
         double lo = 0.0, hi = 0.0;
         RowSpan(bars, centre, along, lo, hi);
-        clear = CodeShift(&centre, &along, 1, lo, hi, shift);
+        clear = CodeShift(&centre, &along, 1, lo, hi, shift, sign * rise);
         if (!clear && k == 0 && LeadToCode(bars, a, code, centre))
             return;
     }
@@ -204,6 +204,20 @@ void CKxDrawSteelSection::MirrorLabel(const CKmPointArray& bars, int sign, int s
             CodeOutsideSection(bars, a, code))
             return;
     }
+    // Where no place is clear, the code gives way a step (its stem crossing
+    // the stems drawn before, then its circle over the rows' leaders) rather
+    // than stand on another code.
+    if (!clear && m_Leniency < kOverLeaders) {
+        ++m_Leniency;
+        MirrorLabel(bars, sign, slot);
+        --m_Leniency;
+        return;
+    }
+    // Nor does it stand on one where its leaders can meet a circle of its
+    // code close by.
+    if (!clear && meetsLabels(middle + across * (a + sign * kMirrorRise)) &&
+        LeadToCode(bars, a, code, middle + across * (a + sign * kMirrorRise)))
+        return;
     if (!clear) {
         shift = 0.0;
         rise = kMirrorRise;
@@ -218,7 +232,10 @@ void CKxDrawSteelSection::MirrorLabel(const CKmPointArray& bars, int sign, int s
     const int m = ids.GetSize();
     if (m_CodeBoxes.size() > box && rise > m_pParamDocument->m_Steel.m_dCircleSize && m >= 3) {
         const CKmPoint3d c = CKmCurrency::GetMiddlePoint(m_CodeBoxes[box].MinPoint(), m_CodeBoxes[box].MaxPoint());
-        m_StemmedCodes.push_back({box, ids[m - 3], ids[m - 2], ids[m - 1], c - across * (sign * rise)});
+        const CKmPoint3d foot = c - across * (sign * rise);
+        m_StemmedCodes.push_back({box, ids[m - 3], ids[m - 2], ids[m - 1], foot});
+        m_CodeStems.push_back(
+            {ids[m - 3], foot, CKmCurrency::GetLinePointByDistance(c, foot, m_pParamDocument->m_Steel.m_dCircleSize)});
     }
 }
 
@@ -241,21 +258,29 @@ bool CKxDrawSteelSection::LeadToCode(const CKmPointArray& bars, double a, const 
     const int n = bars.GetSize();
     const CKmVector3d along = RowDirection(bars);
     const CKmVector3d across(-along.y * a, along.x * a, 0.0);
-    // Leaders square to the row to its common line, and a stem from the
-    // line's point nearest the circle.
-    for (int i = 0; i < n; ++i)
-        CKdDraw::CreateEntLine(bars[i], bars[i] + across);
     const CKmPoint3d first = bars[0] + across;
     const CKmPoint3d last = bars[n - 1] + across;
-    CKdDraw::CreateEntLine(first, last);
-    AddLeaderBand(bars, a);
     const CKmExtents3d& box = m_CodeBoxes[nearest];
     const CKmPoint3d c = CKmCurrency::GetMiddlePoint(box.MinPoint(), box.MaxPoint());
     const double t =
         std::clamp((c.x - first.x) * along.x + (c.y - first.y) * along.y, 0.0, CKmCurrency::GetDistance(first, last));
     const CKmPoint3d foot = first + along * t;
-    if (CKmCurrency::GetDistance(foot, c) > r)
-        CKdDraw::CreateEntLine(foot, CKmCurrency::GetLinePointByDistance(c, foot, r));
+    const bool stemmed = CKmCurrency::GetDistance(foot, c) > r;
+    const CKmPoint3d end = stemmed ? CKmCurrency::GetLinePointByDistance(c, foot, r) : foot;
+    // The stem crosses no other stem and runs through no other circle.
+    if (stemmed && (!CrossesNoStem(foot, end) || !StemClearOfCircles(foot, end)))
+        return false;
+    // Leaders square to the row to its common line, and a stem from the
+    // line's point nearest the circle.
+    for (int i = 0; i < n; ++i)
+        CKdDraw::CreateEntLine(bars[i], bars[i] + across);
+    CKdDraw::CreateEntLine(first, last);
+    AddLeaderBand(bars, a);
+    if (stemmed) {
+        CKdObjectId id;
+        CKdDraw::CreateEntLine(foot, end, &id);
+        m_CodeStems.push_back({id, foot, end});
+    }
     return true;
 }
 
@@ -314,8 +339,12 @@ bool CKxDrawSteelSection::CodeAtFreePlace(const CKmPointArray& bars, double a, c
         // Carried from the common line to its place with a stem.
         if (!DrawCarriedCode(bars, a, code, c - from))
             return false;
-        if (CKmCurrency::GetDistance(from, c) > r)
-            CKdDraw::CreateEntLine(from, CKmCurrency::GetLinePointByDistance(c, from, r));
+        if (CKmCurrency::GetDistance(from, c) > r) {
+            const CKmPoint3d end = CKmCurrency::GetLinePointByDistance(c, from, r);
+            CKdObjectId id;
+            CKdDraw::CreateEntLine(from, end, &id);
+            m_CodeStems.push_back({id, from, end});
+        }
         AddLeaderBand(bars, a);
         return true;
     }
@@ -329,13 +358,18 @@ bool CKxDrawSteelSection::CodeFits(const CKmPointArray& outline, bool inCell, co
     const double depth = DepthInside(outline, c);
     if (inCell ? depth < r + kCodeGap : depth > -(r + kCodeGap))
         return false;
-    if (KxLabelRoom::FirstFree({&m_BandRoom, &m_LabelRoom, &m_CodeRoom, &m_DotRoom, &m_FaceRoom}, {{KxCircle{c, r}}},
-                               kCodeGap, kCodeGap) < 0)
+    const bool overLeaders = m_Leniency >= kOverLeaders;
+    if ((!overLeaders && !m_BandRoom.IsFree(KxCircle{c, r}, kCodeGap)) ||
+        KxLabelRoom::FirstFree({&m_LabelRoom, &m_CodeRoom, &m_DotRoom, &m_FaceRoom}, {{KxCircle{c, r}}}, kCodeGap,
+                               kCodeGap) < 0 ||
+        !ClearOfStems(KxCircle{c, r}, kCodeGap))
         return false;
     if (CKmCurrency::GetDistance(from, c) <= r)
         return true;
-    const KxTextRect stem = KxSegmentRect(from, CKmCurrency::GetLinePointByDistance(c, from, r));
-    return (stemCrossesLeaders || m_BandRoom.IsClear(stem, kTouchGap)) && m_LabelRoom.IsClear(stem, kTouchGap) &&
+    const CKmPoint3d end = CKmCurrency::GetLinePointByDistance(c, from, r);
+    const KxTextRect stem = KxSegmentRect(from, end);
+    return CrossesNoStem(from, end) && (stemCrossesLeaders || overLeaders || m_BandRoom.IsClear(stem, kTouchGap)) &&
+           m_LabelRoom.IsClear(stem, kTouchGap) &&
            m_CodeRoom.IsClear(stem, kTouchGap) && m_FaceRoom.IsClear(stem, kTouchGap);
 }
 
@@ -367,8 +401,10 @@ bool CKxDrawSteelSection::CodeOutsideSection(const CKmPointArray& bars, double a
     if (!SpanAtX(frame, from.x, soffit, deck))
         return false;
     // Under the soffit the circle keeps above the bottom bar chain's
-    // extension lines, over the deck under the top chain's line.
-    const double floor = m_arrBotBar[0].y - kBarChainDrop + kBarChainExtension + r + kCodeGap;
+    // extension lines and clear of the bottom layer's ticked common line,
+    // over the deck under the top chain's line.
+    const double floor = std::max(m_arrBotBar[0].y - kBarChainDrop + kBarChainExtension, m_arrBotBar[0].y - kTickY) +
+                         r + kCodeGap;
     const double ceiling = std::max({Key(0).y, Key(1).y, Key(4).y}) + kTopChainRise - r - kCodeGap;
     const CKmPoint3d below(from.x, soffit - r - kCodeGap, from.z);
     const CKmPoint3d above(from.x, deck + r + kCodeGap, from.z);
@@ -386,7 +422,9 @@ bool CKxDrawSteelSection::CodeOutsideSection(const CKmPointArray& bars, double a
             if (!DrawCarriedCode(bars, a, code, c - from))
                 return false;
             const CKmPoint3d end = CKmCurrency::GetLinePointByDistance(c, from, r);
-            CKdDraw::CreateEntLine(from, end);
+            CKdObjectId id;
+            CKdDraw::CreateEntLine(from, end, &id);
+            m_CodeStems.push_back({id, from, end});
             // The labels drawn later keep off the long stem.
             m_LabelRoom.AddFixed(KxSegmentRect(from, end));
             AddLeaderBand(bars, a);
@@ -490,6 +528,59 @@ bool CKxDrawSteelSection::CodeAfterMakingRoom(const CKmPointArray& bars, double 
     return false;
 }
 
+namespace
+{
+double DistanceToSegment(const CKmPoint3d& p, const CKmPoint3d& a, const CKmPoint3d& b)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double len2 = dx * dx + dy * dy;
+    const double t = len2 > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0) : 0.0;
+    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+}
+
+// Twice the signed area of p, q, r.
+double Turn(const CKmPoint3d& p, const CKmPoint3d& q, const CKmPoint3d& r)
+{
+    return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+}
+} // namespace
+
+bool CKxDrawSteelSection::StemClear(const KxCircle& circle, const CKmVector3d& along, double rise) const
+{
+    if (std::fabs(rise) <= circle.radius)
+        return true;
+    const CKmVector3d across(-along.y, along.x, 0.0);
+    const CKmPoint3d foot = circle.centre - across * rise;
+    const CKmPoint3d end = circle.centre - across * (rise > 0.0 ? circle.radius : -circle.radius);
+    return CrossesNoStem(foot, end) && StemClearOfCircles(foot, end);
+}
+
+bool CKxDrawSteelSection::StemClearOfCircles(const CKmPoint3d& foot, const CKmPoint3d& end) const
+{
+    if (m_Leniency >= kStemsMayCross || CKmCurrency::GetDistance(foot, end) <= kTouchGap)
+        return true;
+    // Short of its own circle by the touching gap.
+    const KxTextRect stem = KxSegmentRect(foot, CKmCurrency::GetLinePointByDistance(end, foot, kTouchGap));
+    return m_CodeRoom.IsClearOfCircles(stem, 0.0) && m_FaceRoom.IsClearOfCircles(stem, 0.0);
+}
+
+bool CKxDrawSteelSection::ClearOfStems(const KxCircle& circle, double gap, const CKdObjectId& skip) const
+{
+    return m_Leniency >= kStemsMayCross || std::none_of(m_CodeStems.begin(), m_CodeStems.end(), [&](const CodeStem& s) {
+        return s.id != skip && DistanceToSegment(circle.centre, s.foot, s.end) < circle.radius + gap;
+    });
+}
+
+bool CKxDrawSteelSection::CrossesNoStem(const CKmPoint3d& a, const CKmPoint3d& b, const CKdObjectId& skip) const
+{
+    // Stems that only meet at an end (a shared foot or circle) do not cross.
+    constexpr double eps = 1e-9;
+    return m_Leniency >= kStemsMayCross || std::none_of(m_CodeStems.begin(), m_CodeStems.end(), [&](const CodeStem& s) {
+        return s.id != skip && Turn(s.foot, s.end, a) * Turn(s.foot, s.end, b) < -eps &&
+               Turn(a, b, s.foot) * Turn(a, b, s.end) < -eps;
+    });
+}
+
 std::vector<CKmPoint3d> CKxDrawSteelSection::StemmedCodePlaces(const StemmedCode& code) const
 {
     const double r = m_pParamDocument->m_Steel.m_dCircleSize;
@@ -509,8 +600,10 @@ std::vector<CKmPoint3d> CKxDrawSteelSection::StemmedCodePlaces(const StemmedCode
         // The stem keeps a length of its own.
         if (CKmCurrency::GetDistance(code.foot, c) < r + kCodeGap)
             return false;
+        const CKmPoint3d end = CKmCurrency::GetLinePointByDistance(c, code.foot, r);
         return clear(KxCircle{c, r}, kCodeGap) && m_DotRoom.IsFree(KxCircle{c, r}, kCodeGap) &&
-               clear(KxSegmentRect(code.foot, CKmCurrency::GetLinePointByDistance(c, code.foot, r)), kTouchGap);
+               ClearOfStems(KxCircle{c, r}, kCodeGap, code.stem) && clear(KxSegmentRect(code.foot, end), kTouchGap) &&
+               CrossesNoStem(code.foot, end, code.stem);
     };
     std::vector<CKmPoint3d> places;
     for (const CKmVector3d& offset : KxStepsAround(kSlideStep, static_cast<int>(kMergeReach * r / kSlideStep))) {
@@ -539,6 +632,10 @@ void CKxDrawSteelSection::MoveStemmedCode(const StemmedCode& code, const CKmPoin
                                     CKmMatrix3d::Scaling(now.GetLength() / was.GetLength(), code.foot));
     m_LabelRoom.Moved(code.circle, d);
     m_CodeRoom.Moved(code.circle, d);
+    for (CodeStem& stem : m_CodeStems) {
+        if (stem.id == code.stem)
+            stem.end = CKmCurrency::GetLinePointByDistance(to, code.foot, r);
+    }
     box = CKmExtents3d(box.MinPoint() + d, box.MaxPoint() + d);
 }
 
@@ -605,7 +702,7 @@ void CKxDrawSteelSection::LeadOut(const CKdObjectId& text, const CKmPoint3d& anc
 }
 
 bool CKxDrawSteelSection::CodeShift(const CKmPoint3d* centres, const CKmVector3d* along, int count, double lo,
-                                    double hi, double& shift) const
+                                    double hi, double& shift, std::optional<double> rise) const
 {
     const double r = m_pParamDocument->m_Steel.m_dCircleSize;
     const std::vector<double> steps = KxStepsAlong(kSlideStep, lo, hi);
@@ -625,9 +722,12 @@ bool CKxDrawSteelSection::CodeShift(const CKmPoint3d* centres, const CKmVector3d
         for (int k = 0; k < count; ++k)
             circles[k] = KxCircle{centres[k] + along[k] * steps[i], r};
         if (std::all_of(circles.begin(), circles.end(), [&](const KxCircle& c) {
-                return apart(c) && std::all_of(std::begin(rooms), std::end(rooms),
-                                               [&](const KxLabelRoom* room) { return room->IsFree(c, gap); });
-            })) {
+                return apart(c) &&
+                       std::all_of(std::begin(rooms), std::end(rooms),
+                                   [&](const KxLabelRoom* room) { return room->IsFree(c, gap); }) &&
+                       ClearOfStems(c, gap);
+            }) &&
+            (!rise || StemClear(circles[0], along[0], *rise))) {
             shift = steps[i];
             return true;
         }
@@ -919,8 +1019,16 @@ void CKxDrawSteelSection::HoldFacePlaces() const
     for (int c = 0; c < cells; ++c) {
         const CKmPointArray& left = c == 0 ? m_arrLeftWebInnerBar : m_arrMidWebRightBar[c - 1];
         const CKmPointArray& right = c + 1 == cells ? m_arrRightWebInnerBar : m_arrMidWebLeftBar[c];
-        if (!FacesApart(left, right))
+        if (!FacesApart(left, right)) {
+            // Too narrow: the two stacked at its middle, where they find room.
+            const FaceStack f = StackFaces(left, right);
+            double together = 0.0;
+            if (CodeShift(f.stacked, f.up, 2, f.lo, f.hi, together)) {
+                for (int k = 0; k < 2; ++k)
+                    m_FaceRoom.AddCircle(KxCircle{f.stacked[k] + f.up[k] * together, r});
+            }
             continue;
+        }
         // As MirrorLabel seeks it: the least rise with a clear place along the row.
         for (const auto& [bars, sign] : {std::pair<const CKmPointArray*, int>{&left, -1}, {&right, 1}}) {
             const int n = bars->GetSize();
@@ -942,6 +1050,37 @@ void CKxDrawSteelSection::HoldFacePlaces() const
     }
 }
 
+CKxDrawSteelSection::FaceStack CKxDrawSteelSection::StackFaces(const CKmPointArray& left,
+                                                               const CKmPointArray& right) const
+{
+    const double r = m_pParamDocument->m_Steel.m_dCircleSize;
+    FaceStack f;
+    f.rise[0] = -std::max(r + 0.5, AcrossCell(left, right) / 2.0 - kMirrorOffset);
+    f.rise[1] = std::max(r + 0.5, AcrossCell(right, left) / 2.0 - kMirrorOffset);
+    const CKmPointArray* rows[2] = {&left, &right};
+    for (int k = 0; k < 2; ++k) {
+        const CKmPointArray& row = *rows[k];
+        const int n = row.GetSize();
+        f.up[k] = RowDirection(row);
+        const CKmVector3d side(-f.up[k].y, f.up[k].x, 0.0);
+        const CKmPoint3d mid = n % 2 == 1 ? row[n / 2] : CKmCurrency::GetMiddlePoint(row[n / 2 - 1], row[n / 2]);
+        f.centre[k] = mid + side * (k == 0 ? -kMirrorOffset + f.rise[0] : kMirrorOffset + f.rise[1]);
+    }
+    const CKmPoint3d middle = CKmCurrency::GetMiddlePoint(f.centre[0], f.centre[1]);
+    f.lo = -1e300;
+    f.hi = 1e300;
+    for (int k = 0; k < 2; ++k) {
+        const CKmVector3d to = middle - f.centre[k];
+        f.shift[k] = to.x * f.up[k].x + to.y * f.up[k].y + (k == 0 ? 1.0 : -1.0) * (r + kCircleGap / 2.0);
+        f.stacked[k] = f.centre[k] + f.up[k] * f.shift[k];
+        double l = 0.0, h = 0.0;
+        RowSpan(*rows[k], f.stacked[k], f.up[k], l, h);
+        f.lo = std::max(f.lo, l);
+        f.hi = std::min(f.hi, h);
+    }
+    return f;
+}
+
 void CKxDrawSteelSection::FacingLabels(const CKmPointArray& left, const CKmPointArray& right, int slot) const
 {
     const double r = m_pParamDocument->m_Steel.m_dCircleSize;
@@ -954,35 +1093,15 @@ void CKxDrawSteelSection::FacingLabels(const CKmPointArray& left, const CKmPoint
     // above the other a gap apart, the left face's above, each leader sliding
     // along its face's common line.
     const CString code = Code(slot, false);
-    const double wl = AcrossCell(left, right);
-    const double wr = AcrossCell(right, left);
-    const double riseL = -std::max(r + 0.5, wl / 2.0 - kMirrorOffset);
-    const double riseR = std::max(r + 0.5, wr / 2.0 - kMirrorOffset);
+    const FaceStack f = StackFaces(left, right);
+    const double riseL = f.rise[0];
+    const double riseR = f.rise[1];
     const CKmPointArray* rows[2] = {&left, &right};
-    // Where the circles will stand, and whether they find room together.
-    CKmPoint3d centre[2];
-    CKmVector3d up[2];
-    for (int k = 0; k < 2; ++k) {
-        const CKmPointArray& row = *rows[k];
-        const int n = row.GetSize();
-        up[k] = RowDirection(row);
-        const CKmVector3d side(-up[k].y, up[k].x, 0.0);
-        const CKmPoint3d mid = n % 2 == 1 ? row[n / 2] : CKmCurrency::GetMiddlePoint(row[n / 2 - 1], row[n / 2]);
-        centre[k] = mid + side * (k == 0 ? -kMirrorOffset + riseL : kMirrorOffset + riseR);
-    }
-    const CKmPoint3d middle = CKmCurrency::GetMiddlePoint(centre[0], centre[1]);
-    double shifts[2];
-    CKmPoint3d stacked[2];
-    double lo = -1e300, hi = 1e300;
-    for (int k = 0; k < 2; ++k) {
-        const CKmVector3d to = middle - centre[k];
-        shifts[k] = to.x * up[k].x + to.y * up[k].y + (k == 0 ? 1.0 : -1.0) * (r + kCircleGap / 2.0);
-        stacked[k] = centre[k] + up[k] * shifts[k];
-        double l = 0.0, h = 0.0;
-        RowSpan(*rows[k], stacked[k], up[k], l, h);
-        lo = std::max(lo, l);
-        hi = std::min(hi, h);
-    }
+    const auto& centre = f.centre;
+    const auto& up = f.up;
+    const auto& shifts = f.shift;
+    const auto& stacked = f.stacked;
+    const double lo = f.lo, hi = f.hi;
     // Without a clear place they keep the middle unless a label or a code
     // stands there.
     const auto freeOfLabels = [&](const CKmPoint3d& c) {
@@ -1174,7 +1293,8 @@ int CKxDrawSteelSection::DimLineSteelNum()
         auto onTop = [&](double at) { return Compare(at, b.x) <= 0 ? AtX(a, b, at) : AtX(b, c, at); };
         const double x = m_arrTopBar[m_arrTopBar.GetSize() / 3].x + 1;
         const CodePlace p = clearOfChain(onTop(x), a.x + r, c.x - r, 9, onTop);
-        DrawSteelCode(p.at, Plus(p.at, 0, p.rise), Code(9, false));
+        if (DrawSteelCode(p.at, Plus(p.at, 0, p.rise), Code(9, false)))
+            m_LabelRoom.AddCircle(KxCircle{Plus(p.at, 0, p.rise), r});
         if (!arrow.IsNull())
             CKdDraw::CreateEntReference(arrow, p.at, arrowSize, -kHalfPi, 0);
     }
@@ -1182,7 +1302,9 @@ int CKxDrawSteelSection::DimLineSteelNum()
     const CodePlace p12 = clearOfChain(
         CKmPoint3d(key[K::BotLeft].x + (key[K::BotRight].x - key[K::BotLeft].x) / 5, yb, 0), key[K::BotLeft].x + r,
         key[K::BotRight].x - r, -9, [&](double at) { return CKmPoint3d(at, yb, 0); });
-    DrawSteelCode(p12.at, Plus(p12.at, 0, p12.rise), Code(12, false));
+    // The labels drawn later keep off both circles.
+    if (DrawSteelCode(p12.at, Plus(p12.at, 0, p12.rise), Code(12, false)))
+        m_LabelRoom.AddCircle(KxCircle{Plus(p12.at, 0, p12.rise), r});
     if (!arrow.IsNull())
         CKdDraw::CreateEntReference(arrow, p12.at, arrowSize, kHalfPi, 0);
 
