@@ -66,6 +66,8 @@ public:
     int error() const;
     // Whether a real value given since the start (or the last clear()) was NaN or infinite.
     bool hadNonFinite() const { return m_nonFinite; }
+    // Whether this output only looks at the values (no text is kept).
+    bool valuesOnly() const { return m_valuesOnly; }
     // Drops what was written so far and the non-finite mark (in-memory output only).
     void clear();
     // Everything written so far, when collecting in memory.
