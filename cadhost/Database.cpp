@@ -44,6 +44,18 @@ const wchar_t* statusText(DbStatus status)
 
 namespace {
 
+// The characters no symbol name holds besides the control characters.
+bool forbiddenInName(wchar_t c)
+{
+    switch (c) {
+    case L'<': case L'>': case L'/': case L'\\': case L'"': case L':': case L';': case L'?': case L',': case L'=':
+    case L'`':
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool validName(const CString& name, bool allowStar)
 {
     if (name.IsEmpty() || name.GetLength() > 255)
@@ -51,7 +63,7 @@ bool validName(const CString& name, bool allowStar)
     const std::wstring& s = name.str();
     for (size_t i = 0; i < s.size(); ++i) {
         const wchar_t c = s[i];
-        if (c < 32 || std::wcschr(L"<>/\\\":;?,=`", c))
+        if (c < 32 || forbiddenInName(c))
             return false;
         // "|" only between two parts, as in the names of bound references ("TK|LOGO").
         if (c == L'|' && (i == 0 || i + 1 == s.size()))
