@@ -44,6 +44,18 @@ const wchar_t* statusText(DbStatus status)
 
 namespace {
 
+// The characters no symbol name holds besides the control characters.
+bool forbiddenInName(wchar_t c)
+{
+    switch (c) {
+    case L'<': case L'>': case L'/': case L'\\': case L'"': case L':': case L';': case L'?': case L',': case L'=':
+    case L'`':
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool validName(const CString& name, bool allowStar)
 {
     if (name.IsEmpty() || name.GetLength() > 255)
@@ -51,7 +63,7 @@ bool validName(const CString& name, bool allowStar)
     const std::wstring& s = name.str();
     for (size_t i = 0; i < s.size(); ++i) {
         const wchar_t c = s[i];
-        if (c < 32 || std::wcschr(L"<>/\\\":;?,=`", c))
+        if (c < 32 || forbiddenInName(c))
             return false;
         // "|" only between two parts, as in the names of bound references ("TK|LOGO").
         if (c == L'|' && (i == 0 || i + 1 == s.size()))
@@ -293,6 +305,12 @@ std::uint64_t spatialKey(std::uint64_t block, bool texts)
     return 2 * block + (texts ? 1 : 0);
 }
 
+// Whether an index of texts holds the kind: texts and dimensions.
+bool heldAsText(ObjectType type)
+{
+    return type == ObjectType::Text || type == ObjectType::MText || type == ObjectType::Dimension;
+}
+
 // What an index holds of an entity: its extents, or in an index of texts
 // a text's extents and a dimension's text's; no extents for the rest.
 Extents3 indexedExtents(const Database& db, const DbObject& o, bool texts)
@@ -342,8 +360,11 @@ const SpatialIndex* Database::spatialIndex(ObjectId blockId, bool texts) const
     const auto [index, made] = m_spatial.try_emplace(spatialKey(blockId.handle(), texts));
     if (made) {
         index->second.reserve(m_objects.size());
+        // An index of texts leaves the rest unwatched (unless another index watches them).
         for (const ObjectId id : block->entityIds()) {
             DbObject* o = m_objects[id.handle()].get();
+            if (texts && !heldAsText(o->type()))
+                continue;
             o->m_spatial = 1;
             if (!o->m_erased)
                 index->second.place(id, indexedExtents(*this, *o, texts));
@@ -553,7 +574,7 @@ ObjectId Database::appendEntity(ObjectId blockId, std::unique_ptr<Entity> entity
     const ObjectId id = store(std::move(entity), blockId);
     block->m_entities.push_back(id);
     if (m_spatial.count(spatialKey(blockId.handle(), false)) != 0 ||
-        m_spatial.count(spatialKey(blockId.handle(), true)) != 0)
+        (heldAsText(type) && m_spatial.count(spatialKey(blockId.handle(), true)) != 0))
         queueForIndex(*m_objects[id.handle()]);
     if (!referenced.isNull())
         open<BlockRecord>(referenced)->m_references.push_back(id);

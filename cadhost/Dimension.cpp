@@ -838,8 +838,9 @@ void Dimension::writeDxf(DxfOutput& out, const DxfWriteContext& ctx) const
     // the picture keeps it inline for readers that take no width from a style.
     // A measured value is written as the host formats it, so that no reader
     // formats it anew from the header's variables rather than the style's.
-    if (const CString text = writtenText(g.shown); !text.IsEmpty())
-        out.text(1, text);
+    if (!out.valuesOnly())
+        if (const CString text = writtenText(g.shown); !text.IsEmpty())
+            out.text(1, text);
     if (m_textRotation != 0.0)
         out.real(53, m_textRotation * 180.0 / kPi);
     const std::string& style = ctx.recordName(m_style);

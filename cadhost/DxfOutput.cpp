@@ -240,28 +240,13 @@ void DxfOutput::integer(int c, long long value)
     commit(std::to_chars(p, p + 24, value).ptr);
 }
 
-void DxfOutput::real(int c, double value)
+void DxfOutput::writeReal(int c, double value)
 {
     if (!std::isfinite(value)) {
         m_nonFinite = true;
         value = 0.0;  // no "nan", no "inf"
     }
-    if (m_valuesOnly)
-        return;
     commit(putReal(line(c, kRealCharsMax), value));
-}
-
-void DxfOutput::point(int c, Point3 p)
-{
-    real(c, p.x);
-    real(c + 10, p.y);
-    real(c + 20, p.z);
-}
-
-void DxfOutput::point2d(int c, Point3 p)
-{
-    real(c, p.x);
-    real(c + 10, p.y);
 }
 
 void DxfOutput::handle(int c, std::uint64_t h)

@@ -7,6 +7,7 @@
 #include "Geometry.h"
 #include "ObjectId.h"
 
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <memory>
@@ -51,10 +52,29 @@ public:
             text(code, std::string_view(dxfString(value)));
     }
     void integer(int code, long long value);
-    void real(int code, double value);
+    // A value that is not finite is written as 0 and marked (hadNonFinite).
+    void real(int code, double value)
+    {
+        // An entity's check gives every value: looked at here, no call.
+        if (m_valuesOnly) {
+            if (!std::isfinite(value))
+                m_nonFinite = true;
+            return;
+        }
+        writeReal(code, value);
+    }
     // Writes code, code + 10 and code + 20 (x, y, z).
-    void point(int code, Point3 p);
-    void point2d(int code, Point3 p);
+    void point(int code, Point3 p)
+    {
+        real(code, p.x);
+        real(code + 10, p.y);
+        real(code + 20, p.z);
+    }
+    void point2d(int code, Point3 p)
+    {
+        real(code, p.x);
+        real(code + 10, p.y);
+    }
     void handle(int code, ObjectId id) { handle(code, id.handle()); }
     void handle(int code, std::uint64_t h);
 
@@ -66,6 +86,8 @@ public:
     int error() const;
     // Whether a real value given since the start (or the last clear()) was NaN or infinite.
     bool hadNonFinite() const { return m_nonFinite; }
+    // Whether this output only looks at the values (no text is kept).
+    bool valuesOnly() const { return m_valuesOnly; }
     // Drops what was written so far and the non-finite mark (in-memory output only).
     void clear();
     // Everything written so far, when collecting in memory.
@@ -73,6 +95,7 @@ public:
 
 private:
     static constexpr size_t kChunk = 1 << 18;
+    void writeReal(int code, double value);
     char* reserve(size_t n);
     // Writes the code line with room for a value of up to valueMax
     // characters and its line end; returns where the value goes.

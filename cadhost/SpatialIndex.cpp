@@ -1,6 +1,7 @@
 #include "SpatialIndex.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace cadhost {
@@ -15,9 +16,18 @@ constexpr int kLevels = 64;
 // keeps boxes that meet in cells that meet.
 constexpr double kCellLimit = 2147483647.0;
 
+// 2^-(level + kFinestExponent) for each level: a product by an exact power
+// of two is what ldexp gives, without its call.
+const std::array<double, kLevels> kCellScales = [] {
+    std::array<double, kLevels> scales{};
+    for (int level = 0; level < kLevels; ++level)
+        scales[level] = std::ldexp(1.0, -(level + kFinestExponent));
+    return scales;
+}();
+
 std::int64_t cellNumber(double v, int level)
 {
-    const double c = std::floor(std::ldexp(v, -(level + kFinestExponent)));
+    const double c = std::floor(v * kCellScales[level]);
     if (!(c > -kCellLimit))
         return -static_cast<std::int64_t>(kCellLimit);
     if (!(c < kCellLimit))

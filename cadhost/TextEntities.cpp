@@ -51,10 +51,19 @@ double TextEntity::width() const
 
 Point3 TextEntity::position() const
 {
-    // Aligned and fitted texts run between their two points: the first one stays.
-    if (isDefaultAlignment() || m_hMode == kTextAligned || m_hMode == kTextFit)
+    if (!placedByAlignment())
         return m_position;
-    const double w = width();
+    return placedAt(width(), std::cos(m_rotation), std::sin(m_rotation));
+}
+
+bool TextEntity::placedByAlignment() const
+{
+    // Aligned and fitted texts run between their two points: the first one stays.
+    return !(isDefaultAlignment() || m_hMode == kTextAligned || m_hMode == kTextFit);
+}
+
+Point3 TextEntity::placedAt(double w, double c, double s) const
+{
     double dx = 0.0, dy = 0.0;
     switch (m_hMode) {
     case kTextCenter: case kTextMid: dx = -w / 2.0; break;
@@ -68,15 +77,16 @@ Point3 TextEntity::position() const
     case kTextTop: dy = -m_height; break;
     default: break;
     }
-    return m_alignment + rotate({dx, dy, 0.0}, m_rotation);
+    return m_alignment + turned({dx, dy, 0.0}, c, s);
 }
 
 Extents3 TextEntity::geomExtents(const Database&) const
 {
-    // The turn once for the three corners beside the insertion point.
-    const Point3 p = position();
+    // The width and the turn once, for the insertion point and the three
+    // corners beside it.
     const double w = width();
     const double c = std::cos(m_rotation), s = std::sin(m_rotation);
+    const Point3 p = placedByAlignment() ? placedAt(w, c, s) : m_position;
     Extents3 ext;
     ext.add(p);
     ext.add(p + turned({w, 0, 0}, c, s));

@@ -60,6 +60,11 @@ protected:
     void writeTextPart(DxfOutput& out, const DxfWriteContext& ctx) const;
 
 private:
+    // Whether the insertion point follows from the alignment point.
+    bool placedByAlignment() const;
+    // That insertion point, for the width `w` and the turn's cosine and sine.
+    Point3 placedAt(double w, double c, double s) const;
+
     CString m_text;
     Point3 m_position;
     Point3 m_alignment;

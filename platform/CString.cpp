@@ -34,19 +34,50 @@ bool InSet(wchar_t ch, const wchar_t* set)
 }
 
 // The plain conversions that make up most texts, written without swprintf:
-// %d and %i, %s, and %f with at most a precision, of a finite value. False
-// for anything else, which RenderOne writes. std::to_chars rounds exactly
-// as printf does.
+// %d and %i, %s, %c of a character, %g, and %f with at most a precision, of
+// a finite value. False for anything else, which RenderOne writes.
+// std::to_chars rounds exactly as printf does.
 bool RenderPlain(const std::wstring& directive, wchar_t conversion, const CFormatArg& arg, std::wstring& out)
 {
     switch (conversion)
     {
     case L'd':
     case L'i':
+    {
         if (!directive.empty())
             return false;
-        out += std::to_wstring(arg.kind == CFormatArg::Real ? static_cast<long long>(arg.d) : arg.i);
+        char digits[24];
+        const long long value = arg.kind == CFormatArg::Real ? static_cast<long long>(arg.d) : arg.i;
+        const std::to_chars_result result = std::to_chars(digits, digits + sizeof digits, value);
+        out.append(digits, result.ptr);
         return true;
+    }
+    case L'c':
+    case L'C':
+    {
+        // A character of the wide text itself; others (none, a surrogate,
+        // beyond Unicode) as swprintf writes them.
+        if (!directive.empty() || arg.kind != CFormatArg::Int || arg.i <= 0 || arg.i > 0x10FFFF ||
+            (arg.i >= 0xD800 && arg.i <= 0xDFFF))
+            return false;
+        out += static_cast<wchar_t>(arg.i);
+        return true;
+    }
+    case L'g':
+    {
+        if (!directive.empty())
+            return false;
+        const double value = arg.kind == CFormatArg::Real ? arg.d : static_cast<double>(arg.i);
+        if (!std::isfinite(value))
+            return false;
+        char digits[32];
+        const std::to_chars_result result =
+            std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 6);
+        if (result.ec != std::errc())
+            return false;
+        out.append(digits, result.ptr);
+        return true;
+    }
     case L's':
     case L'S':
         if (!directive.empty())

@@ -232,9 +232,11 @@ void CKrBoxSection::MoveSection(CKmVector3d v)
 
 int CKrBoxSection::GetFramePointArray(CArray<CKmPoint3d, CKmPoint3d&>& points) const
 {
-    points.RemoveAll();
     const bool twoChamfers = GetArmChopMode() == CKrEnum::ChopTwoStep;
-    auto add = [&points](CKmPoint3d p) { points.Add(p); };
+    // The outline's points in order, sized once.
+    const CKmPoint3d* outline[12];
+    int count = 0;
+    auto add = [&](const CKmPoint3d& p) { outline[count++] = &p; };
     add(ptCrown);
     add(ptTopLeft);
     add(ptArmEndLeft);
@@ -249,6 +251,10 @@ int CKrBoxSection::GetFramePointArray(CArray<CKmPoint3d, CKmPoint3d&>& points) c
     add(ptArmEndRight);
     add(ptTopRight);
     add(ptCrown);
+    points.RemoveAll();
+    points.SetSize(count);
+    for (int i = 0; i < count; ++i)
+        points[i] = *outline[i];
     return points.GetSize();
 }
 

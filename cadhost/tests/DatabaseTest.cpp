@@ -50,6 +50,26 @@ TEST(Database, RecordNamesAreCaseInsensitiveAndUnique)
     EXPECT_TRUE(addLayer(db, L"", 5, &status).isNull());
 }
 
+// Each reserved character and a control character anywhere in a name
+// refuses it; other punctuation, spaces and Chinese pass, and "|" only
+// between two parts.
+TEST(Database, RecordNamesRefuseReservedCharacters)
+{
+    Database db;
+    const std::wstring reserved = L"<>/\\\":;?,=`\t";
+    for (const wchar_t c : reserved) {
+        for (const std::wstring& name : {std::wstring(1, c) + L"a", L"a" + std::wstring(1, c) + L"b"}) {
+            DbStatus status = DbStatus::Ok;
+            EXPECT_TRUE(addLayer(db, name.c_str(), 1, &status).isNull()) << static_cast<int>(c);
+            EXPECT_EQ(status, DbStatus::InvalidName) << static_cast<int>(c);
+        }
+    }
+    for (const wchar_t* name : {L"KW-中心 $_#.1'(a)[b]{c}!@%^&+~", L"TK|LOGO"})
+        EXPECT_FALSE(addLayer(db, name, 1).isNull()) << CString(name).ToUtf8();
+    for (const wchar_t* name : {L"|LOGO", L"TK|", L"*A"})
+        EXPECT_TRUE(addLayer(db, name, 1).isNull()) << CString(name).ToUtf8();
+}
+
 struct NameLookupRow
 {
     const wchar_t* asked;

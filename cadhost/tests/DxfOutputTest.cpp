@@ -88,6 +88,33 @@ TEST(DxfOutput, NonFiniteRealsAreWrittenAsZeroAndMarked)
     EXPECT_TRUE(out.hadNonFinite());
 }
 
+// An output that only looks at the values marks a value that is not finite
+// however it is given (alone, in a point, in a 2D point, on any axis), keeps
+// no text, and forgets the mark when cleared.
+TEST(DxfOutput, ValuesOnlyMarksEveryValueThatIsNotFinite)
+{
+    const double bad[] = {std::nan(""), HUGE_VAL, -HUGE_VAL};
+    const auto marked = [](const auto& give) {
+        DxfOutput out{DxfOutput::ValuesOnly()};
+        out.real(40, 1.5);
+        out.point(10, {1, 2, 3});
+        EXPECT_FALSE(out.hadNonFinite());
+        give(out);
+        const bool mark = out.hadNonFinite();
+        out.clear();
+        EXPECT_FALSE(out.hadNonFinite());
+        return mark;
+    };
+    for (const double v : bad) {
+        EXPECT_TRUE(marked([v](DxfOutput& out) { out.real(41, v); })) << v;
+        EXPECT_TRUE(marked([v](DxfOutput& out) { out.point(10, {v, 0, 0}); })) << v;
+        EXPECT_TRUE(marked([v](DxfOutput& out) { out.point(10, {0, v, 0}); })) << v;
+        EXPECT_TRUE(marked([v](DxfOutput& out) { out.point(10, {0, 0, v}); })) << v;
+        EXPECT_TRUE(marked([v](DxfOutput& out) { out.point2d(10, {0, v, 0}); })) << v;
+    }
+    EXPECT_FALSE(marked([](DxfOutput& out) { out.point2d(10, {1e300, -1e-300, 0}); }));
+}
+
 struct HandleCase
 {
     const char* name;

@@ -170,6 +170,37 @@ TEST(SpatialIndex, TextsInAnAreaAsAScanOfTheirTexts)
         EXPECT_EQ(db.textIdsIn(db.modelSpaceId(), area), scannedTexts(db, area)) << "after changes";
 }
 
+// Either index made first, the other later: each still follows the lines,
+// texts and dimensions moved after both were made, also the ones drawn while
+// only the index of texts stood.
+TEST(SpatialIndex, BothIndexesFollowWhatMovesWhicheverWasMadeFirst)
+{
+    const Extents3 areas[] = {Extents3({-5, -5, 0}, {400, 200, 0}), Extents3({0, 0, 0}, {30, 12, 0}),
+                              Extents3({150, 100, 0}, {190, 140, 0})};
+    for (const bool textsFirst : {true, false}) {
+        Database db;
+        const ObjectId before = addLine(db, {0, 0, 0}, {10, 2, 0});
+        const ObjectId text = addText(db, {5, 5, 0});
+        if (textsFirst)
+            db.textIdsIn(db.modelSpaceId(), areas[0]);
+        else
+            db.entityIdsIn(db.modelSpaceId(), areas[0]);
+        const ObjectId between = addLine(db, {20, 0, 0}, {28, 3, 0});
+        const ObjectId dim = addDimension(db, 0, 20, 15);
+        if (textsFirst)
+            db.entityIdsIn(db.modelSpaceId(), areas[0]);
+        else
+            db.textIdsIn(db.modelSpaceId(), areas[0]);
+        const ObjectId after = addLine(db, {40, 0, 0}, {44, 1, 0});
+        for (const ObjectId moved : {before, between, after, text, dim})
+            db.open<Entity>(moved)->transformBy(Matrix3::translation({150.0, 110.0, 0}));
+        for (const Extents3& area : areas) {
+            EXPECT_EQ(db.entityIdsIn(db.modelSpaceId(), area), scanned(db, area)) << textsFirst;
+            EXPECT_EQ(db.textIdsIn(db.modelSpaceId(), area), scannedTexts(db, area)) << textsFirst;
+        }
+    }
+}
+
 // A question about the texts near a small area reads neither the lines
 // drawn there nor the texts elsewhere, however many there are.
 TEST(SpatialIndex, TextsNearAnAreaReadNeitherLinesNorTextsElsewhere)

@@ -281,18 +281,19 @@ int CKdTable::SetCurrentDimstyle(Database* db, const CString& name)
 
 CString CKdTable::GetArrowName(int arrowType, const CString* name)
 {
-    const bool chinese = IsNonChineseLocale() == 0;
+    // The locale is asked only for the heads named in its language.
+    const auto chinese = [] { return IsNonChineseLocale() == 0; };
     switch (arrowType) {
     case 1:
         return CString();
     case 2:
-        return chinese ? L"倾斜" : L"Oblique";
+        return chinese() ? L"倾斜" : L"Oblique";
     case 3:
-        return chinese ? L"小点" : L"DotSmall";
+        return chinese() ? L"小点" : L"DotSmall";
     case 4:
-        return chinese ? L"点" : L"Dot";
+        return chinese() ? L"点" : L"Dot";
     case 5:
-        return chinese ? L"建筑标记" : L"Architectural tick";
+        return chinese() ? L"建筑标记" : L"Architectural tick";
     default:
         return name ? *name : CString();
     }

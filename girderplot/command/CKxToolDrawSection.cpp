@@ -104,7 +104,10 @@ int CKxToolDrawSection::DrawSection(const CKmPoint3d& origin, bool annotate)
     setSection(0);
 
     // One drawer for all sections (a drawing document is costly to set up);
-    // each section is handed over unscaled, as to a new drawer.
+    // each section is handed over unscaled, as to a new drawer, whose
+    // analysis starts from one kept fresh one (its points cost to make and
+    // to drop).
+    static const CKrBoxSection fresh;
     CKxDrawBoxSection drawer;
     drawer.InitByDocument(this);
     drawer.m_dViewScale[kSectionView] = scale;
@@ -113,7 +116,7 @@ int CKxToolDrawSection::DrawSection(const CKmPoint3d& origin, bool annotate)
     drawer.m_bObliqueWebWidth = webs.ObliqueVerWid();
     for (int i = 0; i <= n; ++i) {
         drawer.m_SectionData = section;
-        drawer.m_BoxSection = CKrBoxSection();
+        drawer.m_BoxSection = fresh;
         drawer.m_pBoxSection = nullptr;
         drawer.DrawSection(CKmPoint3d(origin.x, origin.y - i * pitch, origin.z), annotate);
         if (i == n)

@@ -36,6 +36,8 @@ constexpr double kStep = 0.25;
 constexpr int kLeadSteps = 48;
 constexpr double kLeaderLeast = 1.0;
 constexpr double kLeaderMost = 5.5;
+// Far above the rounding of a leader's length, far below a step.
+constexpr double kLeaderSlack = 1e-3;
 constexpr double kLedBarGap = 0.5;
 constexpr double kDotGap = 0.25;
 
@@ -227,8 +229,23 @@ bool CKxDrawSteelSection::LeadOffBar(const LabelOnBar& label, const KxTextRect& 
     const double ex = place.halfLength * std::fabs(u.x) + place.halfHeight * std::fabs(u.y);
     const double ey = place.halfLength * std::fabs(u.y) + place.halfHeight * std::fabs(u.x);
     double x0 = foot.x, y0 = foot.y, x1 = foot.x, y1 = foot.y;
+    // Along a unit, flat direction a leader is at least as long as the foot
+    // lies off the place along the bar and off its near side across: places
+    // whose least leader is too long (with room for rounding) are passed by.
+    const bool flat = u.z == 0.0 && std::fabs(u.x * u.x + u.y * u.y - 1.0) < 1e-9;
+    const CKmVector3d fromCentre = foot - place.centre;
+    const double footAlong = fromCentre.x * u.x + fromCentre.y * u.y;
+    const double footAcross = fromCentre.x * n.x + fromCentre.y * n.y;
+    const double longest = kLeaderMost * apart + kLeaderSlack;
+    const double longestSquared = longest * longest - fromCentre.z * fromCentre.z;
     for (size_t k = 0; k < counts.size(); ++k) {
         const double a = counts[k].first * kStep, b = counts[k].second * kStep;
+        if (flat) {
+            const double across = std::max(std::fabs(footAcross - a) - place.halfHeight, 0.0);
+            const double along = footAlong - b;
+            if (across * across + along * along > longestSquared)
+                continue;
+        }
         const double cx = place.centre.x + (n.x * a + u.x * b), cy = place.centre.y + (n.y * a + u.y * b),
                      cz = place.centre.z + (n.z * a + u.z * b);
         const double c = (foot.x - cx) * n.x + (foot.y - cy) * n.y;

@@ -76,6 +76,36 @@ TEST(CStringFormat, PlainConversionsMatchTheCLibrary)
     EXPECT_EQ(text, L"箱梁/KW-中心/(null)");
 }
 
+// %g and %c against the C library: shortest and exponent forms, six
+// significant digits rounding up a digit or into the exponent form, tiny and
+// huge magnitudes; characters of every plane and the ones left to swprintf.
+TEST(CStringFormat, GeneralRealsAndCharactersMatchTheCLibrary)
+{
+    const double reals[] = {0.0,      -0.0,     1.0 / 3.0, 0.1,      1e-4,      1e-5,     0.00012345678,
+                            100000.0, 999999.0, 999999.5,  1e6,      123456.5,  1234567.0, -2.5,
+                            0.7,      1e22,     -1e300,    5e-324,   0.1 + 0.2, 70.0,      1.0 / 0.0,
+                            0.0 / 0.0};
+    wchar_t expected[512];
+    for (double value : reals)
+    {
+        CString s;
+        s.Format(L"{\\W%g;%s}", value, L"<>");
+        std::swprintf(expected, 512, L"{\\W%g;%ls}", value, L"<>");
+        EXPECT_EQ(s, expected) << value;
+    }
+    CString integral;
+    integral.Format(L"%g", 250);
+    EXPECT_EQ(integral, L"250");
+    const wchar_t characters[] = {L'A', L'号', L'\u00B0', static_cast<wchar_t>(0x1F600), static_cast<wchar_t>(0x10FFFF)};
+    for (wchar_t ch : characters)
+    {
+        CString s;
+        s.Format(L"[%c|%C]", ch, ch);
+        std::swprintf(expected, 512, L"[%lc|%lc]", static_cast<wint_t>(ch), static_cast<wint_t>(ch));
+        EXPECT_EQ(s, expected) << static_cast<long>(ch);
+    }
+}
+
 TEST(CString, EditingMembers)
 {
     CString s(L"  a,b;;c  ");
