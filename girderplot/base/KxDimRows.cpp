@@ -19,6 +19,11 @@ void KxDimRows::KeepWithin(double edge)
     m_limit = (edge - m_base) * m_side;
 }
 
+void KxDimRows::KeepApart(double heights)
+{
+    m_gapHeights = heights;
+}
+
 // Extension lines run on past the dimension line by half a text height (the
 // styles' overshoot).
 constexpr double kOvershootHeights = 0.5;
@@ -34,9 +39,6 @@ namespace
 {
 // Overlaps smaller than this are rounding.
 constexpr double kTouch = 1e-6;
-// What a text keeps from lines and other texts, and a row's line from the
-// rows inside it: this part of the texts' height.
-constexpr double kGapHeights = 0.2;
 bool Overlap(double a0, double a1, double b0, double b1)
 {
     return std::min(a1, b1) - std::max(a0, b0) > kTouch;
@@ -76,7 +78,7 @@ bool KxDimRows::TextBox(size_t i, CKmExtents3d& box) const
 
 double KxDimRows::Clearance(size_t first) const
 {
-    const double gap = kGapHeights * m_height;
+    const double gap = m_gapHeights * m_height;
     const double over = kOvershootHeights * m_height;
     auto spans = [&](size_t from, size_t to, bool withExtensions) {
         std::vector<KxDimRowsSpan> out;
@@ -200,7 +202,7 @@ bool KxDimRows::Struck(size_t i, const CKmExtents3d& box, const std::vector<Stre
 
 bool KxDimRows::Free(size_t i, const CKmExtents3d& box, const std::vector<Stretch>& lines) const
 {
-    const double gap = kGapHeights * m_height;
+    const double gap = m_gapHeights * m_height;
     if (std::max(Across(box.MinPoint()), Across(box.MaxPoint())) > m_limit)
         return false;
     if (Struck(i, Grown(box, gap), lines))
@@ -223,7 +225,7 @@ void KxDimRows::Step(size_t i, const std::vector<Stretch>& lines)
     if (!TextBox(i, box))
         return;
     const Dim& d = m_dims[i];
-    const double gap = kGapHeights * m_height;
+    const double gap = m_gapHeights * m_height;
     const double a0 = std::min(Across(box.MinPoint()), Across(box.MaxPoint()));
     const double a1 = std::max(Across(box.MinPoint()), Across(box.MaxPoint()));
     const double l0 = Along(box.MinPoint()), l1 = Along(box.MaxPoint());
@@ -266,6 +268,20 @@ void KxDimRows::Step(size_t i, const std::vector<Stretch>& lines)
 }
 
 #endif
+
+double KxDimRows::Reach() const
+{
+    double reach = 0.0;
+#if !KXPLOT_PREVIEW_BUILD
+    for (size_t i = 0; i < m_dims.size(); ++i) {
+        reach = std::max(reach, Across(m_dims[i].line) + kOvershootHeights * m_height);
+        CKmExtents3d box;
+        if (TextBox(i, box))
+            reach = std::max({reach, Across(box.MinPoint()), Across(box.MaxPoint())});
+    }
+#endif
+    return reach;
+}
 
 void KxDimRows::Add(const CKdObjectIdArray& row)
 {

@@ -30,9 +30,17 @@ public:
     // row moves out no further, even where it then meets the rows inside it.
     void KeepWithin(double edge);
 
+    // What a text keeps from lines and other texts, and a row's line from
+    // the rows inside it, in texts' heights (0.2 unless set).
+    void KeepApart(double heights);
+
     // How far extension lines run on past their dimension line (half the
     // texts' height, as the rows added so far show it; 0 before any).
     double Overshoot() const;
+
+    // How far out from the points the rows reach: their extension lines'
+    // ends and their texts (0 before any row).
+    double Reach() const;
 
     // Adds a row drawn at the distance it wants: it moves out, where it
     // meets the rows inside it, just so far that its line and texts keep
@@ -69,6 +77,7 @@ private:
     double m_side = 1.0;
     double m_height = 0.0; // the texts' height
     double m_limit = 1e300; // how far out from the points the rows may reach
+    double m_gapHeights = 0.2;
     int m_rows = 0;
     std::vector<Dim> m_dims;
 };

@@ -158,6 +158,7 @@ int CKxDrawPretensionSect::DrawSect(const CKmPoint3d& origin)
     const auto finish = [&](int drawn) {
         if (drawn == 0) {
             Fail(titles[page]);
+            DrawWaitingTables(0.0);
             result = 0;
         }
         ClearTexts();
@@ -228,12 +229,15 @@ void CKxDrawPretensionSect::BeginPage(const CKmPoint3d& t)
     m_titleIds.RemoveAll();
     DrawTitle(t, m_strTitle, Scale(), &m_titleIds);
     m_topTables.clear();
+    m_waitingTables.clear();
     m_bottomTables.clear();
     m_webTables.clear();
     m_tableEdges.clear();
     m_tableLeaders.clear();
     m_tableCells.clear();
     m_pageDims.clear();
+    m_widthDim = CKdObjectId();
+    m_ductChain.RemoveAll();
     m_captionIds.RemoveAll();
     m_centreLine = CKdObjectId();
     m_noteBox = CKmExtents3d();
@@ -298,6 +302,7 @@ int CKxDrawPretensionSect::DrawPierTopSect(double x, const CKmPoint3d& t)
     DimSideWebBundle(webLeft, 1);
     DimSideWebBundle(webRight, 0);
     DimMidWebBundle(midWeb);
+    StackTopRows();
     DrawNoteUnderSection();
     return 1;
 }
@@ -323,6 +328,7 @@ int CKxDrawPretensionSect::DrawZeroEndSect(double x, const CKmPoint3d& t)
     DimSideWebBundle(webLeft, 1);
     DimSideWebBundle(webRight, 0);
     DimMidWebBundle(midWeb);
+    StackTopRows();
     DrawNoteUnderSection();
     return 1;
 }
@@ -358,6 +364,7 @@ int CKxDrawPretensionSect::DrawCantiSect(int i, double x, const CKmPoint3d& t, i
     DimSideWebBundle(webLeft, 1);
     DimSideWebBundle(webRight, 0);
     DimMidWebBundle(midWeb);
+    StackTopRows();
     DimBottomBundle(bottom);
     return 1;
 }
@@ -373,6 +380,7 @@ int CKxDrawPretensionSect::DrawBeamEndSect(const CKmPoint3d& t)
         return 0;
     DimBeamEndSect();
     DimBundleChain(top);
+    StackTopRows();
     DimBottomBundle(bottom);
     return 1;
 }

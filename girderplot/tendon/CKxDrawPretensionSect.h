@@ -26,6 +26,7 @@
 #endif
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <utility>
@@ -138,7 +139,12 @@ public:
     // ---- dimensions ----
     int DrawSectDim();
     int DimWebWidth(int k);
+    // The ducts' chain over the deck, kept as m_ductChain.
     int DimBundleChain(CKxPointArray& points);
+    // Once the dimensions over the deck are drawn: the deck width moved out
+    // past the ducts' chain's staggered texts, then the code tables above the
+    // deck drawn over both.
+    void StackTopRows();
     // The widths under the box: cantilevers, web slopes and bottom.
     void DimWidthsBelow();
     void DimTopBundle(const CKxPointArray& points, int flag);
@@ -221,6 +227,9 @@ private:
     void Chain(const CKxPointArray& points, int mode, double gap, double offset, CKdContinueDimInfo* info = nullptr,
                CKdObjectIdArray* ids = nullptr);
     void KeepDim(const CKdObjectId& id, int mode);
+    // The deck width from points at the height y, `gap` their extension
+    // lines' gap, kept as m_widthDim.
+    void DimWidth(double y, double gap);
     // The box's centre line from `top` to `bottom` on the centre layer, and
     // its caption a character a line from `start` down.
     void BoxCaption(const CKmPoint3d& top, const CKmPoint3d& bottom, const CKmPoint3d& start);
@@ -240,6 +249,9 @@ private:
     void StartPage(const CKmPoint3d& origin, double W, double H, double a, double b);
     // Title m_strTitle at t, the page's table lists, the dimension style.
     void BeginPage(const CKmPoint3d& t);
+    // Draws the code tables waiting for the rows under them, which reach
+    // `rows` over the deck top (0: no rows).
+    void DrawWaitingTables(double rows);
     // The page's title moved up clear of the code tables above the deck,
     // at most to the height `ceiling` (its place over an unmoved section);
     // then what the tables still need, and whatever stands above the drawing
@@ -300,6 +312,9 @@ private:
     // The code tables above the deck of the page being drawn (left, bottom,
     // right, top), which later tables keep clear of.
     std::vector<std::array<double, 4>> m_topTables;
+    // The code tables above the deck wait for the dimension rows under them:
+    // each draws its tables at the height over the deck it is given.
+    std::vector<std::function<void(double)>> m_waitingTables;
     std::vector<std::array<double, 4>> m_bottomTables;
     // The web code tables beside the box, drawn where they belong.
     std::vector<std::array<double, 4>> m_webTables;
@@ -314,6 +329,8 @@ private:
     // The page's dimensions with their modes, in the order drawn, the box
     // caption's characters and the slope marks.
     std::vector<std::pair<CKdObjectId, int>> m_pageDims;
+    CKdObjectId m_widthDim; // the deck width over the ducts' chain (null: none)
+    CKdObjectIdArray m_ductChain; // the ducts' chain over the deck
     CKdObjectIdArray m_captionIds;
     CKmExtents3d m_noteBox; // the notes under the section (null: none)
     CKmExtents3d m_pageArea; // the drawing area of the page (null: unknown)

@@ -8,6 +8,7 @@
 #include "CKxDrawPretensionCode.h"
 
 #include "CKxTrigidContour.h"
+#include "KxDimRows.h"
 #include "KxLabelRoom.h"
 #include "KxLeaderRoute.h"
 #include "CKmSegmentBox.h"
@@ -37,6 +38,14 @@ bool Eq(double a, double b) { return CKmRealOperator::RealEqual(a, b, -1.0, -1.0
 // the bottom code tables.
 constexpr double kWidthsBelow = 12.0;
 constexpr double kTablesBelow = 15.0;
+// Over the deck top: the code tables above it stand this far over it at
+// least, and this far over the reach of the dimension rows under them.
+constexpr double kTablesAbove = 22.0;
+constexpr double kTablesOverRows = 0.7;
+// The deck width keeps this many of their heights from the texts of the
+// ducts' chain under it: room for a text that the seating lifts a tier off
+// a line it stands on, and a gap.
+constexpr double kWidthOverTexts = 1.25;
 CKmVector3d Dy(double dy) { return CKmVector3d(0.0, dy, 0.0); }
 
 // Distinct values ascending (descending when down), equal ones dropped.
@@ -1072,28 +1081,38 @@ void CKxDrawPretensionSect::DrawCantiBundleCode(CKxPointArray codePoints[kCodeGr
     InitCode(code, *this, m_tableEdges);
     const CKxPointArray line = TopLine();
     CodePair pair{code, line, nullptr, false, &m_webTables, nullptr, nullptr, &m_tableCells};
-    CodePair upper{code, line, &m_topTables, false, nullptr, nullptr, &m_tableLeaders, &m_tableCells};
-    const double ht = std::max({s.ptTopLeft.y, s.ptTopRight.y, s.ptCrown.y}) + 22.0;
+    const double top = std::max({s.ptTopLeft.y, s.ptTopRight.y, s.ptCrown.y});
     const double axis = (s.ptArmRootLeft.x + s.ptArmRootRight.x) / 2.0;
     pair.Draw(false, AlongWeb(codePoints[0], s), codeTexts[0], s.ptArmRootLeft + CKmVector3d(-10.0, -5.0, 0.0), 1,
               &axis);
-    // Each upper table with the ducts it names and those its copy names.
-    const auto drawUpper = [&](int group, const CKmPoint3d& base, int mode, const double& about, double dx) {
+    // Each upper table with the ducts it names and those its copy names,
+    // drawn once the rows under it stand.
+    const auto drawUpper = [&](int group, double x, int mode, double about, double dx) {
         const DuctRings ducts = DrawnRings(codePoints[group], codeTexts[group], dx, nullptr);
         const DuctRings copies = DrawnRings(codePoints[group], codeTexts[group], dx, &about);
-        upper.Draw(true, codePoints[group], codeTexts[group], base, mode, &about, &ducts, &copies);
+        CKxPointArray points;
+        points.Copy(codePoints[group]);
+        CStringArray codes;
+        codes.Copy(codeTexts[group]);
+        m_waitingTables.push_back([this, points, codes, ducts, copies, x, top, mode, about](double above) {
+            CKxDrawPretensionCode upperCode;
+            InitCode(upperCode, *this, m_tableEdges);
+            const CKxPointArray deck = TopLine();
+            CodePair upper{upperCode, deck, &m_topTables, false, nullptr, nullptr, &m_tableLeaders, &m_tableCells};
+            upper.Draw(true, points, codes, CKmPoint3d(x, top + above, 0.0), mode, &about, &ducts, &copies);
+        });
     };
-    drawUpper(2, CKmPoint3d(s.ptArmRootLeft.x - 3.0, ht, 0.0), 3, axis, 0.0);
-    drawUpper(3, CKmPoint3d(s.ptArmRootLeft.x + s.dSideWebWid, ht, 0.0), 2, axis, 0.0);
+    drawUpper(2, s.ptArmRootLeft.x - 3.0, 3, axis, 0.0);
+    drawUpper(3, s.ptArmRootLeft.x + s.dSideWebWid, 2, axis, 0.0);
     const int webs = std::clamp(Cells() - 1, 0, CKrBoxSection::MID_WEB_ROWS);
     // The points of group 4 are the first middle web's ducts; each web has its own.
     const double first = (s.ptMidWebLeft[0][1].x + s.ptMidWebRight[0][1].x) / 2.0;
     for (int j = 0; j < webs; ++j) {
         const double cx = (s.ptMidWebLeft[j][1].x + s.ptMidWebRight[j][1].x) / 2.0;
-        CKmPoint3d top;
-        if (!TopAt(cx, top))
+        CKmPoint3d deck;
+        if (!TopAt(cx, deck))
             return;
-        drawUpper(4, CKmPoint3d(top.x - s.dMidWebWid / 2.0, ht, 0.0), 3, cx, cx - first);
+        drawUpper(4, deck.x - s.dMidWebWid / 2.0, 3, cx, cx - first);
         // Beside the web on the side away from the box centre, where the
         // centre line and its caption run.
         if (cx > s.ptCrown.x && !Eq(cx, s.ptCrown.x))
@@ -1108,20 +1127,35 @@ void CKxDrawPretensionSect::DrawCantiBundleCode(CKxPointArray codePoints[kCodeGr
 void CKxDrawPretensionSect::DrawTopBundleCode(const CKxPointArray& points, const CStringArray& codes)
 {
     const CKrBoxSection& s = m_section;
-    CKxDrawPretensionCode code;
-    InitCode(code, *this, m_tableEdges);
-    const CKxPointArray line = TopLine();
-    CodePair pair{code, line, &m_topTables, false, nullptr, nullptr, &m_tableLeaders, &m_tableCells};
-    const double ht = std::max({s.ptTopLeft.y, s.ptTopRight.y, s.ptCrown.y}) + 22.0;
+    const double top = std::max({s.ptTopLeft.y, s.ptTopRight.y, s.ptCrown.y});
     CKxPointArray centres;
     GetRoomBottomCentre(centres);
-    // The points are the first cell's ducts; each cell has its own.
+    // The points are the first cell's ducts; each cell has its own: drawn
+    // once the rows under them stand.
     for (int i = 0; i < centres.GetSize(); ++i) {
         const double cx = centres[i].x;
         const DuctRings ducts = DrawnRings(points, codes, cx - centres[0].x, nullptr);
         const DuctRings copies = DrawnRings(points, codes, cx - centres[0].x, &cx);
-        pair.Draw(true, points, codes, CKmPoint3d(cx - 2.0, ht, 0.0), 3, &cx, &ducts, &copies);
+        CKxPointArray copied;
+        copied.Copy(points);
+        CStringArray named;
+        named.Copy(codes);
+        m_waitingTables.push_back([this, copied, named, ducts, copies, cx, top](double above) {
+            CKxDrawPretensionCode code;
+            InitCode(code, *this, m_tableEdges);
+            const CKxPointArray line = TopLine();
+            CodePair pair{code, line, &m_topTables, false, nullptr, nullptr, &m_tableLeaders, &m_tableCells};
+            pair.Draw(true, copied, named, CKmPoint3d(cx - 2.0, top + above, 0.0), 3, &cx, &ducts, &copies);
+        });
     }
+}
+
+void CKxDrawPretensionSect::DrawWaitingTables(double rows)
+{
+    const double above = std::max(kTablesAbove, rows + kTablesOverRows);
+    for (const auto& draw : m_waitingTables)
+        draw(above);
+    m_waitingTables.clear();
 }
 
 void CKxDrawPretensionSect::DrawBottomBundleCode(int flag, const CKxPointArray& points, const CStringArray& codes)
@@ -1457,7 +1491,7 @@ int CKxDrawPretensionSect::DrawSectDim()
     const CKrBoxSection& s = m_section;
     SetCurLayer(CKdEnum::LayerDim);
     const double ht = std::max({s.ptTopLeft.y, s.ptTopRight.y, s.ptCrown.y}) + 8.0;
-    DimOne(CKmPoint3d(s.ptTopLeft.x, ht, 0.0), CKmPoint3d(s.ptTopRight.x, ht, 0.0), 1, 0.0, 9.0);
+    DimWidth(ht, 0.0);
     CKxPointArray centres;
     GetRoomBottomCentre(centres);
     if (centres.GetSize() == 0)
@@ -1510,7 +1544,7 @@ int CKxDrawPretensionSect::DimBeamEndSect()
     GetRoomBottomCentre(centres);
     if (centres.GetSize() == 0)
         return 0;
-    DimOne(CKmPoint3d(s.ptTopLeft.x, ht, 0.0), CKmPoint3d(s.ptTopRight.x, ht, 0.0), 1, 9.0, 9.0);
+    DimWidth(ht, 9.0);
     CKmPoint3d t;
     if (!TopAt(centres[0].x, t))
         return 0;
@@ -1566,6 +1600,14 @@ int CKxDrawPretensionSect::DimWebWidth(int k)
     return 1;
 }
 
+void CKxDrawPretensionSect::DimWidth(double y, double gap)
+{
+    const CKrBoxSection& s = m_section;
+    const size_t drawn = m_pageDims.size();
+    DimOne(CKmPoint3d(s.ptTopLeft.x, y, 0.0), CKmPoint3d(s.ptTopRight.x, y, 0.0), 1, gap, 9.0);
+    m_widthDim = m_pageDims.size() > drawn ? m_pageDims.back().first : CKdObjectId();
+}
+
 int CKxDrawPretensionSect::DimBundleChain(CKxPointArray& points)
 {
     const CKrBoxSection& s = m_section;
@@ -1579,8 +1621,24 @@ int CKxDrawPretensionSect::DimBundleChain(CKxPointArray& points)
     Push(chain, s.ptTopRight);
     Push(chain, CKmCurrency::GetLinePointByFactor(s.ptTopLeft, s.ptTopRight, 0.5));
     ThinByX(chain, Scale());
-    Chain(chain, 1, 0.0, 4.0);
+    m_ductChain.RemoveAll();
+    Chain(chain, 1, 0.0, 4.0, nullptr, &m_ductChain);
     return 1;
+}
+
+void CKxDrawPretensionSect::StackTopRows()
+{
+    const CKrBoxSection& s = m_section;
+    const double m = std::max({s.ptTopLeft.y, s.ptTopRight.y, s.ptCrown.y});
+    // The deck width over the ducts' chain moves out past the chain's
+    // staggered texts, the code tables above the deck out past both.
+    KxDimRows rows(*this, CKdEnum::DimHorizontal, m, 1.0);
+    rows.KeepApart(kWidthOverTexts);
+    rows.Add(m_ductChain);
+    CKdObjectIdArray width;
+    width.Add(m_widthDim);
+    rows.Add(width);
+    DrawWaitingTables(rows.Reach());
 }
 
 void CKxDrawPretensionSect::DimTopBundle(const CKxPointArray& points, int flag)

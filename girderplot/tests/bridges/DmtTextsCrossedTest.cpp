@@ -40,10 +40,10 @@ struct RegisteredCrossings
 };
 
 const RegisteredCrossings kCrossings[] = {
-    {"Default", 75},            {"Spans40_65_40", 272},   {"Spans108_200_108", 79},   {"TwoMidSpans", 76},
-    {"ThreeMidSpans150", 249},  {"Deck13_5", 52},         {"FourCellsInclined", 512}, {"ZeroBlock8", 75},
-    {"FirstSegment5Plain", 77}, {"Closures3", 378},       {"Sloped5Deep", 225},       {"ThreeCellsSolid", 211},
-    {"FiveCells25", 481},
+    {"Default", 75},            {"Spans40_65_40", 250},   {"Spans108_200_108", 71},   {"TwoMidSpans", 76},
+    {"ThreeMidSpans150", 241},  {"Deck13_5", 50},         {"FourCellsInclined", 441}, {"ZeroBlock8", 75},
+    {"FirstSegment5Plain", 76}, {"Closures3", 303},       {"Sloped5Deep", 148},       {"ThreeCellsSolid", 210},
+    {"FiveCells25", 478},
 };
 
 int RegisteredFor(const std::string& bridge)
@@ -161,6 +161,69 @@ std::vector<std::string> TextsCrossedByLines(const cadhost::Database& db)
     return found;
 }
 
+// A level dimension standing over others: its extension lines' feet, its
+// line and strokes, its span.
+struct LevelDim
+{
+    double feet = 0.0, line = 0.0, x0 = 0.0, x1 = 0.0;
+    std::vector<Stroke> strokes;
+    std::vector<Label> texts;
+};
+
+// Texts of level dimensions whose lines stand between another level
+// dimension's feet and its line, within its span (the ducts' chain under the
+// deck width), that a line of the dimension over them runs through.
+std::vector<std::string> RowTextsStruckByTheRowOver(const cadhost::Database& db)
+{
+    std::vector<LevelDim> dims;
+    for (cadhost::ObjectId id : db.entityIds(db.modelSpaceId())) {
+        const auto* d = dynamic_cast<const cadhost::Dimension*>(db.object(id));
+        if (d == nullptr || d->isErased())
+            continue;
+        // Measured along x: rotated by 0, or aligned on level origins.
+        const bool alongX = d->kind() == cadhost::DimensionKind::Rotated
+                               ? std::fabs(d->rotation) <= 1e-9
+                               : d->kind() == cadhost::DimensionKind::Aligned && std::fabs(d->xLine1.y - d->xLine2.y) <= 1e-6;
+        if (!alongX)
+            continue;
+        LevelDim level;
+        level.feet = std::max(d->xLine1.y, d->xLine2.y);
+        level.line = d->dimLine.y;
+        level.x0 = std::min(d->xLine1.x, d->xLine2.x);
+        level.x1 = std::max(d->xLine1.x, d->xLine2.x);
+        if (level.line <= level.feet)
+            continue;
+        for (const auto& piece : d->renderGeometry(db)) {
+            if (const auto* l = dynamic_cast<const cadhost::LineEntity*>(piece.get()))
+                level.strokes.push_back({l->startPoint(), l->endPoint()});
+            else if (const auto* m = dynamic_cast<const cadhost::MTextEntity*>(piece.get())) {
+                const cadhost::Extents3 box = m->geomExtents(db);
+                if (box.isValid())
+                    level.texts.push_back({m->contents().ToUtf8(), Inner(box)});
+            }
+        }
+        dims.push_back(std::move(level));
+    }
+    const auto at = [](const cadhost::Point3& p) { return CKmPoint3d(p.x, p.y, 0.0); };
+    std::vector<std::string> found;
+    for (const LevelDim& over : dims)
+        for (const LevelDim& under : dims) {
+            if (&under == &over || under.line <= over.feet || under.line >= over.line || under.x0 < over.x0 - 1e-6 ||
+                under.x1 > over.x1 + 1e-6)
+                continue;
+            for (const Label& text : under.texts)
+                for (const Stroke& s : over.strokes)
+                    if (CKmSegmentBox::Crosses(at(s.a), at(s.b), text.box)) {
+                        std::ostringstream os;
+                        os << "\"" << text.text << "\" at (" << text.box.MinPoint().x << ", " << text.box.MinPoint().y
+                           << ") struck by the row over it at " << over.line;
+                        found.push_back(os.str());
+                        break;
+                    }
+        }
+    return found;
+}
+
 // What counts: a line or a circle's rim through a text's box; not one
 // beside it, nor a circle round it, nor anything through the notes.
 struct CrossCase
@@ -235,6 +298,34 @@ TEST_P(DmtTextsCrossed, NoMoreThanRegistered)
     if (static_cast<int>(crossed.size()) < registered)
         std::cout << bridge << ": " << crossed.size() << " DMT texts crossed, fewer than registered; lower the "
                   << "register to {\"" << bridge << "\", " << crossed.size() << "},\n";
+}
+
+// Texts of a row under another still struck by the row over them (a text
+// the seating moved there); a bridge not listed has none. May only fall.
+const RegisteredCrossings kStruckByTheRowOver[] = {
+    {"Spans40_65_40", 1},
+    {"FourCellsInclined", 1},
+    {"FiveCells25", 1},
+};
+
+// The deck width over the ducts' chain stands out past the tiers the
+// chain's texts take: its lines run through none of them.
+TEST_P(DmtTextsCrossed, ChainTextsClearOfTheRowOverThem)
+{
+    const std::string bridge = GetParam().name;
+    ASSERT_NO_FATAL_FAILURE(DrawOn(bridge, "DMT"));
+    const std::vector<std::string> struck = RowTextsStruckByTheRowOver(db());
+    int registered = 0;
+    for (const RegisteredCrossings& r : kStruckByTheRowOver)
+        if (bridge == r.bridge)
+            registered = r.crossings;
+    std::string all;
+    for (const std::string& s : struck)
+        all += s + "\n";
+    EXPECT_LE(static_cast<int>(struck.size()), registered) << all;
+    if (static_cast<int>(struck.size()) < registered)
+        std::cout << bridge << ": " << struck.size() << " chain texts struck by the row over them, fewer than "
+                  << "registered; lower the register to {\"" << bridge << "\", " << struck.size() << "},\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Bridges, DmtTextsCrossed, ::testing::ValuesIn(refbridge::ReferenceBridges()), RowName());
