@@ -409,8 +409,12 @@ int CKxCheckHoleDetail::DrawFacade(const CKmPoint3d& origin)
     step(cP);
     for (int i = 1; i < nP; ++i)
         step(sR);
+    // The covers' texts, too long for their spans, step out past the
+    // extension lines.
     CKdContinueDimInfo info;
     info.SetUnit(true, true, true);
+    info.m_bStaggerTexts = 1;
+    info.m_bStaggerPastExtensions = 1;
     CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, -10.0, -4.0, &info);
     const struct
     {

@@ -1,7 +1,9 @@
 // LHGJ drawn by the command on every reference bridge. Under a schedule of
 // many bars (five cells) the quantity table took a page of its own; at 1:100
 // the manhole detail's note "点筋均为N13" stood on its vertical bars' code "10"
-// (three and five cells); a chain's text stood on a code (Closures3).
+// (three and five cells); a chain's text stood on a code (Closures3); the
+// covers' texts of the half plan's and the manhole detail's chains were
+// struck by their neighbours' lines (every bridge but the default's kind).
 #include "BridgeDraw.h"
 #include "BridgeTest.h"
 #include "PlotTestUtil.h"
@@ -105,6 +107,35 @@ TEST_P(LhgjOnBridges, DimensionTextsKeepOffTheCodes)
             f.text.find("(TEXT") != std::string::npos)
             found.push_back(f);
     EXPECT_TRUE(found.empty()) << GetParam().name << "\n" << drawcheck::FindingsText(found);
+}
+
+// The half plan's and the manhole detail's chains have covers too short for
+// their texts ("5" between "59X10" and "60", between "3X10" and "90"): no
+// extension or dimension line runs through a text on their page.
+TEST_P(LhgjOnBridges, NoLineRunsThroughATextOnTheManholeDetailsPage)
+{
+    drawcheck::Scene scene = drawcheck::CollectScene(db());
+    const drawcheck::PageArea area;
+    const auto onPage = [&area](const drawcheck::Point& page, const drawcheck::Point& p) {
+        return p.x >= page.x + area.left && p.x <= page.x + area.left + area.width && p.y >= page.y + area.bottom &&
+               p.y <= page.y + area.bottom + area.height;
+    };
+    std::vector<drawcheck::Point> pages;
+    for (const drawcheck::Point& page : scene.pages)
+        for (const drawcheck::TextBox& t : scene.texts)
+            if (t.text == "检查孔钢筋构造" && onPage(page, Middle(t)))
+                pages.push_back(page);
+    if (pages.empty())
+        GTEST_SKIP() << GetParam().name << " draws no manhole detail";
+    ASSERT_EQ(pages.size(), 1u) << GetParam().name;
+    std::vector<drawcheck::LinearDimension> dims;
+    for (const drawcheck::LinearDimension& d : scene.dimensions)
+        if (onPage(pages[0], d.onLine))
+            dims.push_back(d);
+    scene.pages = pages;
+    scene.dimensions = dims;
+    const std::vector<drawcheck::Finding> struck = drawcheck::CheckLinesThroughTexts(scene);
+    EXPECT_TRUE(struck.empty()) << GetParam().name << "\n" << drawcheck::FindingsText(struck);
 }
 
 // The overlaps still known, by bridge and the two texts as the check names them.
