@@ -1,9 +1,7 @@
 // LHGJ drawn by the command on every reference bridge. Under a schedule of
 // many bars (five cells) the quantity table took a page of its own; at 1:100
 // the manhole detail's note "点筋均为N13" stood on its vertical bars' code "10"
-// (three and five cells); a chain's text stood on a code (Closures3); the
-// covers' texts of the half plan's and the manhole detail's chains were
-// struck by their neighbours' lines (every bridge but the default's kind).
+// (three and five cells); a chain's text stood on a code (Closures3).
 #include "BridgeDraw.h"
 #include "BridgeTest.h"
 #include "PlotTestUtil.h"
@@ -109,33 +107,39 @@ TEST_P(LhgjOnBridges, DimensionTextsKeepOffTheCodes)
     EXPECT_TRUE(found.empty()) << GetParam().name << "\n" << drawcheck::FindingsText(found);
 }
 
-// The half plan's and the manhole detail's chains have covers too short for
-// their texts ("5" between "59X10" and "60", between "3X10" and "90"): no
-// extension or dimension line runs through a text on their page.
-TEST_P(LhgjOnBridges, NoLineRunsThroughATextOnTheManholeDetailsPage)
+// Lines through dimension texts still known, by bridge and the struck text
+// as the check names it.
+struct KnownStruck
 {
-    drawcheck::Scene scene = drawcheck::CollectScene(db());
-    const drawcheck::PageArea area;
-    const auto onPage = [&area](const drawcheck::Point& page, const drawcheck::Point& p) {
-        return p.x >= page.x + area.left && p.x <= page.x + area.left + area.width && p.y >= page.y + area.bottom &&
-               p.y <= page.y + area.bottom + area.height;
-    };
-    std::vector<drawcheck::Point> pages;
-    for (const drawcheck::Point& page : scene.pages)
-        for (const drawcheck::TextBox& t : scene.texts)
-            if (t.text == "检查孔钢筋构造" && onPage(page, Middle(t)))
-                pages.push_back(page);
-    if (pages.empty())
-        GTEST_SKIP() << GetParam().name << " draws no manhole detail";
-    ASSERT_EQ(pages.size(), 1u) << GetParam().name;
-    std::vector<drawcheck::LinearDimension> dims;
-    for (const drawcheck::LinearDimension& d : scene.dimensions)
-        if (onPage(pages[0], d.onLine))
-            dims.push_back(d);
-    scene.pages = pages;
-    scene.dimensions = dims;
-    const std::vector<drawcheck::Finding> struck = drawcheck::CheckLinesThroughTexts(scene);
-    EXPECT_TRUE(struck.empty()) << GetParam().name << "\n" << drawcheck::FindingsText(struck);
+    const char* bridge;
+    const char* text;
+};
+
+const KnownStruck kKnownStruck[] = {
+    // The diaphragm section's centre cover, staggered under its chain.
+    {"Closures3", "runs through \"1.75\""},
+    // The facade's stirrup run over the deck's overall.
+    {"FiveCells25", "runs through \"7X9.847=68.93\""},
+};
+
+// Covers too short for their texts ("5" between "59X10" and "60" under the
+// half plan, between "3X10" and "90" under the manhole detail, "4" between
+// "14X20" and "6" over the diaphragm's sections, "36.08" between two 6.96
+// beside B-B) stood on their neighbours' lines; 半D-D's half width ran
+// through its web-face chain's texts (five cells, 108-200-108): no line of a
+// dimension runs through another's text but those still known.
+TEST_P(LhgjOnBridges, NoLineRunsThroughADimensionText)
+{
+    std::vector<drawcheck::Finding> found;
+    for (const drawcheck::Finding& f : drawcheck::CheckLinesThroughTexts(db()))
+    {
+        bool known = false;
+        for (const KnownStruck& k : kKnownStruck)
+            known = known || (GetParam().name == std::string(k.bridge) && f.text.find(k.text) != std::string::npos);
+        if (!known)
+            found.push_back(f);
+    }
+    EXPECT_TRUE(found.empty()) << GetParam().name << "\n" << drawcheck::FindingsText(found);
 }
 
 // The overlaps still known, by bridge and the two texts as the check names them.
