@@ -220,7 +220,12 @@ bool CKxDrawMidSpanDiaphragm::DimSect()
     for (int i = 0; i < m_SectTransPoints.GetSize(); ++i)
         chain.Add(At(xv, m_SectTransPoints[i].y));
     chain.Add(At(xv, pl.y + depth));
-    KxChainDimension(*this, chain, CKdEnum::DimVertical, 0.0, -4.0, info);
+    // A haunch row's space too short for its text: the text steps out past
+    // the extension lines.
+    CKdContinueDimInfo levels = info;
+    levels.m_bStaggerTexts = 1;
+    levels.m_bStaggerPastExtensions = 1;
+    KxChainDimension(*this, chain, CKdEnum::DimVertical, 0.0, -4.0, levels);
 
     // Labels. A label whose list lacks the element it reads is left out.
     const int legCount = m_SectStirrupPoints.GetSize();

@@ -89,6 +89,9 @@ const RoomCase kRoomCases[] = {
      "runs through \"5\""},
     {"HgbgjHaunchCoversBesideAAFiveCells", "FiveCells25", "HGBGJ", FindingKind::LineThroughDimensionText,
      "runs through \"16\" (DIMENSION"},
+    // So did E—E's haunch covers ("16" between "7X13" and "6X13").
+    {"HgbgjHaunchCoversBesideEEThreeCells", "ThreeCellsSolid", "HGBGJ", FindingKind::LineThroughDimensionText,
+     "runs through \"16\" (DIMENSION"},
 };
 
 class RebarSheetRoom : public bridgetest::BridgeTest, public ::testing::WithParamInterface<RoomCase>
