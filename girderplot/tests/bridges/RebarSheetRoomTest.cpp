@@ -89,9 +89,12 @@ const RoomCase kRoomCases[] = {
      "runs through \"5\""},
     {"HgbgjHaunchCoversBesideAAFiveCells", "FiveCells25", "HGBGJ", FindingKind::LineThroughDimensionText,
      "runs through \"16\" (DIMENSION"},
-    // So did E—E's haunch covers ("16" between "7X13" and "6X13").
+    // So did E—E's haunch covers ("16" between "7X13" and "6X13") and the
+    // middle leg's space over it ("13.75" between two "30X13").
     {"HgbgjHaunchCoversBesideEEThreeCells", "ThreeCellsSolid", "HGBGJ", FindingKind::LineThroughDimensionText,
      "runs through \"16\" (DIMENSION"},
+    {"HgbgjMiddleLegOverEEClosures3", "Closures3", "HGBGJ", FindingKind::LineThroughDimensionText,
+     "runs through \"13.75\""},
 };
 
 class RebarSheetRoom : public bridgetest::BridgeTest, public ::testing::WithParamInterface<RoomCase>
