@@ -322,6 +322,10 @@ protected:
     // its leader runs from the common line's middle.
     int DrawMirrorSteelCodeAt(const CKmPointArray& bars, double offset, const CKmPoint3d& centre,
                               const CString& code, CKdObjectIdArray* ids = nullptr) const;
+    // Its leaders and common line alone, led to a circle drawn already at
+    // `centre` (two rows sharing one code).
+    int DrawMirrorLeadersTo(const CKmPointArray& bars, double offset, const CKmPoint3d& centre,
+                            CKdObjectIdArray* ids = nullptr) const;
     // One code for a row of bars: parallel leaders at `angle` (signed,
     // radians) to the row onto a common line `offset` from it, the circle
     // `extend` beyond the last leader (<= 0: |extend| without the radius).
@@ -417,9 +421,10 @@ private:
 
 private:
     // DrawMirrorSteelCode's leaders and common line; the circle at `centre`
-    // when given, else `rise` above the common line's middle.
+    // when given, else `rise` above the common line's middle; without
+    // `circle` only the leader to the circle's edge.
     int MirrorSteelCode(const CKmPointArray& bars, double offset, const CKmPoint3d* centre, double rise,
-                        const CString& code, CKdObjectIdArray* ids) const;
+                        const CString& code, CKdObjectIdArray* ids, bool circle = true) const;
 
 protected:
     // Class-wide state of frames and page layout.

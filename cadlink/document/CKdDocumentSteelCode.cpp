@@ -168,8 +168,14 @@ int CKdDocument::DrawMirrorSteelCodeAt(const CKmPointArray& p, double a, const C
     return MirrorSteelCode(p, a, &centre, 0.0, code, ids);
 }
 
+int CKdDocument::DrawMirrorLeadersTo(const CKmPointArray& p, double a, const CKmPoint3d& centre,
+                                     CKdObjectIdArray* ids) const
+{
+    return MirrorSteelCode(p, a, &centre, 0.0, CString(), ids, false);
+}
+
 int CKdDocument::MirrorSteelCode(const CKmPointArray& p, double a, const CKmPoint3d* at, double b,
-                                 const CString& code, CKdObjectIdArray* ids) const
+                                 const CString& code, CKdObjectIdArray* ids, bool circle) const
 {
     const int n = p.GetSize();
     if (n < 2 || p[0] == p[n - 1])
@@ -220,7 +226,12 @@ int CKdDocument::MirrorSteelCode(const CKmPointArray& p, double a, const CKmPoin
         CreateEntLine(feet[0], feet[n - 1], ids);
 
     const CKmPoint3d centre = at ? *at : CKmCurrency::GetLinePointByRoate(m, m + (r - g), 0, b, kPi / 2);
-    return DrawSteelCode(m, centre, code, ids);
+    if (circle)
+        return DrawSteelCode(m, centre, code, ids);
+    const double radius = m_objParamDocument.m_Steel.m_dCircleSize;
+    if (m.DistanceTo(centre) > radius)
+        CreateEntLine(m, CKmCurrency::GetLinePointByDistance(centre, m, radius), ids);
+    return 1;
 }
 
 int CKdDocument::DrawParallelSteelCode(const CKmPointArray& p, double a, double b, double c, const CString& code,

@@ -50,10 +50,11 @@ CKmPointArray Slice(const CKmPointArray& list, int from, int n)
         part.Add(list[i]);
     return part;
 }
-// A text wider than its run that crowds the text before it ("7X10" "2X6.5"
-// of a short end run at small scales) slides along the line past its run's
-// far extension line, where the next text leaves room.
-constexpr KxChainMoves kCrowdedRun{.gap = 0.5, .slideGap = 1.0};
+// A text wider than its run ("2X6.5" of a short end run at small scales),
+// which the neighbours' extension lines strike where they run on past the
+// line, or one that crowds the text before it, slides along the line past
+// its run's far extension line, where the next text leaves room.
+constexpr KxChainMoves kCrowdedRun{.gap = 0.5, .slideGap = 1.0, .clearOfLines = true};
 
 // Top chains of an elevation at y: the joint, the segment and the two laps,
 // then the stations with equal spaces merged.

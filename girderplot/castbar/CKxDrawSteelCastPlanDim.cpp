@@ -4,6 +4,7 @@
 
 #include "CKxBoxSectionMarkSet.h"
 #include "KxChainParts.h"
+#include "KxDimRows.h"
 #include "KxPlotConstants.h"
 #include "SegmentBarDraw.h"
 
@@ -143,15 +144,29 @@ bool CKxDrawSteelCast::DimPlan()
     // Covers of bars print all their decimals, both covers of a web alike
     // (5.535 at 1:50): texts that do not fit step aside.
     constexpr int kCoverExtraDecimals = 3; // beyond the style's whole centimetres
-    KxFineChainDimension(*this, across, CKdEnum::DimVertical, -7.0, -4.0, kCoverExtraDecimals);
+    // On each side the stations' chain stands outside the level chain: it
+    // moves out past a level text that stepped out of its short run.
+    const double xRight = x0 - v.J + v.L + 2.0 * pl;
+    KxDimRows left(*this, CKdEnum::DimVertical, x0 - v.J - 7.0, -1.0);
+    KxDimRows right(*this, CKdEnum::DimVertical, xRight + 7.0, 1.0);
+    CKdObjectIdArray ids;
+    KxFineChainDimension(*this, across, CKdEnum::DimVertical, -7.0, -4.0, kCoverExtraDecimals, &ids);
+    left.Add(ids);
+    ids.RemoveAll();
     KxFineChainDimension(*this, MovedRight(across, v.L + 2.0 * pl), CKdEnum::DimVertical, 7.0, 4.0,
-                         kCoverExtraDecimals);
+                         kCoverExtraDecimals, &ids);
+    right.Add(ids);
     // The stations' parts, on both sides, add up to the half width the levels
     // span (95.8 + 191.7, not 96 + 192).
-    KxChainDimension(*this, m_PlanLeftPoints, CKdEnum::DimVertical, -14.0, -5.0);
+    ids.RemoveAll();
+    KxChainDimension(*this, m_PlanLeftPoints, CKdEnum::DimVertical, -14.0, -5.0, CKdContinueDimInfo(), -1.0, &ids);
+    left.Add(ids);
     // Outside the level chain, whose dimension line stands 35 right of the
     // joint as well: the stations' line 5 further out, as at the girder end.
-    KxChainDimension(*this, MovedRight(m_PlanRightPoints, 25.0), CKdEnum::DimVertical, 5.0, 10.0);
+    ids.RemoveAll();
+    KxChainDimension(*this, MovedRight(m_PlanRightPoints, 25.0), CKdEnum::DimVertical, 5.0, 10.0,
+                     CKdContinueDimInfo(), -1.0, &ids);
+    right.Add(ids);
 
     markAt(CKmPoint3d(xR + 1.5 * pl, yOut + v.dO, 0.0), -1.0, Set::SlotSideOuter, true, kLeader, xR + 2.0 * v.p);
     const CKmPointArray& lower = m_PlanLongPoints1;

@@ -174,6 +174,13 @@ private:
     std::vector<double> PlanBottomBars() const;
     // The top half's chains (left, right), kept for the bottom half's.
     CKdObjectIdArray m_PlanTopChainIds[2];
+    // Both halves' chains and half widths (left, right) and the chains'
+    // extension-line origins, set in rows once both halves are drawn.
+    CKdObjectIdArray m_PlanChainIds[2];
+    CKdObjectIdArray m_PlanHalfWidthIds[2];
+    double m_PlanColumnX[2] = {0.0, 0.0};
+    // The chains and half widths beside each end as rows (KxDimRows).
+    void RowPlanColumns();
     int DrawPlanAuxiliary(bool top);
     static void SortAuxiliary(const CKmPointArray& from, CKmPointArray& a);
     // Slope of middle web k: the left slope left of the crown, else minus the right one.

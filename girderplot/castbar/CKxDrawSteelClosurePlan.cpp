@@ -6,6 +6,7 @@
 
 #include "CKxBoxSectionMarkSet.h"
 #include "KxChainParts.h"
+#include "KxDimRows.h"
 #include "KxPlotConstants.h"
 #include "SegmentBarText.h"
 
@@ -65,6 +66,7 @@ int CKxDrawSteelClosure::DrawPlan(const CKmPoint3d& origin)
     DrawPlanOuter(CKmPoint3d(origin.x, top, 0.0));
     DrawTLongitudinal();
     DrawBLongitudinal();
+    RowPlanColumns();
     DrawPlanTransverse();
     DrawTPlanAuxiliary();
     DrawBPlanAuxiliary();
@@ -124,6 +126,8 @@ void CKxDrawSteelClosure::DimPlanSide(CKmPointArray chain, double x, double yEdg
         topIds.Copy(ids);
     else
         KxKeepChainsApart(topIds, ids, CKdEnum::DimVertical);
+    m_PlanColumnX[right ? 1 : 0] = chain[0].x;
+    m_PlanChainIds[right ? 1 : 0].Append(ids);
     const double xh = right ? x + 18.0 : x - 18.0 - rho;
     CKdObjectId overall;
     CreateEntAlignDimension(CKmPoint3d(xh, yEdge, 0.0), CKmPoint3d(xh, yc, 0.0), CKdEnum::DimVertical, 0.0,
@@ -131,6 +135,27 @@ void CKxDrawSteelClosure::DimPlanSide(CKmPointArray chain, double x, double yEdg
     if (!top)
         ids.Append(topIds);
     KxKeepClearOfChain(overall, ids, CKdEnum::DimVertical);
+    m_PlanHalfWidthIds[right ? 1 : 0].Add(overall);
+}
+
+void CKxDrawSteelClosure::RowPlanColumns()
+{
+    // Beside each end the bar chains, then the half widths, each row clear
+    // of the texts and extension-line ends of the chains inside it.
+    for (int side = 0; side < 2; ++side) {
+        if (m_PlanChainIds[side].GetSize() == 0)
+            continue;
+        KxDimRows rows(*this, CKdEnum::DimVertical, m_PlanColumnX[side], side == 0 ? -1.0 : 1.0);
+        rows.Add(m_PlanChainIds[side]);
+        rows.Add(m_PlanHalfWidthIds[side]);
+        // A text of a part at the centre line that slid along the column
+        // goes back to its own half.
+        CKdObjectIdArray bottom;
+        for (int i = m_PlanTopChainIds[side].GetSize(); i < m_PlanChainIds[side].GetSize(); ++i)
+            bottom.Add(m_PlanChainIds[side][i]);
+        KxKeepEndTextOnItsSide(m_PlanTopChainIds[side], PlanCentreY(), CKdEnum::DimVertical);
+        KxKeepEndTextOnItsSide(bottom, PlanCentreY(), CKdEnum::DimVertical);
+    }
 }
 
 CKmPointArray CKxDrawSteelClosure::PlanTopChain() const
@@ -186,8 +211,11 @@ CKmPointArray CKxDrawSteelClosure::PlanBottomChain() const
 
 int CKxDrawSteelClosure::DrawTLongitudinal()
 {
-    for (CKdObjectIdArray& ids : m_PlanTopChainIds)
-        ids.RemoveAll();
+    for (int side = 0; side < 2; ++side) {
+        m_PlanTopChainIds[side].RemoveAll();
+        m_PlanChainIds[side].RemoveAll();
+        m_PlanHalfWidthIds[side].RemoveAll();
+    }
     const CKmPointArray chain = PlanTopChain();
     const int n = (m_SteelSection.m_arrTopBar.GetSize() - 2) / 2;
     if (chain.GetSize() < 2 || n < 1)

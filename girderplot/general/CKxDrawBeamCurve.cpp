@@ -39,8 +39,9 @@ CKdObjectIdArray Chain(const CKdDraw& draw, const std::initializer_list<CKmPoint
 }
 
 // Seats each text of a chain kTextGap clear of the placed boxes (and inside
-// no `band`): across its line, then beside where it stood (short spans),
-// then a tier further out; adds the boxes the texts then fill.
+// no `band`) and across none of the chain's extension lines (a text wider
+// than its short span): across its line, then beside where it stood, then
+// a tier further out; adds the boxes the texts then fill.
 void KeepTextsApart(const CKdObjectIdArray& ids, CKdEnum::DimMode mode, std::vector<CKmExtents3d>& placed,
                     const CKmExtents3d* band = nullptr)
 {
@@ -54,6 +55,23 @@ void KeepTextsApart(const CKdObjectIdArray& ids, CKdEnum::DimMode mode, std::vec
     for (CKmExtents3d box : placed) {
         box.Offset(kTextGap);
         room.AddFixed(KxUprightRect(box));
+    }
+    // The extension lines run on past the dimension line by half the text
+    // height (the styles' overshoot).
+    for (int i = 0; i < ids.GetSize(); ++i) {
+        CKmPoint3d x1, x2, on;
+        if (CKdDraw::GetAlignDimEntPoint(ids[i], &x1, &x2, &on, nullptr) == 0)
+            continue;
+        const double over = 0.5 * CKdDraw::GetDimTextHeight(ids[i]);
+        for (const CKmPoint3d& x : {x1, x2}) {
+            if (mode == CKdEnum::DimVertical) {
+                const double end = on.x + (on.x >= x.x ? over : -over);
+                room.AddLine(x, At(end, x.y));
+            } else {
+                const double end = on.y + (on.y >= x.y ? over : -over);
+                room.AddLine(x, At(x.x, end));
+            }
+        }
     }
     for (int i = 0; i < ids.GetSize(); ++i) {
         room.SeatDimText(CKdDraw(), L"Beam curve", ids[i], mode, {KxStagger{0, 2}, KxStagger{1, 0}}, kTextGap);

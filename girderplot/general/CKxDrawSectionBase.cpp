@@ -99,7 +99,7 @@ void CKxDrawSectionBase::DimSectionSteps(const CKrBoxSection& s, const DimTexts&
     const bool inclined = s.GetWebDirectMode() == CKrEnum::WebDirect(1);
     const double yTop = std::max({s.ptTopLeft.y, s.ptTopRight.y, s.ptCrown.y});
     const double y2 = s.ptBotLeft.y;
-    const KxSectionPlaces places = PlacesOf(s);
+    KxSectionPlaces places = PlacesOf(s);
 
     SetCurLayer(CKdEnum::LayerDim);
     // Widths above the deck; the rows under it add up to them as printed
@@ -122,6 +122,17 @@ void CKxDrawSectionBase::DimSectionSteps(const CKrBoxSection& s, const DimTexts&
     // Top slab, beside the crown.
     const CKmPoint3d slabTop = TopPointAt(s, places.topSlabX);
     Dim(*this, At(slabTop.x, slabTop.y - s.dTopThick), slabTop, CKdEnum::DimVertical, 0, 0, CString(), &slabs);
+#if !KXPLOT_PREVIEW_BUILD
+    // A cell whose top peaks at the crown holds that thickness on the crown:
+    // the depth's line, left of it, stands left of its text too.
+    constexpr double kDepthLineClear = 0.5;
+    CKmExtents3d slabText;
+    const double depthX = s.ptCrown.x + places.depthOffset;
+    if (slabs.GetSize() > 0 && CKdDraw::GetDimTextBox(slabs[slabs.GetUpperBound()], slabText) &&
+        !slabText.ExtentsNull() && slabText.MinPoint().x < depthX + kDepthLineClear &&
+        slabText.MaxPoint().x > depthX - kDepthLineClear)
+        places.depthOffset = slabText.MinPoint().x - kDepthLineClear - s.ptCrown.x;
+#endif
     // Widths below the bottom, on one dimension line 6 units under it.
     const double leftArm = top.size() == 3 ? top[0] : KxPrintedLength(s.ptArmRootLeft.x - s.ptTopLeft.x, style);
     const double between = top.size() == 3 ? top[1] : KxPrintedLength(s.ptArmRootRight.x - s.ptArmRootLeft.x, style);

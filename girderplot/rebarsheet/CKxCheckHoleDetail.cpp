@@ -33,6 +33,12 @@ namespace
 constexpr double kRadialTurn = kPi / 90.0;
 // Clear gap between two code circles of the plan.
 constexpr double kCodeGap = 1.0;
+// A cover text wider than its short run ("5" between "3X10" and "90"),
+// which its neighbours' extension lines strike where they run on past the
+// line, slides past its run into the room the next run leaves, else back,
+// else a tier out over its run.
+constexpr KxChainMoves kCoverPastItsRun{
+    .gap = 0.5, .slideGap = 1.0, .slideBack = true, .tiers = 1, .clearOfLines = true};
 
 int Compare(double a, double b)
 {
@@ -409,13 +415,11 @@ int CKxCheckHoleDetail::DrawFacade(const CKmPoint3d& origin)
     step(cP);
     for (int i = 1; i < nP; ++i)
         step(sR);
-    // The covers' texts, too long for their spans, step out past the
-    // extension lines.
     CKdContinueDimInfo info;
     info.SetUnit(true, true, true);
-    info.m_bStaggerTexts = 1;
-    info.m_bStaggerPastExtensions = 1;
-    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, -10.0, -4.0, &info);
+    CKdObjectIdArray ring;
+    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, -10.0, -4.0, &info, &ring);
+    KxLabelRoom().SeatChainTexts(*this, L"Check hole ring", ring, CKdEnum::DimHorizontal, kCoverPastItsRun);
     const struct
     {
         double x, gap, sign;

@@ -600,14 +600,28 @@ int CKxManholeDetail::DrawSection(const CKmPoint3d& tp)
     }
     // Both rows' circles stand in the opening, 4 + 4 in from their rows;
     // where the opening is narrower than that, they come closer to their
-    // rows, so that the two circles keep apart.
+    // rows, so that the two circles keep apart. An opening too narrow for
+    // two circles clear of the side bars' lines (half a millimetre off the
+    // lines half a millimetre in from the rows) holds one circle in its
+    // middle, both rows led to it.
     const double radius = m_pParamDocument->m_Steel.m_dCircleSize;
-    const double reach = std::min(4.0, (W / 2.0 + cm + 0.4 - radius - 0.5) / 2.0);
+    const double half = W / 2.0 + cm + 0.4;
+    const double reach = std::min(4.0, (half - radius - 0.5) / 2.0);
     const double step = reach > 1.0 ? reach : 4.0;
-    if (left.GetSize() >= 2)
-        DrawMirrorSteelCode(left, step, step, Code(rec.m_iVertSlot));
-    if (right.GetSize() >= 2)
-        DrawMirrorSteelCode(right, -step, -step, Code(rec.m_iVertSlot));
+    const double shared = std::min(4.0, (half - radius) / 2.0);
+    if (2.0 * reach - radius < 0.9 && shared > 0.25 && left.GetSize() >= 2 && right.GetSize() >= 2)
+    {
+        const CKmPoint3d centre = At(o.x, (left[0].y + left[left.GetSize() - 1].y) / 2.0);
+        DrawMirrorSteelCodeAt(left, shared, centre, Code(rec.m_iVertSlot));
+        DrawMirrorLeadersTo(right, -shared, centre);
+    }
+    else
+    {
+        if (left.GetSize() >= 2)
+            DrawMirrorSteelCode(left, step, step, Code(rec.m_iVertSlot));
+        if (right.GetSize() >= 2)
+            DrawMirrorSteelCode(right, -step, -step, Code(rec.m_iVertSlot));
+    }
     CreateEntAlignDimension(At(o.x - W / 2.0, o.y), At(o.x + W / 2.0, o.y), CKdEnum::DimHorizontal, 1.0, 4.0, CString(),
                             static_cast<CKdObjectId*>(nullptr));
     return 1;

@@ -613,13 +613,20 @@ bool CKxDrawSteelSection::CodeShift(const CKmPoint3d* centres, const CKmVector3d
     // itself by the touching gap; each step's circles made as it is tried.
     const KxLabelRoom* const rooms[] = {&m_LabelRoom, &m_CodeRoom, &m_DotRoom, &m_FaceRoom};
     std::vector<KxCircle> circles(static_cast<size_t>(std::max(count, 0)));
+    // Another code's circle is kept the code gap off even there.
+    const auto apart = [&](const KxCircle& c) {
+        return std::none_of(m_CodeBoxes.begin(), m_CodeBoxes.end(), [&](const CKmExtents3d& box) {
+            const CKmPoint3d o = CKmCurrency::GetMiddlePoint(box.MinPoint(), box.MaxPoint());
+            return std::hypot(o.x - c.centre.x, o.y - c.centre.y) < 2.0 * r + kCodeGap;
+        });
+    };
     for (size_t i = 0; i < steps.size() && count > 0; ++i) {
         const double gap = i == 0 ? kTouchGap : kCodeGap;
         for (int k = 0; k < count; ++k)
             circles[k] = KxCircle{centres[k] + along[k] * steps[i], r};
         if (std::all_of(circles.begin(), circles.end(), [&](const KxCircle& c) {
-                return std::all_of(std::begin(rooms), std::end(rooms),
-                                   [&](const KxLabelRoom* room) { return room->IsFree(c, gap); });
+                return apart(c) && std::all_of(std::begin(rooms), std::end(rooms),
+                                               [&](const KxLabelRoom* room) { return room->IsFree(c, gap); });
             })) {
             shift = steps[i];
             return true;

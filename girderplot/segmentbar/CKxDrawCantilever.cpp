@@ -182,6 +182,7 @@ int CKxDrawCantilever::DrawWorking(const CKmPoint3d& origin, int segmentNo, int 
         const double right = m_PlanOrigin.x + c / 2.0 + m_Steel.m_LongitudinalSteel.m_dLapLength;
         m_PlanOrigin.x -= std::max(right - (pageX(1) + S + W), 0.0);
     }
+    m_PlanPageRight = (wide ? pageX(2) : pageX(1)) + S + W;
     DrawPlan(m_PlanOrigin);
 
     CKdObjectIdArray underFacades;

@@ -166,6 +166,8 @@ public:
     // Bottom-slab bottom bars: PlanWebBarCount() along the sloping web line,
     // the rest parallel to the axis up to it; label and side chains.
     int DrawBLongitudinal();
+    // The chains and half widths beside each end as rows (KxDimRows).
+    void RowPlanColumns();
     // The half width a plan's half-width chain over `chain` adds up to and
     // its overall prints ("445.6" of "445.6/2"), for a width of `width`.
     double HalfWidthChainWhole(const CKmPointArray& chain, double width, int fine) const;
@@ -296,6 +298,14 @@ private:
     int PlanChainFine(bool farEnd) const;
     // The top slab's chains (near, far end), kept for the bottom slab's.
     CKdObjectIdArray m_PlanTopChainIds[2];
+    // Both slabs' chains and their half widths (near, far end), set in rows
+    // once both are drawn.
+    CKdObjectIdArray m_PlanChainIds[2];
+    CKdObjectIdArray m_PlanHalfWidthIds[2];
+    // The right edge of the plan's page's drawing area, and how far right
+    // the rows beside the plan's far end reach as drawn (0 before them).
+    double m_PlanPageRight = 1e300;
+    double m_PlanRightRowsReach = 0.0;
     // Erection bars of the top or bottom half.
     int DrawPlanAuxiliary(bool top);
 };

@@ -9,6 +9,7 @@
 
 #include "CKxBoxSectionMarkSet.h"
 #include "KxChainParts.h"
+#include "KxDimRows.h"
 #include "KxPlotConstants.h"
 #include "SegmentBarDraw.h"
 #include "SegmentBarGeometry.h"
@@ -77,9 +78,10 @@ double CKxDrawCantilever::PlanRightReach() const
     if (m_PlanPoints.GetSize() < 4)
         return 0.0;
     // The right chains stand a leader and two laps past the far end, their
-    // overalls 15 further.
+    // overalls 15 further, or as far as the rows moved them.
     const double leader = 250.0 / m_dViewScale[kPlanView];
-    return m_PlanPoints[1].x + leader + 2.0 * m_Steel.m_LongitudinalSteel.m_dLapLength + 15.0;
+    return std::max(m_PlanPoints[1].x + leader + 2.0 * m_Steel.m_LongitudinalSteel.m_dLapLength + 15.0,
+                    m_PlanRightRowsReach);
 }
 
 int CKxDrawCantilever::DrawPlan(const CKmPoint3d& titlePoint)
@@ -99,9 +101,11 @@ int CKxDrawCantilever::DrawPlan(const CKmPoint3d& titlePoint)
         UseViewDimstyle(scale);
     }
     m_PlanPoints.RemoveAll();
+    m_PlanRightRowsReach = 0.0;
     DrawPlanOuter(titlePoint - CKmVector3d(0.0, 30.0, 0.0));
     DrawTLongitudinal();
     DrawBLongitudinal();
+    RowPlanColumns();
     DrawPlanTransverse();
     DrawTPlanAuxiliary();
     DrawBPlanAuxiliary();
@@ -186,6 +190,10 @@ int CKxDrawCantilever::DrawTLongitudinal()
     const int h = (T.GetSize() - 2) / 2;
     for (CKdObjectIdArray& ids : m_PlanTopChainIds)
         ids.RemoveAll();
+    for (int side = 0; side < 2; ++side) {
+        m_PlanChainIds[side].RemoveAll();
+        m_PlanHalfWidthIds[side].RemoveAll();
+    }
     if (q.GetSize() < 4 || s == nullptr || h < 1)
         return 0;
     const double lap = m_Steel.m_LongitudinalSteel.m_dLapLength;
@@ -230,6 +238,7 @@ int CKxDrawCantilever::DrawTLongitudinal()
     CKdObjectId overall;
     CreateEntAlignDimension(At(xLeft, q[0].y), At(xLeft, yc), CKdEnum::DimVertical, 0.0, -15.0, half, &overall);
     KxKeepClearOfChain(overall, m_PlanTopChainIds[0], CKdEnum::DimVertical);
+    m_PlanHalfWidthIds[0].Add(overall);
     const double xRight = q[1].x + leader + 2.0 * lap;
     chain[0].x = xRight;
     KxChainDimension(*this, chain, CKdEnum::DimVertical, 0.0, 5.0, info, whole, &m_PlanTopChainIds[1],
@@ -237,6 +246,7 @@ int CKxDrawCantilever::DrawTLongitudinal()
     KxKeepEndTextOnItsSide(m_PlanTopChainIds[1], yc, CKdEnum::DimVertical, true);
     CreateEntAlignDimension(At(xRight, q[1].y), At(xRight, yc), CKdEnum::DimVertical, 0.0, 15.0, half, &overall);
     KxKeepClearOfChain(overall, m_PlanTopChainIds[1], CKdEnum::DimVertical);
+    m_PlanHalfWidthIds[1].Add(overall);
     return 0;
 }
 
@@ -409,6 +419,8 @@ int CKxDrawCantilever::DrawBLongitudinal()
                             &overall);
     ids.Append(m_PlanTopChainIds[0]);
     KxKeepClearOfChain(overall, ids, CKdEnum::DimVertical);
+    m_PlanChainIds[0] = ids;
+    m_PlanHalfWidthIds[0].Add(overall);
 
     const double xRight = q[2].x + leader + 2.0 * lap;
     CKmPointArray right = PlanBottomChain(true);
@@ -423,7 +435,37 @@ int CKxDrawCantilever::DrawBLongitudinal()
                             bnText + L"/2", &overall);
     ids.Append(m_PlanTopChainIds[1]);
     KxKeepClearOfChain(overall, ids, CKdEnum::DimVertical);
+    m_PlanChainIds[1] = ids;
+    m_PlanHalfWidthIds[1].Add(overall);
     return 0;
+}
+
+void CKxDrawCantilever::RowPlanColumns()
+{
+    const CKmPointArray& q = m_PlanPoints;
+    if (q.GetSize() < 4)
+        return;
+    // Beside each end the bar chains, then the half widths, each row clear
+    // of the texts and extension-line ends of the chains inside it; nothing
+    // is drawn beside the plan later.
+    const double leader = 250.0 / m_dViewScale[kPlanView];
+    const double xs[2] = {PlanLeftChainX(), q[1].x + leader + 2.0 * m_Steel.m_LongitudinalSteel.m_dLapLength};
+    for (int side = 0; side < 2; ++side) {
+        KxDimRows rows(*this, CKdEnum::DimVertical, xs[side], side == 0 ? -1.0 : 1.0);
+        if (side == 1)
+            rows.KeepWithin(m_PlanPageRight);
+        CKdObjectIdArray chains = m_PlanChainIds[side];
+        if (chains.GetSize() == 0)
+            chains = m_PlanTopChainIds[side];
+        rows.Add(chains);
+        rows.Add(m_PlanHalfWidthIds[side]);
+    }
+    // What is drawn right of the plan later starts past the rows.
+    CKdObjectIdArray right = m_PlanChainIds[1].GetSize() > 0 ? m_PlanChainIds[1] : m_PlanTopChainIds[1];
+    right.Append(m_PlanHalfWidthIds[1]);
+    CKmExtents3d box;
+    if (right.GetSize() > 0 && GetEntityGeomExtents(right, box) && !box.ExtentsNull())
+        m_PlanRightRowsReach = box.MaxPoint().x;
 }
 
 int CKxDrawCantilever::DrawPlanTransverse()

@@ -199,9 +199,12 @@ void CKxDrawMidSpanDiaphragm::SetRowLabelsAside([[maybe_unused]] const KxDrawnMa
     for (const RowLabel& label : m_SlidingLabels)
     {
         const int n = label.row.GetSize();
-        const CKmPoint3d mid = CKmCurrency::GetMiddlePoint(label.row[0], label.row[n - 1]);
-        if (mid.x < middle)
+        if (CKmCurrency::GetMiddlePoint(label.row[0], label.row[n - 1]).x < middle)
             continue;
+        // The leader starts across from the middle bar (the middle two),
+        // which an uneven row holds off the middle of its ends.
+        const CKmPoint3d mid = n % 2 == 1 ? label.row[n / 2]
+                                          : CKmCurrency::GetMiddlePoint(label.row[n / 2 - 1], label.row[n / 2]);
         // The common line on the face's outer side (+x), left of the row as
         // its offset reads it, so that the leader leaves the bars behind it.
         const double a = label.along.y > 0.0 ? -std::fabs(label.a) : std::fabs(label.a);

@@ -1,6 +1,7 @@
 #include "CKxPretensionSample.h"
 
 #include "CKxDrawStrandTable.h"
+#include "KxDimRows.h"
 #include "KxLabelRoom.h"
 #include "KxRefusal.h"
 
@@ -172,6 +173,7 @@ int CKxPretensionSample::DrawWorking(const CKmPoint3d& origin, int& pages)
     m_Bundle.ParamScale(f);
     for (size_t i = 0; i < drawn.size(); ++i) {
         DrawShape(*drawn[i], shapeBlocks[static_cast<int>(i)]);
+        LayChainRows();
         SeatRadii();
     }
     m_Bundle.ParamScale(1.0 / f);
@@ -670,12 +672,78 @@ void CKxPretensionSample::Chain(const std::vector<CKmPoint3d>& points, int mode,
     CKdDraw::CreateEntContinueDimension(chain, static_cast<CKdEnum::DimMode>(mode), shift, offset, &info, &ids);
     info.SetRelaceString(nullptr);
     KxLabelRoom room;
+    std::vector<CKdObjectId> drawn;
     for (int i = 0; i < ids.GetSize(); ++i) {
-        room.SeatDimText(CKdDraw(), L"Chain", ids[i], static_cast<CKdEnum::DimMode>(mode), {KxStagger{1, 1}});
+        room.SeatDimText(CKdDraw(), L"Chain", ids[i], static_cast<CKdEnum::DimMode>(mode), {KxStagger{1, 1, true}});
         m_dims.emplace_back(ids[i], mode);
+        drawn.push_back(ids[i]);
     }
+    m_chains.emplace_back(std::move(drawn), mode);
 #endif
 }
+
+#if KXPLOT_PREVIEW_BUILD
+// The preview keeps its dimensions where they were drawn.
+void CKxPretensionSample::LayChainRows()
+{
+    m_chains.clear();
+}
+#else
+void CKxPretensionSample::LayChainRows()
+{
+    constexpr double kTouch = 1e-6;
+    for (const auto& [chain, mode] : m_chains) {
+        if (chain.empty() || (mode != CKdEnum::DimVertical && mode != CKdEnum::DimHorizontal))
+            continue;
+        const bool vertical = mode == CKdEnum::DimVertical;
+        const auto across = [vertical](const CKmPoint3d& p) { return vertical ? p.x : p.y; };
+        const auto along = [vertical](const CKmPoint3d& p) { return vertical ? p.y : p.x; };
+        CKmPoint3d a, b, on;
+        if (CKdDraw::GetAlignDimEntPoint(chain.front(), &a, &b, &on, nullptr) == 0)
+            continue;
+        const double base = across(a);
+        const double side = across(on) < base ? -1.0 : 1.0;
+        // The chain's reach along its line and how far out its line stands.
+        double lo = 1e300, hi = -1e300, out = 0.0;
+        for (const CKdObjectId& id : chain) {
+            if (CKdDraw::GetAlignDimEntPoint(id, &a, &b, &on, nullptr) == 0)
+                continue;
+            lo = std::min({lo, along(a), along(b)});
+            hi = std::max({hi, along(a), along(b)});
+            out = std::max(out, (across(on) - base) * side);
+        }
+        // The shape's other dimensions along the chain, further out on its side.
+        std::vector<std::pair<double, CKdObjectId>> outer;
+        for (const auto& [id, m] : m_dims) {
+            if (m != mode || std::find(chain.begin(), chain.end(), id) != chain.end() ||
+                CKdDraw::GetAlignDimEntPoint(id, &a, &b, &on, nullptr) == 0)
+                continue;
+            const double distance = (across(on) - base) * side;
+            if (distance > out + kTouch && std::max(along(a), along(b)) > lo + kTouch &&
+                std::min(along(a), along(b)) < hi - kTouch)
+                outer.emplace_back(distance, id);
+        }
+        if (outer.empty())
+            continue;
+        std::stable_sort(outer.begin(), outer.end(),
+                         [](const auto& x, const auto& y) { return x.first < y.first; });
+        KxDimRows rows(CKdDraw(), static_cast<CKdEnum::DimMode>(mode), base, side);
+        CKdObjectIdArray row;
+        for (const CKdObjectId& id : chain)
+            row.Add(id);
+        rows.Add(row);
+        // Dimensions at one distance make one row.
+        for (size_t i = 0; i < outer.size();) {
+            row.RemoveAll();
+            const double distance = outer[i].first;
+            for (; i < outer.size() && outer[i].first < distance + kTouch; ++i)
+                row.Add(outer[i].second);
+            rows.Add(row);
+        }
+    }
+    m_chains.clear();
+}
+#endif
 
 void CKxPretensionSample::Angle(const CKmPoint3d& vertex, const CKmPoint3d& a, const CKmPoint3d& b,
                                 const CString& text, double arrow) const

@@ -274,6 +274,10 @@ protected:
     void DimAntiZPlan(const KxAntiZ& shape, const AntiZLabels& labels);
 
 private:
+    // Lays each chain of the shape just drawn and the dimensions beside it
+    // further out (its overall) as rows, each clear of the rows inside it.
+    void LayChainRows();
+
     // Writes the command-line line and shows the message box of a failed row.
     void ReportRow(const CString& box, const CString& what, CKxStrandBundle& bundle) const;
     // Seats the radius labels of the shape just drawn clear of its linear
@@ -291,6 +295,8 @@ private:
     mutable std::vector<RadiusLabel> m_radii;
     // The current shape's linear dimensions and their modes.
     mutable std::vector<std::pair<CKdObjectId, int>> m_dims;
+    // The current shape's chains (their dimensions in order) and their modes.
+    mutable std::vector<std::pair<std::vector<CKdObjectId>, int>> m_chains;
 };
 
 GIRDERPLOT_END_NAMESPACE

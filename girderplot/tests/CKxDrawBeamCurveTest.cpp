@@ -6,6 +6,7 @@
 #include "GeneralDrawTestUtil.h"
 
 #include "CurveEntities.h"
+#include "DrawingCheck.h"
 #include "DrawingScene.h"
 #include "Entity.h"
 
@@ -133,6 +134,21 @@ TEST_F(CKxDrawBeamCurveTest, TextsKeepAGapAt1To500And1To1000)
                 EXPECT_GE(gap, 1.0 - 1e-6) << '"' << a.text << "\" and \"" << b.text << '"';
             }
         SaveDrawing("beam_curve_texts_" + std::to_string(static_cast<int>(scale)));
+    }
+}
+
+// The closure's "100", wider than its short span at the chain's end, stands
+// past the span's end rather than across the extension line of "5500",
+// which runs on past the dimension line.
+TEST_F(CKxDrawBeamCurveTest, NoExtensionLineRunsThroughASpanTextAt1To500And1To1000)
+{
+    for (double scale : {500.0, 1000.0}) {
+        SCOPED_TRACE(testing::Message() << "1:" << scale);
+        EraseModelSpace();
+        m_sketch.m_dViewScale[0] = scale;
+        ASSERT_EQ(m_sketch.DrawCurveSketch(CKmPoint3d(0, 0, 0)), 1);
+        const auto struck = drawcheck::CheckLinesThroughTexts(db());
+        EXPECT_TRUE(struck.empty()) << drawcheck::FindingsText(struck);
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "CurveEntities.h"
 #include "Dimension.h"
+#include "DrawingCheck.h"
 
 #include <algorithm>
 #include <cmath>
@@ -111,6 +112,17 @@ TEST_P(PierTopSections, PierSectionHasOneManholePerCell)
     EXPECT_EQ(m_views.DrawOneSect(CKmPoint3d(200, 0, 0)), 1);
     EXPECT_LE(ClosedOutlines(), before + box); // no manholes in E-E
     SaveDrawing("pier_top_sections_" + std::string(GetParam().name));
+}
+
+// With a middle cell under the centre line the cell's top peaks at the
+// crown, where the top slab's thickness stands: the depth's line beside
+// the crown stands left of that text rather than through it.
+TEST_P(PierTopSections, PierSectionDepthLineStrikesNoSlabText)
+{
+    SetCells(m_views.m_objContour, GetParam().cells);
+    ASSERT_EQ(m_views.DrawPierTopSect(CKmPoint3d(0, 0, 0)), 1);
+    const auto struck = drawcheck::CheckLinesThroughTexts(db());
+    EXPECT_TRUE(struck.empty()) << drawcheck::FindingsText(struck);
 }
 
 // The pier-top elevation's segment-1 cell, as the cantilever elevations

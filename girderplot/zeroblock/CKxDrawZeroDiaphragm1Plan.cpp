@@ -31,8 +31,10 @@ using namespace KxZeroBlockLines;
 
 namespace
 {
-// Quarter steps a chamfer row's code may stand further out.
+// Quarter steps a chamfer row's code may stand further out, and radius
+// steps it may slide along its row.
 constexpr int kChopCodeSteps = 8;
+constexpr int kChopCodeSlides = 4;
 // Least gap between a code's circle and another code's circle or leader.
 constexpr double kCircleGap = 0.5;
 
@@ -451,24 +453,8 @@ int CKxDrawZeroDiaphragm1::DrawPlanChopPoint()
     const CKmPointArray& P = m_ptPlanFrame;
     if (P.GetSize() >= 4)
         codes.AddLine(P[2], P[3]);
-    auto clearOffset = [&](const CKmPointArray& row, double label)
-    {
-        if (row.GetSize() < 2 || row[0] == row[row.GetSize() - 1])
-            return label;
-        for (int k = 0; k <= kChopCodeSteps; ++k)
-        {
-            const double l = label * (1.0 + 0.25 * k);
-            const RowCode code = RowCodeAt(row, l, l);
-            const bool leader = code.foot.DistanceTo(code.centre) > circle;
-            if (codes.IsFree(KxCircle{code.centre, circle}, kCircleGap) &&
-                (!leader || codes.IsClearOfCircles(
-                                KxSegmentRect(code.foot,
-                                              CKmCurrency::GetLinePointByDistance(code.centre, code.foot, circle)),
-                                kCircleGap)))
-                return l;
-        }
-        return label;
-    };
+    // Where no offset is free, the circle slides along the row a radius at
+    // a time, nearer first, each slide tried at every offset.
     auto dots = [&](const CKmPoint3d& a, const CKmPoint3d& b, double offset, double turn, double label)
     {
         const CKmPointArray row = CKxDiaphragmPlan::ChamferDots(a, b, pt, offset, turn);
@@ -478,10 +464,41 @@ int CKxDrawZeroDiaphragm1::DrawPlanChopPoint()
             DrawPointBar(row[j], 1.0);
         }
         drawn += row.GetSize();
-        const double l = clearOffset(row, label);
-        LabelRow(row, l, l, SlotPlanChopDot);
-        if (row.GetSize() >= 2 && !(row[0] == row[row.GetSize() - 1]))
-            codes.AddCircle(KxCircle{RowCodeAt(row, l, l).centre, circle});
+        if (row.GetSize() < 2 || row[0] == row[row.GetSize() - 1])
+        {
+            LabelRow(row, label, label, SlotPlanChopDot);
+            return;
+        }
+        const CKmVector3d along = (row[row.GetSize() - 1] - row[0]).GetNormal();
+        for (int slide = 0; slide <= kChopCodeSlides; ++slide)
+        {
+            for (int side : {1, -1})
+            {
+                if (slide == 0 && side < 0)
+                    continue;
+                for (int k = 0; k <= kChopCodeSteps; ++k)
+                {
+                    const double l = label * (1.0 + 0.25 * k);
+                    const RowCode code = RowCodeAt(row, l, l);
+                    const CKmPoint3d centre = code.centre + along * (side * slide * circle);
+                    const bool leader = code.foot.DistanceTo(centre) > circle;
+                    if (!codes.IsFree(KxCircle{centre, circle}, kCircleGap) ||
+                        (leader && !codes.IsClearOfCircles(
+                                       KxSegmentRect(code.foot,
+                                                     CKmCurrency::GetLinePointByDistance(centre, code.foot, circle)),
+                                       kCircleGap)))
+                        continue;
+                    if (slide == 0)
+                        LabelRow(row, l, l, SlotPlanChopDot);
+                    else
+                        DrawMirrorSteelCodeAt(row, l, centre, Code(SlotPlanChopDot));
+                    codes.AddCircle(KxCircle{centre, circle});
+                    return;
+                }
+            }
+        }
+        LabelRow(row, label, label, SlotPlanChopDot);
+        codes.AddCircle(KxCircle{RowCodeAt(row, label, label).centre, circle});
     };
     for (size_t k = 0; k < m_ptPlanGridB.size(); ++k)
     {

@@ -416,7 +416,19 @@ int CKxZeroBlockSheet::DimOuterSectFacade()
         {
             const double x = P1.x + 0.5 * v.LL;
             A = At(x, ChordY(x) + h1 + nB * v.sS);
-            code(A, At(A.x, yCode3), CKxBoxSectionMarkSet::SlotSideOuterA);
+            // Where the bottom bar's circle beside it is nearer than its
+            // diameter (a small scale), it steps down, a quarter radius at a
+            // time, clear of it.
+            CKmPoint3d centre = At(A.x, yCode3);
+            for (const double step : KxStepsAlong(r / 4.0, -(2.0 * r + kCircleGap), 0.0))
+            {
+                if (codes.IsFree(KxCircle{At(A.x, yCode3 + step), r}, kCircleGap))
+                {
+                    centre.y = yCode3 + step;
+                    break;
+                }
+            }
+            code(A, centre, CKxBoxSectionMarkSet::SlotSideOuterA);
             for (int k = 0; k < nB; ++k)
                 Arrow(At(A.x, A.y - k * v.sS), KxPlot::kPi / 2.0);
         }

@@ -129,6 +129,23 @@ TEST_F(SteelCode, MirrorBelowTheRowAndBackUp)
     EXPECT_TRUE(Near(entity<CircleEntity>(back, 3)->center(), 5, 0));
 }
 
+// A second row led to the code circle of the first: leaders, common line
+// and a stem ending on the circle's edge, no second circle or text.
+TEST_F(SteelCode, MirrorLeadersToACircleDrawnAlready)
+{
+    const int circles = count(cadhost::ObjectType::Circle);
+    const int texts = count(cadhost::ObjectType::Text);
+    CKdObjectIdArray ids;
+    ASSERT_EQ(m_doc.DrawMirrorLeadersTo(Row({{0, 0, 0}, {10, 0, 0}}), 4, CKmPoint3d(5, 8, 0), &ids), 1);
+    ASSERT_EQ(ids.GetSize(), 3); // two leaders, stem
+    EXPECT_TRUE(Near(entity<LineEntity>(ids, 0)->endPoint(), 0, 0));
+    EXPECT_TRUE(Near(entity<LineEntity>(ids, 1)->endPoint(), 10, 0));
+    EXPECT_TRUE(Near(entity<LineEntity>(ids, 2)->startPoint(), 5, 4));
+    EXPECT_TRUE(Near(entity<LineEntity>(ids, 2)->endPoint(), 5, 5.5));
+    EXPECT_EQ(count(cadhost::ObjectType::Circle), circles);
+    EXPECT_EQ(count(cadhost::ObjectType::Text), texts);
+}
+
 struct RefusedRow
 {
     const char* name;

@@ -13,6 +13,7 @@ class SteelDocument : public doctest::TestDocument
 public:
     using CKdDocument::DrawAlignSteelCode;
     using CKdDocument::DrawHoopSketch;
+    using CKdDocument::DrawMirrorLeadersTo;
     using CKdDocument::DrawMirrorSteelCode;
     using CKdDocument::DrawParallelSteelCode;
     using CKdDocument::DrawPointBar;

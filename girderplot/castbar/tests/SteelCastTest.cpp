@@ -144,6 +144,52 @@ TEST_F(SteelCastTest, XjgjDepthsLeftOfTheElevationsStrikeNoChainText)
     EXPECT_TRUE(struck.empty()) << drawcheck::FindingsText(struck);
 }
 
+// The top chains over the elevations A-A and B-B: the rabbet's end spaces
+// "2X6.5", wider than their run, slide past it, where the extension lines
+// of "7X10" and "39X10", which run on past the dimension line, strike them
+// no more.
+TEST_F(SteelCastTest, XjgjTopChainTextsWiderThanTheirRunStandClearOfTheLines)
+{
+    UseProject();
+    CKxSteelSheet sheet;
+    ASSERT_TRUE(sheet.Do_XJGJ(CKmPoint3d()));
+    std::vector<drawcheck::Finding> struck;
+    for (const drawcheck::Finding& f : drawcheck::CheckLinesThroughTexts(db()))
+        if (f.text.find("runs through \"2X6.5\"") != std::string::npos)
+            struck.push_back(f);
+    EXPECT_TRUE(struck.empty()) << drawcheck::FindingsText(struck);
+}
+
+// Half C-C: the covers' chain beside the plan prints "5.535" wider than its
+// run, which steps out past its line; the stations' chain outside it
+// ("287.5") moves out past that text, so that its line does not strike it.
+TEST_F(SteelCastTest, XjgjHalfPlanStationChainsStandOutsideTheCoverTexts)
+{
+    UseProject();
+    CKxSteelSheet sheet;
+    ASSERT_TRUE(sheet.Do_XJGJ(CKmPoint3d()));
+    std::vector<drawcheck::Finding> struck;
+    for (const drawcheck::Finding& f : drawcheck::CheckLinesThroughTexts(db()))
+        if (f.text.find("runs through \"5.535\"") != std::string::npos)
+            struck.push_back(f);
+    EXPECT_TRUE(struck.empty()) << drawcheck::FindingsText(struck);
+}
+
+// The check hole's ring chain at 1:100: its covers' "5", wider than their
+// runs, slide past them, where the extension lines of "3X10" and "90",
+// which run on past the dimension line, strike them no more.
+TEST_F(SteelCastTest, XjgjCheckHoleCoversStandClearOfTheRingChainsLines)
+{
+    UseProject([](CKxProject& p) { p.m_General.m_DrawScale.m_dSteelCast = 100.0; });
+    CKxSteelSheet sheet;
+    ASSERT_TRUE(sheet.Do_XJGJ(CKmPoint3d()));
+    std::vector<drawcheck::Finding> struck;
+    for (const drawcheck::Finding& f : drawcheck::CheckLinesThroughTexts(db()))
+        if (f.text.find("runs through \"5\"") != std::string::npos)
+            struck.push_back(f);
+    EXPECT_TRUE(struck.empty()) << drawcheck::FindingsText(struck);
+}
+
 // No two label circles of the sheet touch: A-A set the second stirrup's
 // circle (11a, 12a) beside the first one radius from its rim.
 TEST_F(SteelCastTest, XjgjMarkCirclesStandApart)

@@ -2,6 +2,8 @@
 // their pages lie, titles, cut symbols, notes and tables, the counts of the
 // quantity table, the bars of the default closure and the refusals.
 #include "CKxDrawCommand.h"
+#include "ReferenceBridges.h"
+#include "ReviewBridges.h"
 #include "RowName.h"
 
 #include "CastBarTestUtil.h"
@@ -11,6 +13,8 @@
 #include "CKxBoxSectionMarkSet.h"
 #include "CKxContourInfo.h"
 #include "CKxProject.h"
+#include "KxPlotConstants.h"
+#include "KxRebarViewFit.h"
 
 #include "CurveEntities.h"
 #include "Dimension.h"
@@ -455,6 +459,60 @@ TEST_F(SteelClosureTest, ElevationsAndPlanDimensionTheSamePositions)
         chains += static_cast<const cadhost::Dimension*>(d)->dimensionText() == CString(L"19X10") ? 1 : 0;
     EXPECT_EQ(chains, 3);
 }
+
+} // namespace
+} // namespace plottest
+
+namespace plottest {
+namespace {
+
+// Beside each end of the half plans the two halves' bar chains, then their
+// half widths: a chain text stepped out past its line, or into the room
+// among its extension lines, keeps clear of the other dimensions' lines, and
+// the half widths move out past such texts: no line runs through a text of
+// the columns ("575.0/2" and "10X15" through "7.5" at the centre line of the
+// default deck). The mid-span and the side-span closure of every reference
+// and review bridge, their views scaled as HLDGJ scales them.
+class ClosurePlanColumns : public CastBarTest, public ::testing::WithParamInterface<refbridge::ReferenceBridge>
+{
+protected:
+    // The bridges' sheets are held to the whole drawing check by the bridge
+    // drawing tests, with their known findings.
+    ClosurePlanColumns() { m_checkAtEnd = false; }
+};
+
+TEST_P(ClosurePlanColumns, NoLineRunsThroughATextOfTheColumnsBesideThePlan)
+{
+    for (bool side : {false, true}) {
+        cadhost::host().newDrawing();
+        ASSERT_TRUE(PrepareClosure(GetParam().edit));
+        CKxDrawSteelClosure& c = *m_closure;
+        const KxRebarViewFit::Scales fitted =
+            KxRebarViewFit::Fit(KxRebarViewFit::Sheet::Closure, m_sheet->m_objContour,
+                                {c.m_dViewScale[0], c.m_dViewScale[KxPlot::kSectionView]}, c.m_dFrameWidth, c.m_dFrameHeight);
+        if (fitted.facade <= 0.0 || fitted.section <= 0.0)
+            continue;
+        c.m_dViewScale[0] = c.m_dViewScale[1] = fitted.facade;
+        c.m_dViewScale[KxPlot::kSectionView] = fitted.section;
+        ASSERT_TRUE(c.DrawWorking(CKmPoint3d(), side)) << (side ? "side span" : "mid-span");
+        const CKmPointArray& q = c.m_PlanPoints;
+        ASSERT_EQ(q.GetSize(), 4);
+        // Where a line runs through a text: beside the plan's ends, at its height.
+        std::vector<drawcheck::Finding> struck;
+        for (const drawcheck::Finding& f : drawcheck::CheckLinesThroughTexts(db())) {
+            const size_t at = f.text.rfind(" at (");
+            ASSERT_NE(at, std::string::npos) << f.text;
+            const double x = std::stod(f.text.substr(at + 5));
+            const double y = std::stod(f.text.substr(f.text.find(", ", at) + 2));
+            const bool beside = (x > q[0].x - 60.0 && x < q[0].x) || (x > q[1].x && x < q[1].x + 60.0);
+            if (beside && y >= q[3].y - 10.0 && y <= q[0].y)
+                struck.push_back(f);
+        }
+        EXPECT_TRUE(struck.empty()) << (side ? "side span" : "mid-span") << "\n" << drawcheck::FindingsText(struck);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bridges, ClosurePlanColumns, ::testing::ValuesIn(refbridge::AllBridges()), RowName());
 
 } // namespace
 } // namespace plottest

@@ -3,6 +3,7 @@
 #include "TendonTestUtil.h"
 
 #include "CKxDrawMidBSample.h"
+#include "CKxDrawMidTSample.h"
 #include "CKxDrawSideBSample.h"
 #include "CKxDrawSideTSample.h"
 #include "CKxDrawTopSample.h"
@@ -10,6 +11,7 @@
 #include "KxTendonBend.h"
 
 #include "Dimension.h"
+#include "DrawingCheck.h"
 #include "DrawingCheckExpect.h"
 
 #include "RowName.h"
@@ -17,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
 
 namespace plottest {
 namespace {
@@ -194,6 +198,48 @@ TEST_F(TendonDetailTest, SideSpanTopPlanBlocksInOrderOfTheirFirstTendon)
     EXPECT_TRUE(KeepsTheTextGap(db()));
     SaveDrawing("tendon_side_top_sheet");
 }
+
+// ---------- chains beside a detail ----------
+
+// Each detail sheet of the default project, every shape its tendons use.
+struct DetailSheetCase
+{
+    const char* name;
+    std::function<std::unique_ptr<CKxPretensionSample>()> make;
+};
+
+template <class Sheet>
+std::unique_ptr<CKxPretensionSample> Make()
+{
+    return std::make_unique<Sheet>();
+}
+
+const DetailSheetCase kDetailSheets[] = {
+    {"TopSlab", Make<CKxDrawTopSample>},          {"Web", Make<CKxDrawWebSample>},
+    {"SideSpanTop", Make<CKxDrawSideTSample>},    {"MidSpanTop", Make<CKxDrawMidTSample>},
+    {"SideSpanBottom", Make<CKxDrawSideBSample>}, {"MidSpanBottom", Make<CKxDrawMidBSample>},
+};
+
+class DetailChainTest : public TendonDetailTest, public ::testing::WithParamInterface<DetailSheetCase>
+{
+};
+
+// A chain's text too long for its short run ("h2" between "h0" and "h3")
+// stands out from the chain, never between its line and the tendon where
+// its neighbours' extension lines run, and the overall beside the chain
+// ("h1") moves out past it rather than through it.
+TEST_P(DetailChainTest, NoLineOfAChainOrItsOverallRunsThroughAText)
+{
+    ASSERT_TRUE(PrepareDriver());
+    const std::unique_ptr<CKxPretensionSample> sheet = GetParam().make();
+    HandOver(*sheet);
+    int pages = 0;
+    ASSERT_EQ(sheet->DrawWorking(CKmPoint3d(), pages), 1);
+    const auto struck = drawcheck::CheckLinesThroughTexts(db());
+    EXPECT_TRUE(struck.empty()) << drawcheck::FindingsText(struck);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, DetailChainTest, ::testing::ValuesIn(kDetailSheets), RowName());
 
 // ---------- notes ----------
 

@@ -188,6 +188,15 @@ const LeaderCase kLeaderCases[] = {
     // the legs' circles "1" that found no room beside the wall.
     {"HgbgjHalfPlansThreeCells", "ThreeCellsSolid", "HGBGJ", 670.0, -3165.0, 870.0, -3060.0},
     {"HgbgjHalfPlansFiveCells", "FiveCells25", "HGBGJ", 670.0, -3165.0, 870.0, -3060.0},
+    // Four inclined cells: the legs' code set aside right of the channel
+    // plan was tried from the middle of its row's ends, but its leader
+    // leaves from the middle bar, and so grazed the side bars' circle "2b".
+    {"HgbgjHalfPlansFourCells", "FourCellsInclined", "HGBGJ", 670.0, -3165.0, 870.0, -3060.0},
+    // The manhole detail at 1:100: the section's opening too narrow for the
+    // two rows' circles "10" side by side; the right one stood on the end
+    // of the point bars' leader "13".
+    {"HgbgjManholeThreeCells", "ThreeCellsSolid", "HGBGJ", 860.0, -3230.0, 1000.0, -3165.0},
+    {"HgbgjManholeFiveCells", "FiveCells25", "HGBGJ", 860.0, -3230.0, 1000.0, -3165.0},
     // The zero block's A-A: the upper face bars' circle "6" stood on the
     // leader of the segment stirrups' code "12" beside the top.
     {"LhgjZeroBlockElevationThreeCells", "ThreeCellsSolid", "LHGJ", 690.0, -1200.0, 870.0, -1140.0},
@@ -274,8 +283,8 @@ const CircleCase kCircleCases[] = {
     {"ThreeMidSpans150", "LHGJ", 0},
     {"Deck13_5", "HGBGJ", 0},
     {"Deck13_5", "LHGJ", 0},
-    {"FourCellsInclined", "HGBGJ", 1},
-    {"FourCellsInclined", "LHGJ", 2},
+    {"FourCellsInclined", "HGBGJ", 0},
+    {"FourCellsInclined", "LHGJ", 0},
     {"ZeroBlock8", "HGBGJ", 0},
     {"ZeroBlock8", "LHGJ", 0},
     {"FirstSegment5Plain", "HGBGJ", 0},
@@ -284,10 +293,10 @@ const CircleCase kCircleCases[] = {
     {"Closures3", "LHGJ", 0},
     {"Sloped5Deep", "HGBGJ", 0},
     {"Sloped5Deep", "LHGJ", 0},
-    {"ThreeCellsSolid", "HGBGJ", 1},
-    {"ThreeCellsSolid", "LHGJ", 2},
-    {"FiveCells25", "HGBGJ", 1},
-    {"FiveCells25", "LHGJ", 9},
+    {"ThreeCellsSolid", "HGBGJ", 0},
+    {"ThreeCellsSolid", "LHGJ", 0},
+    {"FiveCells25", "HGBGJ", 0},
+    {"FiveCells25", "LHGJ", 5},
 };
 
 INSTANTIATE_TEST_SUITE_P(Bridges, CodeCircles, ::testing::ValuesIn(kCircleCases),

@@ -3,6 +3,9 @@
 // the web line, the transverse bars on A-A's stations, the erection bars and
 // the labels that short point lists leave out.
 #include "CantileverTestUtil.h"
+#include "DrawingCheck.h"
+#include "ReferenceBridges.h"
+#include "ReviewBridges.h"
 #include "RowName.h"
 
 #include "CKxBoxSectionMarkSet.h"
@@ -522,6 +525,54 @@ TEST_F(CantileverPlanTest, ErectionBarsSortByRisingX)
     EXPECT_EQ(sorted[1].y, 3.0);
     EXPECT_EQ(sorted[2].y, 1.0);
 }
+
+// Beside each end of the plan the two slabs' bar chains, then their half
+// widths: a chain text stepped out past its line, or into the room among its
+// extension lines, keeps clear of the other dimensions' lines, and the half
+// widths move out past such texts: no line runs through a text of the
+// columns ("1900.0/2" through "8X9.847=78.78" at the bottom edge, "11X15"
+// through "3X9.847=29.54" among the extension lines). Every segment of every
+// reference and review bridge, its views scaled as LDGJ scales them.
+class CantileverPlanColumns : public CantileverTest, public ::testing::WithParamInterface<refbridge::ReferenceBridge>
+{
+protected:
+    // The bridges' sheets are held to the whole drawing check by the bridge
+    // drawing tests, with their known findings.
+    CantileverPlanColumns() { m_checkAtEnd = false; m_checkOutsideAtEnd = false; }
+};
+
+TEST_P(CantileverPlanColumns, NoLineRunsThroughATextOfTheColumnsBesideThePlan)
+{
+    const refbridge::ReferenceBridge& bridge = GetParam();
+    const int last = refbridge::MakeProject(bridge).m_Contour.m_LongitudinalStag.UsedSegmentCount();
+    for (int segment = 2; segment <= last; ++segment) {
+        ASSERT_TRUE(PrepareCantilever(bridge.edit)) << "segment " << segment;
+        CString note;
+        if (!Cantilever().FitViewScales(segment, 0, note))
+            continue;
+        ASSERT_EQ(Cantilever().DrawWorking(CKmPoint3d(), segment, 0), 1) << "segment " << segment;
+        const CKmPointArray& q = Cantilever().m_PlanPoints;
+        ASSERT_EQ(q.GetSize(), 4) << "segment " << segment;
+        // Where a line runs through a text: left of the plan, or right of it
+        // up to its half widths' reach.
+        const double low = std::min(q[2].y, q[3].y) - 10.0;
+        std::vector<drawcheck::Finding> struck;
+        for (const drawcheck::Finding& f : drawcheck::CheckLinesThroughTexts(db())) {
+            const size_t at = f.text.rfind(" at (");
+            ASSERT_NE(at, std::string::npos) << f.text;
+            const size_t comma = f.text.find(", ", at);
+            const double x = std::stod(f.text.substr(at + 5));
+            const double y = std::stod(f.text.substr(comma + 2));
+            const bool left = x > q[0].x - 60.0 && x < q[0].x;
+            const bool right = x > q[1].x && x <= Cantilever().PlanRightReach() + kTol;
+            if ((left || right) && y >= low && y <= q[0].y)
+                struck.push_back(f);
+        }
+        EXPECT_TRUE(struck.empty()) << "segment " << segment << "\n" << drawcheck::FindingsText(struck);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bridges, CantileverPlanColumns, ::testing::ValuesIn(refbridge::AllBridges()), RowName());
 
 } // namespace
 } // namespace plottest

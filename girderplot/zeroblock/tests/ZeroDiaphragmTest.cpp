@@ -981,14 +981,19 @@ TEST_F(ZeroDiaphragmTest, PlanChamferDotLabelsOfRowZeroStandFarOut)
             const double ly = (pn.x - p0.x) / len;
             const double x = (p0.x + pn.x) / 2.0 + 2.0 * far * lx;
             const double y = (p0.y + pn.y) / 2.0 + 2.0 * far * ly;
+            // Where no step out is free, a radius at a time along the row.
+            const double r = d.m_pParamDocument->m_Steel.m_dCircleSize;
             bool found = false;
             for (int step = 0; step <= 8; ++step)
             {
-                const double f = 1.0 + 0.25 * step;
-                const double sx = (p0.x + pn.x) / 2.0 + 2.0 * far * f * lx;
-                const double sy = (p0.y + pn.y) / 2.0 + 2.0 * far * f * ly;
-                for (const auto& [tx, ty] : labels)
-                    found = found || (std::fabs(tx - sx) < 1e-6 && std::fabs(ty - sy) < 1e-6);
+                for (int slide = -4; slide <= 4; ++slide)
+                {
+                    const double f = 1.0 + 0.25 * step;
+                    const double sx = (p0.x + pn.x) / 2.0 + 2.0 * far * f * lx + slide * r * ly;
+                    const double sy = (p0.y + pn.y) / 2.0 + 2.0 * far * f * ly - slide * r * lx;
+                    for (const auto& [tx, ty] : labels)
+                        found = found || (std::fabs(tx - sx) < 1e-6 && std::fabs(ty - sy) < 1e-6);
+                }
             }
             EXPECT_TRUE(found) << what << " at " << scale << ": " << x << ", " << y;
             ++checked;
