@@ -305,6 +305,37 @@ void AddOutlineBoxes(const CKmPointArray& outline, bool closed, std::vector<CKmE
     }
 }
 
+#if !KXPLOT_PREVIEW_BUILD
+// An aligned dimension's line and extension lines, these running on past the
+// line by half its text's height, as outline boxes appended to `boxes`.
+void AddDimLineBoxes(const CKdObjectId& dim, std::vector<CKmExtents3d>& boxes)
+{
+    CKmPoint3d x1, x2, d;
+    if (!CKdDraw::GetAlignDimEntPoint(dim, &x1, &x2, &d, nullptr))
+        return;
+    const bool vertical = std::fabs(x1.x - x2.x) < std::fabs(x1.y - x2.y);
+    const double over = 0.5 * CKdDraw::GetDimTextHeight(dim);
+    // The dimension line's ends level with the extension lines' origins.
+    const auto onLine = [&](const CKmPoint3d& x) { return vertical ? At(d.x, x.y) : At(x.x, d.y); };
+    const auto past = [&](const CKmPoint3d& x) {
+        const CKmPoint3d e = onLine(x);
+        const double sign = vertical ? (e.x >= x.x ? 1.0 : -1.0) : (e.y >= x.y ? 1.0 : -1.0);
+        return vertical ? At(e.x + sign * over, e.y) : At(e.x, e.y + sign * over);
+    };
+    for (const CKmPoint3d& x : {x1, x2})
+    {
+        CKmPointArray extension;
+        extension.Add(x);
+        extension.Add(past(x));
+        AddOutlineBoxes(extension, false, boxes);
+    }
+    CKmPointArray line;
+    line.Add(onLine(x1));
+    line.Add(onLine(x2));
+    AddOutlineBoxes(line, false, boxes);
+}
+#endif
+
 // The list's entry i clamped into the list (which must not be empty).
 double Clamped(const CArray<double, double>& xs, int i)
 {
@@ -918,6 +949,9 @@ void CKxDrawSteelCrossBeam::DimFADE(double titleFoot)
         CKmExtents3d box;
         if (CKdDraw::GetDimTextBox(endDims[i], box) && !box.ExtentsNull())
             keepOut.push_back(box);
+        // A short cantilever brings its end's rows over the right chain: its
+        // texts keep off their lines too.
+        AddDimLineBoxes(endDims[i], keepOut);
     }
 #endif
     SetCurDimstyle(s);

@@ -6,6 +6,7 @@
 
 #include "CrossBeamGeometry.h"
 #include "KxChainParts.h"
+#include "KxDimRows.h"
 #include "KxLabelRoom.h"
 #include "KxPlotConstants.h"
 #include "KxScaleText.h"
@@ -42,6 +43,8 @@ const double kLabelsApart = 0.4;
 const double kLabelStep = 0.05;
 // Over any section's top: how far up a leader from a tie to a row is looked along.
 const double kLeaderReach = 1000.0;
+// The skeleton strip's foot over a section's top.
+const double kStripFoot = 22.5;
 } // namespace
 
 CString CKxDrawSteelCrossBeam::Centimetres(double length) const
@@ -681,8 +684,10 @@ void CKxDrawSteelCrossBeam::DimWeb()
     const double R = m_pParamDocument->m_Steel.m_dCircleSize;
     SetCurLayer(CKdEnum::LayerDim);
     const double yd = w[0].y + 8.0;
+    CKdObjectIdArray overall;
+    overall.SetSize(1);
     CreateEntAlignDimension(At(w[0].x, yd), At(w[6].x, yd), CKdEnum::DimHorizontal, 0.0, 9.0,
-                            Centimetres(w[6].x - w[0].x), static_cast<CKdObjectId*>(nullptr));
+                            Centimetres(w[6].x - w[0].x), &overall[0]);
     CKmPointArray chain;
     chain.Add(At(w[0].x, yd));
     for (int i = 0; i < N; ++i) {
@@ -701,6 +706,12 @@ void CKxDrawSteelCrossBeam::DimWeb()
     m_idsSectOver.Copy(chainIds);
     // The end texts a text height from the next ones, so that they read apart.
     KxLabelRoom().SeatChainEnds(*this, L"DimWeb", chainIds, CKdEnum::DimHorizontal, 1.0);
+    // A text wider than its span steps off the lines it meets; the overall
+    // keeps under the skeleton strip.
+    KxDimRows topRows(*this, CKdEnum::DimHorizontal, yd, 1.0);
+    topRows.KeepWithin(w[0].y + kStripFoot);
+    topRows.Add(chainIds);
+    topRows.Add(overall);
     CKmPointArray rows;
     AnalyzeSideWeb(rows);
     // The chain's texts (left of its dimension line, 6 off its points) keep
@@ -980,7 +991,7 @@ void CKxDrawSteelCrossBeam::DrawSkeletonStrips(double shift, double topY, double
     const double cw = 2.3;
     const double ch = 3.0;
     const double jx = top[nR].x + shift;
-    const double yl = topY + 24.0;
+    const double yl = topY + kStripFoot + ch / 2.0;
     SetCurLayer(CKdEnum::LayerOutline);
     auto text = [this](const CString& s, double x, double y) {
         CreateEntText(s, At(x, y), 2.0, 0.7, 0.0, CKdObjectId(), CKdEnum::AlignMode(5),

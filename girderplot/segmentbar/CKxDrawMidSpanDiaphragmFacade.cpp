@@ -31,6 +31,16 @@ constexpr double kLabelGap = 0.5;
 // to the column, and between a code below a view and the view's length
 // text, paper units.
 constexpr double kColumnGap = 1.0;
+
+// The bar levels' chain beside a section: a cover's text too long for its
+// part steps out past the extension lines.
+CKdContinueDimInfo LevelChainInfo()
+{
+    CKdContinueDimInfo info;
+    info.m_bStaggerTexts = 1;
+    info.m_bStaggerPastExtensions = 1;
+    return info;
+}
 } // namespace
 
 int CKxDrawMidSpanDiaphragm::DrawFacadeOuterFrame(const CKmPoint3d& pt)
@@ -288,7 +298,8 @@ int CKxDrawMidSpanDiaphragm::DimOuterSect()
     for (int i = 0; i < m_SectTransPoints.GetSize(); ++i)
         chain.Add(At(F[3].x - off, F[3].y + (m_SectTransPoints[i].y - m_BoxSection.ptBotLeft.y) * SectionToFacade()));
     chain.Add(const_cast<CKmPoint3d&>(F[0]));
-    CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, -4.0);
+    CKdContinueDimInfo info = LevelChainInfo();
+    CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, -4.0, &info);
     return 1;
 }
 
@@ -663,7 +674,8 @@ int CKxDrawMidSpanDiaphragm::DimInnerSect()
             }
         }
     }
-    CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, -4.0);
+    CKdContinueDimInfo info = LevelChainInfo();
+    CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, -4.0, &info);
     return 1;
 }
 

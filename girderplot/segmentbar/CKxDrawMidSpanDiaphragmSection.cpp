@@ -156,6 +156,12 @@ bool CKxDrawMidSpanDiaphragm::DimSect()
     const double depth = MidDepth();
     CKdContinueDimInfo info;
     info.SetUnit(true, true, true);
+    // The legs' and the bar levels' chains: a space too short for its text
+    // (a middle leg's, a haunch row's) has the text step out past the
+    // extension lines.
+    CKdContinueDimInfo stepOut = info;
+    stepOut.m_bStaggerTexts = 1;
+    stepOut.m_bStaggerPastExtensions = 1;
 
     CreateEntAlignDimension(At(s.ptTopLeft.x, c.y + k), At(s.ptTopRight.x, c.y + k), CKdEnum::DimHorizontal, 0.0, 9.0,
                             CString(), static_cast<CKdObjectId*>(nullptr));
@@ -164,7 +170,7 @@ bool CKxDrawMidSpanDiaphragm::DimSect()
     for (int i = 0; i < m_SectStirrupPoints.GetSize(); ++i)
         chain.Add(m_SectStirrupPoints[i]);
     chain.Add(At(s.ptTopRight.x, c.y + k));
-    KxChainDimension(*this, chain, CKdEnum::DimHorizontal, 0.0, 4.0, info);
+    KxChainDimension(*this, chain, CKdEnum::DimHorizontal, 0.0, 4.0, stepOut);
 
     const double yb = pl.y - k;
     const double a1 = s.dArmChopWid1;
@@ -220,7 +226,7 @@ bool CKxDrawMidSpanDiaphragm::DimSect()
     for (int i = 0; i < m_SectTransPoints.GetSize(); ++i)
         chain.Add(At(xv, m_SectTransPoints[i].y));
     chain.Add(At(xv, pl.y + depth));
-    KxChainDimension(*this, chain, CKdEnum::DimVertical, 0.0, -4.0, info);
+    KxChainDimension(*this, chain, CKdEnum::DimVertical, 0.0, -4.0, stepOut);
 
     // Labels. A label whose list lacks the element it reads is left out.
     const int legCount = m_SectStirrupPoints.GetSize();

@@ -169,7 +169,11 @@ int CKxDrawSteelZero1::DimInnerSectFacade()
         CreateEntAlignDimension(levels[0], levels[levels.GetSize() - 1], CKdEnum::DimVertical, 0.0, 9.0 * side,
                                 KxChainWholeText(*this, levels, CKdEnum::DimVertical),
                                 static_cast<CKdObjectId*>(nullptr));
-        KxChainDimension(*this, levels, CKdEnum::DimVertical, 0.0, 4.0 * side, CKdContinueDimInfo(), -1.0, &ids);
+        // A bar space's text too long for it steps out past the extension lines.
+        CKdContinueDimInfo info;
+        info.m_bStaggerTexts = 1;
+        info.m_bStaggerPastExtensions = 1;
+        KxChainDimension(*this, levels, CKdEnum::DimVertical, 0.0, 4.0 * side, info, -1.0, &ids);
     };
     auto slabs = [&](double x, const CKmPoint3d& bottom, const CKmPoint3d& top, double floor, double ceiling,
                      double side)

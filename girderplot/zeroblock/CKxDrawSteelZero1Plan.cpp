@@ -397,7 +397,12 @@ int CKxDrawSteelZero1::DimPlan(const PlanValues& v)
     chain.Add(At(v.xr - v.t / 2.0, yb));
     chain.Add(At(v.xr, v.ye));
     chain.Add(At(v.xr + v.lap, yb));
-    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, -4.0);
+    // The last cover's text, too long for its span, steps out past the
+    // extension lines.
+    CKdContinueDimInfo info;
+    info.m_bStaggerTexts = 1;
+    info.m_bStaggerPastExtensions = 1;
+    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, -4.0, &info);
     single(At(v.xr + v.lap, yb), At(v.xr + 2.0 * v.lap, yb), CKdEnum::DimHorizontal, -4.0, CString());
 
     // Both sides: the half width and the bar levels of every web face.

@@ -332,7 +332,12 @@ int CKxDrawSteelZero2::DimPlan(const PlanValues& v)
     }
     chain.Add(At(F2.x, y));
     chain.Add(At(F2.x + v.lap, y));
-    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, -4.0);
+    // The last cover's text, too long for its span, steps out past the
+    // extension lines.
+    CKdContinueDimInfo info;
+    info.m_bStaggerTexts = 1;
+    info.m_bStaggerPastExtensions = 1;
+    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, -4.0, &info);
     CreateEntAlignDimension(At(F2.x + v.lap, y), At(F2.x + 2.0 * v.lap, y), CKdEnum::DimHorizontal, 0.0, -4.0,
                             CString(), static_cast<CKdObjectId*>(nullptr));
     CString half;

@@ -67,9 +67,11 @@ void CKxDrawZeroDiaphragm1::ChainDim(const CKmPointArray& chain, CKdEnum::DimMod
         length += along(chain[i - 1], chain[i]);
     }
     const double printed = whole >= 0.0 ? whole : KxPrintedLength(length, style);
-    // A text that meets one before it (a short span's beside a run) steps aside.
+    // A text that meets one before it (a short span's beside a run) steps
+    // aside; one too long for its span steps out past the extension lines.
     CKdContinueDimInfo info;
     info.m_bStaggerTexts = 1;
+    info.m_bStaggerPastExtensions = 1;
     if (std::fabs(parts - printed) < 1e-6)
         CreateEntContinueDimension(chain, mode, gap, distance, &info, ids);
     else

@@ -292,6 +292,8 @@ public:
     // The current plan's wall-face codes: the chamfer bars' labels keep
     // clear of them.
     KxLabelRoom m_PlanWallCodes;
+    // 半D-D's chain along the web face, which its half width stands outside.
+    CKdObjectIdArray m_idsPlanFaceChain;
     // Manhole detail: dots along a chamfer, the top edge, a side edge.
     int m_iManholeBarCount1 = 0;
     int m_iManholeBarCount2 = 0;

@@ -7,6 +7,7 @@
 // ratio of the scales.
 #include "CKxDrawZeroDiaphragm1.h"
 
+#include "KxDimRows.h"
 #include "KxDrawLines.h"
 #include "KxLabelRoom.h"
 #include "KxPlotConstants.h"
@@ -88,6 +89,7 @@ int CKxDrawZeroDiaphragm1::DrawChannelPlan(const CKmPoint3d& pt)
     OpenView(pt, L"半D-D", m_dViewScale[kPlanView]);
     m_ptPlanFrame.RemoveAll();
     m_PlanWallCodes.Clear();
+    m_idsPlanFaceChain.RemoveAll();
     DrawBPlanOuterFrame(At(pt.x, pt.y - 15.0));
     DrawChannelPlanVertSteel();
     DrawChannelPlanTransSteel();
@@ -680,7 +682,8 @@ int CKxDrawZeroDiaphragm1::DrawChannelPlanVertSteel()
     for (int i = 0; i < face.GetSize(); ++i)
         chain.Add(At(G[0].x - 5.0, face[i].y));
     chain.Add(At(G[0].x - 5.0, P[0].y));
-    ChainDim(chain, CKdEnum::DimVertical, 0.0, -4.0, HalfWidthValue(P[0].y - P[3].y, m_dViewScale[kFacadeView]));
+    ChainDim(chain, CKdEnum::DimVertical, 0.0, -4.0, HalfWidthValue(P[0].y - P[3].y, m_dViewScale[kFacadeView]),
+             &m_idsPlanFaceChain);
     return 1;
 }
 
@@ -788,8 +791,16 @@ int CKxDrawZeroDiaphragm1::DimChannelPlan()
     const double d = 500.0 / m_dViewScale[kSectionView];
     DimPlanAlong(P[2].y - (m_bSolid ? 5.0 : d / 2.0));
     const double xv = P[3].x - (m_bSolid ? 10.0 : d / 2.0);
-    AlignDim(*this, At(xv, P[3].y), At(xv, P[0].y), CKdEnum::DimVertical, -9.0,
-             HalfWidthText(P[0].y - P[3].y, m_dViewScale[kFacadeView]));
+    CKdObjectIdArray half;
+    half.SetSize(1);
+    CreateEntAlignDimension(At(xv, P[3].y), At(xv, P[0].y), CKdEnum::DimVertical, 0.0, -9.0,
+                            HalfWidthText(P[0].y - P[3].y, m_dViewScale[kFacadeView]), &half[0]);
+    // The half width stands outside the web face's chain and its texts.
+    if (m_ptPlanGridB.empty() || m_idsPlanFaceChain.GetSize() == 0)
+        return 1;
+    KxDimRows rows(*this, CKdEnum::DimVertical, m_ptPlanGridB[0][0].x - 5.0, -1.0);
+    rows.Add(m_idsPlanFaceChain);
+    rows.Add(half);
     return 1;
 }
 

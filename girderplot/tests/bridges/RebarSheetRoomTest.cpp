@@ -78,6 +78,23 @@ const RoomCase kRoomCases[] = {
     // and "4" on "6".
     {"HgbgjElevationCodesThreeCells", "ThreeCellsSolid", "HGBGJ", FindingKind::OverlappingTexts, "\"N5\" (TEXT"},
     {"HgbgjElevationCodesFiveCells", "FiveCells25", "HGBGJ", FindingKind::OverlappingTexts, "\"6\" (TEXT"},
+    // The bar levels beside A-A and B-B: the manhole's covers ("5" between
+    // "4X13" and "100") and the haunch rows' ("16" between "4X13" and
+    // "6X13") stood on their neighbours' extension lines.
+    {"HgbgjManholeCoversBesideBBFourCells", "FourCellsInclined", "HGBGJ", FindingKind::LineThroughDimensionText,
+     "runs through \"5\""},
+    {"HgbgjManholeCoversBesideBBDepth4", "Spans108_200_108", "HGBGJ", FindingKind::LineThroughDimensionText,
+     "runs through \"5\""},
+    {"HgbgjManholeCoversBesideBBThreeCells", "ThreeCellsSolid", "HGBGJ", FindingKind::LineThroughDimensionText,
+     "runs through \"5\""},
+    {"HgbgjHaunchCoversBesideAAFiveCells", "FiveCells25", "HGBGJ", FindingKind::LineThroughDimensionText,
+     "runs through \"16\" (DIMENSION"},
+    // So did E—E's haunch covers ("16" between "7X13" and "6X13") and the
+    // middle leg's space over it ("13.75" between two "30X13").
+    {"HgbgjHaunchCoversBesideEEThreeCells", "ThreeCellsSolid", "HGBGJ", FindingKind::LineThroughDimensionText,
+     "runs through \"16\" (DIMENSION"},
+    {"HgbgjMiddleLegOverEEClosures3", "Closures3", "HGBGJ", FindingKind::LineThroughDimensionText,
+     "runs through \"13.75\""},
 };
 
 class RebarSheetRoom : public bridgetest::BridgeTest, public ::testing::WithParamInterface<RoomCase>
@@ -89,7 +106,11 @@ TEST_P(RebarSheetRoom, NoFindingNamesIt)
     const RoomCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(DrawOn(c.bridge, c.command));
     std::vector<drawcheck::Finding> named;
-    for (const drawcheck::Finding& f : drawcheck::CheckDrawing(db()))
+    // Lines through dimension texts are a check of their own.
+    const std::vector<drawcheck::Finding> findings = c.kind == FindingKind::LineThroughDimensionText
+                                                         ? drawcheck::CheckLinesThroughTexts(db())
+                                                         : drawcheck::CheckDrawing(db());
+    for (const drawcheck::Finding& f : findings)
         if (f.kind == c.kind && f.text.find(c.names) != std::string::npos)
             named.push_back(f);
     EXPECT_TRUE(named.empty()) << drawcheck::FindingsText(named);

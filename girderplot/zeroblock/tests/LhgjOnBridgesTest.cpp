@@ -107,6 +107,41 @@ TEST_P(LhgjOnBridges, DimensionTextsKeepOffTheCodes)
     EXPECT_TRUE(found.empty()) << GetParam().name << "\n" << drawcheck::FindingsText(found);
 }
 
+// Lines through dimension texts still known, by bridge and the struck text
+// as the check names it.
+struct KnownStruck
+{
+    const char* bridge;
+    const char* text;
+};
+
+const KnownStruck kKnownStruck[] = {
+    // The diaphragm section's centre cover, staggered under its chain.
+    {"Closures3", "runs through \"1.75\""},
+    // The facade's stirrup run over the deck's overall.
+    {"FiveCells25", "runs through \"7X9.847=68.93\""},
+};
+
+// Covers too short for their texts ("5" between "59X10" and "60" under the
+// half plan, between "3X10" and "90" under the manhole detail, "4" between
+// "14X20" and "6" over the diaphragm's sections, "36.08" between two 6.96
+// beside B-B) stood on their neighbours' lines; 半D-D's half width ran
+// through its web-face chain's texts (five cells, 108-200-108): no line of a
+// dimension runs through another's text but those still known.
+TEST_P(LhgjOnBridges, NoLineRunsThroughADimensionText)
+{
+    std::vector<drawcheck::Finding> found;
+    for (const drawcheck::Finding& f : drawcheck::CheckLinesThroughTexts(db()))
+    {
+        bool known = false;
+        for (const KnownStruck& k : kKnownStruck)
+            known = known || (GetParam().name == std::string(k.bridge) && f.text.find(k.text) != std::string::npos);
+        if (!known)
+            found.push_back(f);
+    }
+    EXPECT_TRUE(found.empty()) << GetParam().name << "\n" << drawcheck::FindingsText(found);
+}
+
 // The overlaps still known, by bridge and the two texts as the check names them.
 struct KnownOverlap
 {
