@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <optional>
 #include <cmath>
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -1286,11 +1287,36 @@ void CKxDrawPretensionSect::DrawTableLeaders(const std::vector<CKmExtents3d>& te
         int fewest = 0, fewestTables = 0;
         double shortest = 0.0;
         std::vector<CKmPoint3d> best;
+        // The first stroke of a path out of a side is the same for every
+        // duct: its counts are taken once.
+        struct Leg
+        {
+            int leaders = 0, texts = 0, tables = 0;
+            double length = 0.0;
+        };
+        std::vector<std::optional<Leg>> firstLegs(paths.size());
+        const auto firstLeg = [&](size_t i) -> const Leg& {
+            if (!firstLegs[i]) {
+                const CKmPoint3d& p = paths[i][0];
+                const CKmPoint3d& q = paths[i][1];
+                Leg leg;
+                leg.leaders = StrokesCrossed(p, q, drawn);
+                if (leg.leaders >= 0) {
+                    leg.texts = through(p, q);
+                    leg.tables = acrossTables(p, q) + leg.leaders;
+                    leg.length = p.DistanceTo(q);
+                }
+                firstLegs[i] = leg;
+            }
+            return *firstLegs[i];
+        };
+        std::vector<CKmPoint3d> onward;
         for (const DuctRing& d : table.ducts) {
             // A way from the table to the duct's circle: taken where it runs
             // through fewer texts, else fewer tables and leaders, else is
-            // shorter than the best so far (the first of equals kept).
-            const auto consider = [&](const std::vector<CKmPoint3d>& path) {
+            // shorter than the best so far (the first of equals kept). `head`,
+            // when given, holds the counts of the path's first stroke.
+            const auto consider = [&](const std::vector<CKmPoint3d>& path, const Leg* head) {
                 const CKmPoint3d& from = path.back();
                 const double span = from.DistanceTo(d.centre);
                 if (span <= d.radius || way * (from.y - d.centre.y) > 0.0)
@@ -1298,7 +1324,16 @@ void CKxDrawPretensionSect::DrawTableLeaders(const std::vector<CKmExtents3d>& te
                 const CKmPoint3d end = d.centre + (from - d.centre) * (d.radius / span);
                 int crossed = 0, tables = 0;
                 double length = 0.0;
-                for (size_t k = 1; k <= path.size(); ++k) {
+                size_t k = 1;
+                if (head != nullptr) {
+                    if (head->leaders < 0 || (found && head->texts > fewest))
+                        return;
+                    crossed = head->texts;
+                    tables = head->tables;
+                    length = head->length;
+                    k = 2;
+                }
+                for (; k <= path.size(); ++k) {
                     const CKmPoint3d& p = path[k - 1];
                     const CKmPoint3d& q = k < path.size() ? path[k] : end;
                     const int leaders = StrokesCrossed(p, q, drawn);
@@ -1322,12 +1357,14 @@ void CKxDrawPretensionSect::DrawTableLeaders(const std::vector<CKmExtents3d>& te
                     best.push_back(end);
                 }
             };
-            for (const std::vector<CKmPoint3d>& path : paths)
-                consider(path);
-            consider({CKmPoint3d(std::clamp(d.centre.x, b[0], b[2]), edge, 0.0)});
+            for (size_t i = 0; i < paths.size(); ++i)
+                consider(paths[i], paths[i].size() == 2 ? &firstLeg(i) : nullptr);
+            onward.assign(1, CKmPoint3d(std::clamp(d.centre.x, b[0], b[2]), edge, 0.0));
+            consider(onward, nullptr);
             // Or on beside the side to the duct's height, then level to it;
             // or straight on past the other tables between, then to the duct.
-            const auto past = [&](const std::vector<CKmPoint3d>& path) {
+            const auto past = [&](size_t i) {
+                const std::vector<CKmPoint3d>& path = paths[i];
                 const CKmPoint3d& from = path.back();
                 const double left = std::min(from.x, d.centre.x), right = std::max(from.x, d.centre.x);
                 bool any = false;
@@ -1341,15 +1378,19 @@ void CKxDrawPretensionSect::DrawTableLeaders(const std::vector<CKmExtents3d>& te
                     }
                 }
                 if (any) {
-                    std::vector<CKmPoint3d> on = path;
-                    on.push_back(CKmPoint3d(from.x, farthest, 0.0));
-                    consider(on);
+                    onward.assign(path.begin(), path.end());
+                    onward.push_back(CKmPoint3d(from.x, farthest, 0.0));
+                    consider(onward, path.size() == 2 ? &firstLeg(i) : nullptr);
                 }
             };
-            for (const std::vector<CKmPoint3d>& path : paths) {
-                if (path.size() == 2)
-                    consider({path[0], path[1], CKmPoint3d(path.back().x, d.centre.y, 0.0)});
-                past(path);
+            for (size_t i = 0; i < paths.size(); ++i) {
+                const std::vector<CKmPoint3d>& path = paths[i];
+                if (path.size() == 2) {
+                    onward.assign(path.begin(), path.end());
+                    onward.push_back(CKmPoint3d(path.back().x, d.centre.y, 0.0));
+                    consider(onward, &firstLeg(i));
+                }
+                past(i);
             }
         }
         // Every such way runs through a text: round them.

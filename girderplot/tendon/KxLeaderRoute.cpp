@@ -113,12 +113,19 @@ std::vector<CKmPoint3d> RouteLeader(const KxLeaderRoom& room, const std::vector<
         const CKmPoint3d lo = e.MinPoint(), hi = e.MaxPoint();
         textBounds.push_back({lo.x, lo.y, hi.x, hi.y});
     }
+    // Likewise the other tables' bounds.
+    std::vector<std::array<double, 4>> otherBounds;
+    otherBounds.reserve(room.others.size());
+    for (const CKmExtents3d& e : room.others) {
+        const CKmPoint3d lo = e.MinPoint(), hi = e.MaxPoint();
+        otherBounds.push_back({lo.x, lo.y, hi.x, hi.y});
+    }
+    const auto beside = [](const CKmPoint3d& p, const CKmPoint3d& q, const std::array<double, 4>& e) {
+        return std::max(p.x, q.x) < e[0] || std::min(p.x, q.x) > e[2] || std::max(p.y, q.y) < e[1] ||
+               std::min(p.y, q.y) > e[3];
+    };
     const auto crossesText = [&](const CKmPoint3d& p, const CKmPoint3d& q, size_t k) {
-        const std::array<double, 4>& e = textBounds[k];
-        if (std::max(p.x, q.x) < e[0] || std::min(p.x, q.x) > e[2] || std::max(p.y, q.y) < e[1] ||
-            std::min(p.y, q.y) > e[3])
-            return false;
-        return CKmSegmentBox::Crosses(p, q, room.texts[k]);
+        return !beside(p, q, textBounds[k]) && CKmSegmentBox::Crosses(p, q, room.texts[k]);
     };
     // The price of p-q beyond its length; kNone where it may not be drawn.
     const auto price = [&](const CKmPoint3d& p, const CKmPoint3d& q, const std::vector<size_t>* candidates) {
@@ -137,8 +144,8 @@ std::vector<CKmPoint3d> RouteLeader(const KxLeaderRoom& room, const std::vector<
         if (leaders < 0)
             return kNone;
         int crossed = leaders;
-        for (const CKmExtents3d& e : room.others)
-            if (CKmSegmentBox::Crosses(p, q, e))
+        for (size_t k = 0; k < room.others.size(); ++k)
+            if (!beside(p, q, otherBounds[k]) && CKmSegmentBox::Crosses(p, q, room.others[k]))
                 ++crossed;
         return crossed * kCrossingCells * room.cell;
     };
