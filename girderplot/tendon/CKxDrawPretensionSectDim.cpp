@@ -1294,6 +1294,7 @@ void CKxDrawPretensionSect::DrawTableLeaders(const std::vector<CKmExtents3d>& te
             int leaders = 0, texts = 0, tables = 0;
             double length = 0.0;
         };
+        constexpr size_t kNoSide = static_cast<size_t>(-1);
         std::vector<std::optional<Leg>> firstLegs(paths.size());
         const auto firstLeg = [&](size_t i) -> const Leg& {
             if (!firstLegs[i]) {
@@ -1314,23 +1315,33 @@ void CKxDrawPretensionSect::DrawTableLeaders(const std::vector<CKmExtents3d>& te
         for (const DuctRing& d : table.ducts) {
             // A way from the table to the duct's circle: taken where it runs
             // through fewer texts, else fewer tables and leaders, else is
-            // shorter than the best so far (the first of equals kept). `head`,
-            // when given, holds the counts of the path's first stroke.
-            const auto consider = [&](const std::vector<CKmPoint3d>& path, const Leg* head) {
+            // shorter than the best so far (the first of equals kept). A path
+            // out of side path `side` (kNoSide: none) has that path's first stroke.
+            const auto consider = [&](const std::vector<CKmPoint3d>& path, size_t side) {
                 const CKmPoint3d& from = path.back();
                 const double span = from.DistanceTo(d.centre);
                 if (span <= d.radius || way * (from.y - d.centre.y) > 0.0)
                     return;
                 const CKmPoint3d end = d.centre + (from - d.centre) * (d.radius / span);
+                // Where the best so far crosses nothing, only a shorter way can be taken.
+                if (found && fewest == 0 && fewestTables == 0) {
+                    double whole = 0.0;
+                    for (size_t k = 1; k <= path.size(); ++k)
+                        whole += path[k - 1].DistanceTo(k < path.size() ? path[k] : end);
+                    if (!(whole < shortest - kOverlap))
+                        return;
+                }
                 int crossed = 0, tables = 0;
                 double length = 0.0;
                 size_t k = 1;
-                if (head != nullptr) {
-                    if (head->leaders < 0 || (found && head->texts > fewest))
+                if (side != kNoSide) {
+                    const Leg& head = firstLeg(side);
+                    if (head.leaders < 0 || (found && (head.texts > fewest ||
+                                                       (head.texts == fewest && head.tables > fewestTables))))
                         return;
-                    crossed = head->texts;
-                    tables = head->tables;
-                    length = head->length;
+                    crossed = head.texts;
+                    tables = head.tables;
+                    length = head.length;
                     k = 2;
                 }
                 for (; k <= path.size(); ++k) {
@@ -1344,6 +1355,9 @@ void CKxDrawPretensionSect::DrawTableLeaders(const std::vector<CKmExtents3d>& te
                     if (found && crossed > fewest)
                         return;
                     tables += acrossTables(p, q) + leaders;
+                    // As many texts but more tables and leaders: it cannot be taken either.
+                    if (found && crossed == fewest && tables > fewestTables)
+                        return;
                     length += p.DistanceTo(q);
                 }
                 if (!found || crossed < fewest ||
@@ -1358,9 +1372,9 @@ void CKxDrawPretensionSect::DrawTableLeaders(const std::vector<CKmExtents3d>& te
                 }
             };
             for (size_t i = 0; i < paths.size(); ++i)
-                consider(paths[i], paths[i].size() == 2 ? &firstLeg(i) : nullptr);
+                consider(paths[i], paths[i].size() == 2 ? i : kNoSide);
             onward.assign(1, CKmPoint3d(std::clamp(d.centre.x, b[0], b[2]), edge, 0.0));
-            consider(onward, nullptr);
+            consider(onward, kNoSide);
             // Or on beside the side to the duct's height, then level to it;
             // or straight on past the other tables between, then to the duct.
             const auto past = [&](size_t i) {
@@ -1380,7 +1394,7 @@ void CKxDrawPretensionSect::DrawTableLeaders(const std::vector<CKmExtents3d>& te
                 if (any) {
                     onward.assign(path.begin(), path.end());
                     onward.push_back(CKmPoint3d(from.x, farthest, 0.0));
-                    consider(onward, path.size() == 2 ? &firstLeg(i) : nullptr);
+                    consider(onward, path.size() == 2 ? i : kNoSide);
                 }
             };
             for (size_t i = 0; i < paths.size(); ++i) {
@@ -1388,7 +1402,7 @@ void CKxDrawPretensionSect::DrawTableLeaders(const std::vector<CKmExtents3d>& te
                 if (path.size() == 2) {
                     onward.assign(path.begin(), path.end());
                     onward.push_back(CKmPoint3d(path.back().x, d.centre.y, 0.0));
-                    consider(onward, &firstLeg(i));
+                    consider(onward, i);
                 }
                 past(i);
             }
