@@ -190,6 +190,9 @@ std::vector<CKmPoint3d> RouteLeader(const KxLeaderRoom& room, const std::vector<
                 const double span = p.DistanceTo(d.centre);
                 if (span <= d.radius || way * (p.y - d.centre.y) > 0.0)
                     continue;
+                // Its price only adds: a way no shorter than the best is not priced.
+                if (!(c + span - d.radius < best))
+                    continue;
                 const CKmPoint3d end = d.centre + (p - d.centre) * (d.radius / span);
                 const double extra = price(p, end, nullptr);
                 const double total = c + extra + span - d.radius;
@@ -209,16 +212,22 @@ std::vector<CKmPoint3d> RouteLeader(const KxLeaderRoom& room, const std::vector<
             const CKmPoint3d q = point(m);
             if (within(q))
                 continue;
+            const bool turns = arrived != kStart && arrived != dir;
+            if (turns && bends + 1 >= kBends)
+                continue;
+            const size_t t = m * kStates + (bends + (turns ? 1 : 0)) * 5 + static_cast<size_t>(dir);
+            // The step's price only adds: a step that cannot lower the cost
+            // known there is not priced.
+            const double step = p.DistanceTo(q);
+            const double turn = turns ? room.cell : 0.0;
+            if (!(c + step + turn < cost[t]))
+                continue;
             double& known = stepCost[n * 4 + dir];
             if (known < 0.0)
                 known = price(p, q, dir < 2 ? &rowTexts[j] : &columnTexts[i]);
             if (known == kNone)
                 continue;
-            const bool turns = arrived != kStart && arrived != dir;
-            if (turns && bends + 1 >= kBends)
-                continue;
-            const double next = c + known + p.DistanceTo(q) + (turns ? room.cell : 0.0);
-            const size_t t = m * kStates + (bends + (turns ? 1 : 0)) * 5 + static_cast<size_t>(dir);
+            const double next = c + known + step + turn;
             if (next < cost[t]) {
                 cost[t] = next;
                 from[t] = s;
