@@ -8,6 +8,7 @@
 #include "CKxDrawPretensionCode.h"
 
 #include "CKxTrigidContour.h"
+#include "KxBoxColumns.h"
 #include "KxLabelRoom.h"
 #include "KxLeaderRoute.h"
 #include "CKmSegmentBox.h"
@@ -1195,22 +1196,6 @@ void CKxDrawPretensionSect::DrawTableLeaders(const std::vector<CKmExtents3d>& te
         };
         std::vector<CKmExtents3d> nearTexts;
         std::copy_if(texts.begin(), texts.end(), std::back_inserter(nearTexts), near);
-        // How many of `boxes` (with their bounds `bounds`) p-q runs through;
-        // a box wholly beside the stroke is passed without clipping.
-        const auto crossings = [](const CKmPoint3d& p, const CKmPoint3d& q, const std::vector<CKmExtents3d>& boxes,
-                                  const std::vector<std::array<double, 4>>& bounds) {
-            const double x0 = std::min(p.x, q.x), x1 = std::max(p.x, q.x);
-            const double y0 = std::min(p.y, q.y), y1 = std::max(p.y, q.y);
-            int n = 0;
-            for (size_t k = 0; k < boxes.size(); ++k) {
-                const std::array<double, 4>& e = bounds[k];
-                if (x1 < e[0] || x0 > e[2] || y1 < e[1] || y0 > e[3])
-                    continue;
-                if (CKmSegmentBox::Crosses(p, q, boxes[k]))
-                    ++n;
-            }
-            return n;
-        };
         const auto boundsOf = [](const std::vector<CKmExtents3d>& boxes) {
             std::vector<std::array<double, 4>> out;
             out.reserve(boxes.size());
@@ -1220,10 +1205,9 @@ void CKxDrawPretensionSect::DrawTableLeaders(const std::vector<CKmExtents3d>& te
             }
             return out;
         };
-        const std::vector<std::array<double, 4>> nearBounds = boundsOf(nearTexts);
-        const auto through = [&](const CKmPoint3d& p, const CKmPoint3d& q) {
-            return crossings(p, q, nearTexts, nearBounds);
-        };
+        // How many texts p-q runs through.
+        const KxBoxColumns nearColumns(nearTexts);
+        const auto through = [&](const CKmPoint3d& p, const CKmPoint3d& q) { return nearColumns.Crossed(p, q); };
         // A leader along or onto the cell edges of another table reads as
         // one of its lines: of two paths through as few texts, the one by
         // fewer other tables (each grown by half the elbow gap).
@@ -1246,9 +1230,10 @@ void CKxDrawPretensionSect::DrawTableLeaders(const std::vector<CKmExtents3d>& te
             if (!named && near(box))
                 ductBoxes.push_back(box);
         }
-        const std::vector<std::array<double, 4>> otherBounds = boundsOf(others), ductBounds = boundsOf(ductBoxes);
+        const std::vector<std::array<double, 4>> otherBounds = boundsOf(others);
+        const KxBoxColumns otherColumns(others), ductColumns(ductBoxes);
         const auto acrossTables = [&](const CKmPoint3d& p, const CKmPoint3d& q) {
-            return crossings(p, q, others, otherBounds) + crossings(p, q, ductBoxes, ductBounds);
+            return otherColumns.Crossed(p, q) + ductColumns.Crossed(p, q);
         };
         // +1 where the ducts stand above the table, -1 below it.
         const double way = table.over ? -1.0 : 1.0;

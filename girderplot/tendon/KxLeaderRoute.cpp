@@ -1,5 +1,7 @@
 #include "KxLeaderRoute.h"
 
+#include "KxBoxColumns.h"
+
 #include "CKmSegmentBox.h"
 
 #include <algorithm>
@@ -113,20 +115,15 @@ std::vector<CKmPoint3d> RouteLeader(const KxLeaderRoom& room, const std::vector<
         const CKmPoint3d lo = e.MinPoint(), hi = e.MaxPoint();
         textBounds.push_back({lo.x, lo.y, hi.x, hi.y});
     }
-    // Likewise the other tables' bounds.
-    std::vector<std::array<double, 4>> otherBounds;
-    otherBounds.reserve(room.others.size());
-    for (const CKmExtents3d& e : room.others) {
-        const CKmPoint3d lo = e.MinPoint(), hi = e.MaxPoint();
-        otherBounds.push_back({lo.x, lo.y, hi.x, hi.y});
-    }
-    const auto beside = [](const CKmPoint3d& p, const CKmPoint3d& q, const std::array<double, 4>& e) {
-        return std::max(p.x, q.x) < e[0] || std::min(p.x, q.x) > e[2] || std::max(p.y, q.y) < e[1] ||
-               std::min(p.y, q.y) > e[3];
-    };
     const auto crossesText = [&](const CKmPoint3d& p, const CKmPoint3d& q, size_t k) {
-        return !beside(p, q, textBounds[k]) && CKmSegmentBox::Crosses(p, q, room.texts[k]);
+        const std::array<double, 4>& e = textBounds[k];
+        if (std::max(p.x, q.x) < e[0] || std::min(p.x, q.x) > e[2] || std::max(p.y, q.y) < e[1] ||
+            std::min(p.y, q.y) > e[3])
+            return false;
+        return CKmSegmentBox::Crosses(p, q, room.texts[k]);
     };
+    // Strokes to the ducts and past other tables read only the boxes in the columns they meet.
+    const KxBoxColumns textColumns(room.texts), otherColumns(room.others);
     // The price of p-q beyond its length; kNone where it may not be drawn.
     const auto price = [&](const CKmPoint3d& p, const CKmPoint3d& q, const std::vector<size_t>* candidates) {
         if (CKmSegmentBox::Crosses(p, q, table))
@@ -135,18 +132,13 @@ std::vector<CKmPoint3d> RouteLeader(const KxLeaderRoom& room, const std::vector<
             for (size_t k : *candidates)
                 if (crossesText(p, q, k))
                     return kNone;
-        } else {
-            for (size_t k = 0; k < room.texts.size(); ++k)
-                if (crossesText(p, q, k))
-                    return kNone;
+        } else if (textColumns.AnyCrossed(p, q)) {
+            return kNone;
         }
         const int leaders = StrokesCrossed(p, q, room.leaders);
         if (leaders < 0)
             return kNone;
-        int crossed = leaders;
-        for (size_t k = 0; k < room.others.size(); ++k)
-            if (!beside(p, q, otherBounds[k]) && CKmSegmentBox::Crosses(p, q, room.others[k]))
-                ++crossed;
+        const int crossed = leaders + otherColumns.Crossed(p, q);
         return crossed * kCrossingCells * room.cell;
     };
 
