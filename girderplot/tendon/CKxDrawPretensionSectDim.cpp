@@ -633,22 +633,26 @@ void CKxDrawPretensionSect::SpaceTexts(const std::vector<CKmExtents3d>& placed)
         }
         return room;
     };
+    // The entries of `all` that are texts of a row, by their rows' mode.
+    std::vector<size_t> horizontalRows, verticalRows;
+    for (size_t a = 0; a < all.size(); ++a)
+        if (rowOf[a] != texts.size())
+            (texts[rowOf[a]].mode == CKdEnum::DimVertical ? verticalRows : horizontalRows).push_back(a);
     // Whether text `i` keeps the gap from the other texts of its rows, each
     // widened as roomFor widens it: most texts do, and are asked without a room.
     const auto clearOfRows = [&](size_t i, double gap) {
-        const KxTextRect rect = KxUprightRect(texts[i].box);
-        for (size_t a = 0; a < all.size(); ++a) {
-            if (rowOf[a] == texts.size() || all[a].first == texts[i].id)
-                continue;
+        const Text& own = texts[i];
+        const KxTextRect rect = KxUprightRect(own.box);
+        const CKmPoint3d ownLo = own.box.MinPoint(), ownHi = own.box.MaxPoint();
+        const double gx = own.mode == CKdEnum::DimVertical ? 0.0 : gap;
+        const double gy = own.mode == CKdEnum::DimVertical ? gap : 0.0;
+        for (const size_t a : own.mode == CKdEnum::DimVertical ? verticalRows : horizontalRows) {
             const Text& row = texts[rowOf[a]];
-            if (row.mode != texts[i].mode)
-                continue;
             // Wholly apart, even widened: it cannot overlap.
-            const double gx = row.mode == CKdEnum::DimVertical ? 0.0 : gap;
-            const double gy = row.mode == CKdEnum::DimVertical ? gap : 0.0;
-            const CKmExtents3d& own = texts[i].box;
-            if (row.box.MaxPoint().x + gx < own.MinPoint().x || row.box.MinPoint().x - gx > own.MaxPoint().x ||
-                row.box.MaxPoint().y + gy < own.MinPoint().y || row.box.MinPoint().y - gy > own.MaxPoint().y)
+            const CKmPoint3d lo = row.box.MinPoint(), hi = row.box.MaxPoint();
+            if (hi.x + gx < ownLo.x || lo.x - gx > ownHi.x || hi.y + gy < ownLo.y || lo.y - gy > ownHi.y)
+                continue;
+            if (all[a].first == own.id)
                 continue;
             KxTextRect r = KxUprightRect(row.box);
             (row.mode == CKdEnum::DimVertical ? r.halfHeight : r.halfLength) += gap;
