@@ -22,58 +22,65 @@ bool Finite(const std::array<double, 4>& e)
 KxBoxColumns::KxBoxColumns(std::vector<CKmExtents3d> boxes) : m_boxes(std::move(boxes))
 {
     m_bounds.reserve(m_boxes.size());
-    bool any = false;
-    double left = 0.0, right = 0.0;
     for (const CKmExtents3d& e : m_boxes) {
         const CKmPoint3d lo = e.MinPoint(), hi = e.MaxPoint();
         m_bounds.push_back({lo.x, lo.y, hi.x, hi.y});
+        // A box without finite bounds is read by every stroke.
         if (!Finite(m_bounds.back()))
+            m_everywhere.push_back(static_cast<int>(m_bounds.size() - 1));
+    }
+    Fill(m_columns, 0);
+    Fill(m_rows, 1);
+}
+
+void KxBoxColumns::Fill(Strips& strips, int axis) const
+{
+    bool any = false;
+    double low = 0.0, high = 0.0;
+    for (const std::array<double, 4>& e : m_bounds) {
+        if (!Finite(e))
             continue;
-        left = any ? std::min(left, lo.x) : lo.x;
-        right = any ? std::max(right, hi.x) : hi.x;
+        low = any ? std::min(low, e[axis]) : e[axis];
+        high = any ? std::max(high, e[axis + 2]) : e[axis + 2];
         any = true;
     }
-    m_columns = std::clamp(static_cast<int>(m_boxes.size()), 1, kMostColumns);
-    m_left = left;
-    m_width = (right - left) / m_columns;
-    if (!std::isfinite(m_width) || !(m_width > 0.0)) {
-        m_columns = 1;
-        m_width = 1.0;
+    strips.count = std::clamp(static_cast<int>(m_boxes.size()), 1, kMostColumns);
+    strips.start = low;
+    strips.width = (high - low) / strips.count;
+    if (!std::isfinite(strips.width) || !(strips.width > 0.0)) {
+        strips.count = 1;
+        strips.width = 1.0;
     }
-    // Each box in every column its x run meets, in rising order of boxes.
-    m_first.resize(m_boxes.size());
-    m_starts.assign(static_cast<size_t>(m_columns) + 1, 0);
+    // Each box in every strip its run meets, in rising order of boxes.
+    strips.first.assign(m_boxes.size(), -1);
+    strips.starts.assign(static_cast<size_t>(strips.count) + 1, 0);
     for (size_t k = 0; k < m_bounds.size(); ++k) {
-        // A box without finite bounds is read by every stroke.
-        if (!Finite(m_bounds[k])) {
-            m_first[k] = -1;
-            m_everywhere.push_back(static_cast<int>(k));
+        if (!Finite(m_bounds[k]))
             continue;
-        }
-        m_first[k] = Column(m_bounds[k][0]);
-        for (int c = m_first[k], last = Column(m_bounds[k][2]); c <= last; ++c)
-            ++m_starts[static_cast<size_t>(c) + 1];
+        strips.first[k] = strips.Of(m_bounds[k][axis]);
+        for (int c = strips.first[k], last = strips.Of(m_bounds[k][axis + 2]); c <= last; ++c)
+            ++strips.starts[static_cast<size_t>(c) + 1];
     }
-    for (int c = 0; c < m_columns; ++c)
-        m_starts[static_cast<size_t>(c) + 1] += m_starts[static_cast<size_t>(c)];
-    m_items.resize(static_cast<size_t>(m_starts.back()));
-    std::vector<int> next(m_starts.begin(), m_starts.end() - 1);
+    for (int c = 0; c < strips.count; ++c)
+        strips.starts[static_cast<size_t>(c) + 1] += strips.starts[static_cast<size_t>(c)];
+    strips.items.resize(static_cast<size_t>(strips.starts.back()));
+    std::vector<int> next(strips.starts.begin(), strips.starts.end() - 1);
     for (size_t k = 0; k < m_bounds.size(); ++k) {
-        if (m_first[k] < 0)
+        if (strips.first[k] < 0)
             continue;
-        for (int c = m_first[k], last = Column(m_bounds[k][2]); c <= last; ++c)
-            m_items[static_cast<size_t>(next[static_cast<size_t>(c)]++)] = static_cast<int>(k);
+        for (int c = strips.first[k], last = strips.Of(m_bounds[k][axis + 2]); c <= last; ++c)
+            strips.items[static_cast<size_t>(next[static_cast<size_t>(c)]++)] = static_cast<int>(k);
     }
 }
 
-int KxBoxColumns::Column(double x) const
+int KxBoxColumns::Strips::Of(double v) const
 {
-    // Never falls as x rises: a box a stroke's run meets shares a column with it.
-    const double t = (x - m_left) / m_width;
+    // Never falls as v rises: a box a stroke's run meets shares a strip with it.
+    const double t = (v - start) / width;
     if (!(t > 0.0))
         return 0;
-    if (t >= m_columns)
-        return m_columns - 1;
+    if (t >= count)
+        return count - 1;
     return static_cast<int>(t);
 }
 
@@ -86,7 +93,7 @@ bool KxBoxColumns::Visit(const CKmPoint3d& p, const CKmPoint3d& q, Take take) co
         const std::array<double, 4>& e = m_bounds[k];
         return x1 < e[0] || x0 > e[2] || y1 < e[1] || y0 > e[3];
     };
-    if (!std::isfinite(x0) || !std::isfinite(x1)) {
+    if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) {
         for (size_t k = 0; k < m_boxes.size(); ++k)
             if (!beside(k) && take(k))
                 return true;
@@ -95,12 +102,18 @@ bool KxBoxColumns::Visit(const CKmPoint3d& p, const CKmPoint3d& q, Take take) co
     for (const int k : m_everywhere)
         if (!beside(static_cast<size_t>(k)) && take(static_cast<size_t>(k)))
             return true;
-    const int from = Column(x0), to = Column(x1);
+    // The columns of the stroke's run along x, or its rows along y, whichever list fewer boxes.
+    const int fromX = m_columns.Of(x0), toX = m_columns.Of(x1);
+    const int fromY = m_rows.Of(y0), toY = m_rows.Of(y1);
+    const int alongX = m_columns.starts[static_cast<size_t>(toX) + 1] - m_columns.starts[static_cast<size_t>(fromX)];
+    const int alongY = m_rows.starts[static_cast<size_t>(toY) + 1] - m_rows.starts[static_cast<size_t>(fromY)];
+    const Strips& strips = alongY < alongX ? m_rows : m_columns;
+    const int from = alongY < alongX ? fromY : fromX, to = alongY < alongX ? toY : toX;
     for (int c = from; c <= to; ++c)
-        for (int i = m_starts[static_cast<size_t>(c)]; i < m_starts[static_cast<size_t>(c) + 1]; ++i) {
-            const size_t k = static_cast<size_t>(m_items[static_cast<size_t>(i)]);
-            // A box in several of these columns is read in the first of them.
-            if (std::max(m_first[k], from) == c && !beside(k) && take(k))
+        for (int i = strips.starts[static_cast<size_t>(c)]; i < strips.starts[static_cast<size_t>(c) + 1]; ++i) {
+            const size_t k = static_cast<size_t>(strips.items[static_cast<size_t>(i)]);
+            // A box in several of these strips is read in the first of them.
+            if (std::max(strips.first[k], from) == c && !beside(k) && take(k))
                 return true;
         }
     return false;

@@ -1,7 +1,8 @@
 #pragma once
 // How many of a set of boxes a stroke runs through, by CKmSegmentBox::Crosses:
-// the boxes are kept in columns along x, so that a stroke reads only those in
-// the columns its own run meets. Drawing units in the XY plane.
+// the boxes are kept in columns along x and in rows along y, so that a stroke
+// reads only those in the columns its own run meets, or in the rows, whichever
+// hold fewer. Drawing units in the XY plane.
 #include "KxPlotBuild.h"
 
 #include "CKmExtents3d.h"
@@ -27,17 +28,24 @@ private:
     // beside, each once, until it returns true; whether one did.
     template <class Take>
     bool Visit(const CKmPoint3d& p, const CKmPoint3d& q, Take take) const;
-    int Column(double x) const;
+
+    // The boxes with finite bounds in strips along one axis (0: x, 1: y).
+    struct Strips
+    {
+        int Of(double v) const;
+        double start = 0.0;
+        double width = 1.0;
+        int count = 1;
+        std::vector<int> first;  // a box's first strip
+        std::vector<int> starts; // strip s's boxes: items[starts[s], starts[s + 1])
+        std::vector<int> items;
+    };
+    void Fill(Strips& strips, int axis) const;
 
     std::vector<CKmExtents3d> m_boxes;
     std::vector<std::array<double, 4>> m_bounds; // x0, y0, x1, y1
-    std::vector<int> m_first;                    // a box's first column
-    std::vector<int> m_starts;                   // column c's boxes: m_items[m_starts[c], m_starts[c + 1])
-    std::vector<int> m_items;
-    std::vector<int> m_everywhere; // boxes without finite bounds
-    double m_left = 0.0;
-    double m_width = 1.0;
-    int m_columns = 1;
+    std::vector<int> m_everywhere;               // boxes without finite bounds
+    Strips m_columns, m_rows;
 };
 
 GIRDERPLOT_END_NAMESPACE

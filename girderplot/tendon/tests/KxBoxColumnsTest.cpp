@@ -1,6 +1,6 @@
-// Strokes counted against boxes kept in columns along x: the same count as
-// reading every box, for boxes that span several columns, sit on a column's
-// edge, share one x, or have no finite bounds.
+// Strokes counted against boxes kept in columns along x and rows along y: the
+// same count as reading every box, for boxes that span several columns or
+// rows, sit on a strip's edge, share one x or y, or have no finite bounds.
 #include "KxBoxColumns.h"
 
 #include "CKmSegmentBox.h"
@@ -77,6 +77,26 @@ TEST_P(BoxColumns, CountsAsReadingEveryBox)
     EXPECT_EQ(columns.Crossed(c.p, c.q), all);
     EXPECT_EQ(columns.Crossed(c.q, c.p), all);
     EXPECT_EQ(columns.AnyCrossed(c.p, c.q), all > 0);
+}
+
+// The same with x and y swapped: level strokes read the rows as upright ones
+// read the columns.
+TEST_P(BoxColumns, CountsAsReadingEveryBoxTurned)
+{
+    const ColumnsCase& c = GetParam();
+    const auto turned = [](const CKmPoint3d& p) { return CKmPoint3d(p.y, p.x, 0.0); };
+    std::vector<CKmExtents3d> boxes;
+    for (const CKmExtents3d& b : c.boxes)
+        boxes.push_back(CKmExtents3d(turned(b.MinPoint()), turned(b.MaxPoint())));
+    const CKmPoint3d p = turned(c.p), q = turned(c.q);
+    const GirderPlotCad::KxBoxColumns columns(boxes);
+    const int all = CountAll(boxes, p, q);
+    if (c.crossed >= 0) {
+        EXPECT_EQ(all, c.crossed);
+    }
+    EXPECT_EQ(columns.Crossed(p, q), all);
+    EXPECT_EQ(columns.Crossed(q, p), all);
+    EXPECT_EQ(columns.AnyCrossed(p, q), all > 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Strokes, BoxColumns, ::testing::ValuesIn(kCases), RowName());
