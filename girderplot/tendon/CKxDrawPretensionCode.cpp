@@ -286,12 +286,20 @@ CKmPoint3d CKxDrawPretensionCode::CellCentre(const CKmPoint3d& origin, const CKx
 {
     CKmPoint3d c(origin.x + item.m_iColumn * m_dCellWidth / 10.0, origin.y - item.m_iRow * m_dCellHeight / 10.0,
                  origin.z);
-    if (m_bMirror) {
-        const CKmMatrix3d mirror =
-            CKmMatrix3d::Mirroring(CKmPoint3d(m_dMirrorX, -1.0, 0.0), CKmPoint3d(m_dMirrorX, 1.0, 0.0));
-        c = c.GetTransform(mirror);
-    }
+    if (m_bMirror)
+        c = c.GetTransform(Mirror());
     return c;
+}
+
+const CKmMatrix3d& CKxDrawPretensionCode::Mirror() const
+{
+    if (!m_madeMirror.made || !SameBits(m_madeMirror.x, m_dMirrorX)) {
+        m_madeMirror.matrix =
+            CKmMatrix3d::Mirroring(CKmPoint3d(m_dMirrorX, -1.0, 0.0), CKmPoint3d(m_dMirrorX, 1.0, 0.0));
+        m_madeMirror.x = m_dMirrorX;
+        m_madeMirror.made = true;
+    }
+    return m_madeMirror.matrix;
 }
 
 void CKxDrawPretensionCode::DrawCodeTable(const CKmPoint3d& origin, const CKxCodeItems& items)

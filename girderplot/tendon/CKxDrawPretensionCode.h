@@ -9,6 +9,7 @@
 
 #include "CArray.h"
 #include "CKmExtents3d.h"
+#include "CKmMatrix3d.h"
 #include "CKmPoint3d.h"
 #include "CString.h"
 
@@ -107,6 +108,16 @@ private:
         bool made = false;
     };
     mutable LastArranged m_lastArranged;
+
+    // The mirror about x = m_dMirrorX, made once for each x it is asked at.
+    const CKmMatrix3d& Mirror() const;
+    struct MadeMirror
+    {
+        double x = 0.0;
+        CKmMatrix3d matrix;
+        bool made = false;
+    };
+    mutable MadeMirror m_madeMirror;
 };
 
 GIRDERPLOT_END_NAMESPACE

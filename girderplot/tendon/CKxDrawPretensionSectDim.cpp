@@ -8,6 +8,7 @@
 #include "CKxDrawPretensionCode.h"
 
 #include "CKxTrigidContour.h"
+#include "KxBoxColumns.h"
 #include "KxDimRows.h"
 #include "KxLabelRoom.h"
 #include "KxLeaderRoute.h"
@@ -24,6 +25,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <optional>
 #include <cmath>
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -640,22 +642,26 @@ void CKxDrawPretensionSect::SpaceTexts(const std::vector<CKmExtents3d>& placed)
         }
         return room;
     };
+    // The entries of `all` that are texts of a row, by their rows' mode.
+    std::vector<size_t> horizontalRows, verticalRows;
+    for (size_t a = 0; a < all.size(); ++a)
+        if (rowOf[a] != texts.size())
+            (texts[rowOf[a]].mode == CKdEnum::DimVertical ? verticalRows : horizontalRows).push_back(a);
     // Whether text `i` keeps the gap from the other texts of its rows, each
     // widened as roomFor widens it: most texts do, and are asked without a room.
     const auto clearOfRows = [&](size_t i, double gap) {
-        const KxTextRect rect = KxUprightRect(texts[i].box);
-        for (size_t a = 0; a < all.size(); ++a) {
-            if (rowOf[a] == texts.size() || all[a].first == texts[i].id)
-                continue;
+        const Text& own = texts[i];
+        const KxTextRect rect = KxUprightRect(own.box);
+        const CKmPoint3d ownLo = own.box.MinPoint(), ownHi = own.box.MaxPoint();
+        const double gx = own.mode == CKdEnum::DimVertical ? 0.0 : gap;
+        const double gy = own.mode == CKdEnum::DimVertical ? gap : 0.0;
+        for (const size_t a : own.mode == CKdEnum::DimVertical ? verticalRows : horizontalRows) {
             const Text& row = texts[rowOf[a]];
-            if (row.mode != texts[i].mode)
-                continue;
             // Wholly apart, even widened: it cannot overlap.
-            const double gx = row.mode == CKdEnum::DimVertical ? 0.0 : gap;
-            const double gy = row.mode == CKdEnum::DimVertical ? gap : 0.0;
-            const CKmExtents3d& own = texts[i].box;
-            if (row.box.MaxPoint().x + gx < own.MinPoint().x || row.box.MinPoint().x - gx > own.MaxPoint().x ||
-                row.box.MaxPoint().y + gy < own.MinPoint().y || row.box.MinPoint().y - gy > own.MaxPoint().y)
+            const CKmPoint3d lo = row.box.MinPoint(), hi = row.box.MaxPoint();
+            if (hi.x + gx < ownLo.x || lo.x - gx > ownHi.x || hi.y + gy < ownLo.y || lo.y - gy > ownHi.y)
+                continue;
+            if (all[a].first == own.id)
                 continue;
             KxTextRect r = KxUprightRect(row.box);
             (row.mode == CKdEnum::DimVertical ? r.halfHeight : r.halfLength) += gap;
@@ -1228,22 +1234,6 @@ void CKxDrawPretensionSect::DrawTableLeaders(const std::vector<CKmExtents3d>& te
         };
         std::vector<CKmExtents3d> nearTexts;
         std::copy_if(texts.begin(), texts.end(), std::back_inserter(nearTexts), near);
-        // How many of `boxes` (with their bounds `bounds`) p-q runs through;
-        // a box wholly beside the stroke is passed without clipping.
-        const auto crossings = [](const CKmPoint3d& p, const CKmPoint3d& q, const std::vector<CKmExtents3d>& boxes,
-                                  const std::vector<std::array<double, 4>>& bounds) {
-            const double x0 = std::min(p.x, q.x), x1 = std::max(p.x, q.x);
-            const double y0 = std::min(p.y, q.y), y1 = std::max(p.y, q.y);
-            int n = 0;
-            for (size_t k = 0; k < boxes.size(); ++k) {
-                const std::array<double, 4>& e = bounds[k];
-                if (x1 < e[0] || x0 > e[2] || y1 < e[1] || y0 > e[3])
-                    continue;
-                if (CKmSegmentBox::Crosses(p, q, boxes[k]))
-                    ++n;
-            }
-            return n;
-        };
         const auto boundsOf = [](const std::vector<CKmExtents3d>& boxes) {
             std::vector<std::array<double, 4>> out;
             out.reserve(boxes.size());
@@ -1253,10 +1243,9 @@ void CKxDrawPretensionSect::DrawTableLeaders(const std::vector<CKmExtents3d>& te
             }
             return out;
         };
-        const std::vector<std::array<double, 4>> nearBounds = boundsOf(nearTexts);
-        const auto through = [&](const CKmPoint3d& p, const CKmPoint3d& q) {
-            return crossings(p, q, nearTexts, nearBounds);
-        };
+        // How many texts p-q runs through.
+        const KxBoxColumns nearColumns(nearTexts);
+        const auto through = [&](const CKmPoint3d& p, const CKmPoint3d& q) { return nearColumns.Crossed(p, q); };
         // A leader along or onto the cell edges of another table reads as
         // one of its lines: of two paths through as few texts, the one by
         // fewer other tables (each grown by half the elbow gap).
@@ -1279,9 +1268,10 @@ void CKxDrawPretensionSect::DrawTableLeaders(const std::vector<CKmExtents3d>& te
             if (!named && near(box))
                 ductBoxes.push_back(box);
         }
-        const std::vector<std::array<double, 4>> otherBounds = boundsOf(others), ductBounds = boundsOf(ductBoxes);
+        const std::vector<std::array<double, 4>> otherBounds = boundsOf(others);
+        const KxBoxColumns otherColumns(others), ductColumns(ductBoxes);
         const auto acrossTables = [&](const CKmPoint3d& p, const CKmPoint3d& q) {
-            return crossings(p, q, others, otherBounds) + crossings(p, q, ductBoxes, ductBounds);
+            return otherColumns.Crossed(p, q) + ductColumns.Crossed(p, q);
         };
         // +1 where the ducts stand above the table, -1 below it.
         const double way = table.over ? -1.0 : 1.0;
@@ -1320,19 +1310,64 @@ void CKxDrawPretensionSect::DrawTableLeaders(const std::vector<CKmExtents3d>& te
         int fewest = 0, fewestTables = 0;
         double shortest = 0.0;
         std::vector<CKmPoint3d> best;
+        // The first stroke of a path out of a side is the same for every
+        // duct: its counts are taken once.
+        struct Leg
+        {
+            int leaders = 0, texts = 0, tables = 0;
+            double length = 0.0;
+        };
+        constexpr size_t kNoSide = static_cast<size_t>(-1);
+        std::vector<std::optional<Leg>> firstLegs(paths.size());
+        const auto firstLeg = [&](size_t i) -> const Leg& {
+            if (!firstLegs[i]) {
+                const CKmPoint3d& p = paths[i][0];
+                const CKmPoint3d& q = paths[i][1];
+                Leg leg;
+                leg.leaders = StrokesCrossed(p, q, drawn);
+                if (leg.leaders >= 0) {
+                    leg.texts = through(p, q);
+                    leg.tables = acrossTables(p, q) + leg.leaders;
+                    leg.length = p.DistanceTo(q);
+                }
+                firstLegs[i] = leg;
+            }
+            return *firstLegs[i];
+        };
+        std::vector<CKmPoint3d> onward;
         for (const DuctRing& d : table.ducts) {
             // A way from the table to the duct's circle: taken where it runs
             // through fewer texts, else fewer tables and leaders, else is
-            // shorter than the best so far (the first of equals kept).
-            const auto consider = [&](const std::vector<CKmPoint3d>& path) {
+            // shorter than the best so far (the first of equals kept). A path
+            // out of side path `side` (kNoSide: none) has that path's first stroke.
+            const auto consider = [&](const std::vector<CKmPoint3d>& path, size_t side) {
                 const CKmPoint3d& from = path.back();
                 const double span = from.DistanceTo(d.centre);
                 if (span <= d.radius || way * (from.y - d.centre.y) > 0.0)
                     return;
                 const CKmPoint3d end = d.centre + (from - d.centre) * (d.radius / span);
+                // Where the best so far crosses nothing, only a shorter way can be taken.
+                if (found && fewest == 0 && fewestTables == 0) {
+                    double whole = 0.0;
+                    for (size_t k = 1; k <= path.size(); ++k)
+                        whole += path[k - 1].DistanceTo(k < path.size() ? path[k] : end);
+                    if (!(whole < shortest - kOverlap))
+                        return;
+                }
                 int crossed = 0, tables = 0;
                 double length = 0.0;
-                for (size_t k = 1; k <= path.size(); ++k) {
+                size_t k = 1;
+                if (side != kNoSide) {
+                    const Leg& head = firstLeg(side);
+                    if (head.leaders < 0 || (found && (head.texts > fewest ||
+                                                       (head.texts == fewest && head.tables > fewestTables))))
+                        return;
+                    crossed = head.texts;
+                    tables = head.tables;
+                    length = head.length;
+                    k = 2;
+                }
+                for (; k <= path.size(); ++k) {
                     const CKmPoint3d& p = path[k - 1];
                     const CKmPoint3d& q = k < path.size() ? path[k] : end;
                     const int leaders = StrokesCrossed(p, q, drawn);
@@ -1343,6 +1378,9 @@ void CKxDrawPretensionSect::DrawTableLeaders(const std::vector<CKmExtents3d>& te
                     if (found && crossed > fewest)
                         return;
                     tables += acrossTables(p, q) + leaders;
+                    // As many texts but more tables and leaders: it cannot be taken either.
+                    if (found && crossed == fewest && tables > fewestTables)
+                        return;
                     length += p.DistanceTo(q);
                 }
                 if (!found || crossed < fewest ||
@@ -1356,12 +1394,14 @@ void CKxDrawPretensionSect::DrawTableLeaders(const std::vector<CKmExtents3d>& te
                     best.push_back(end);
                 }
             };
-            for (const std::vector<CKmPoint3d>& path : paths)
-                consider(path);
-            consider({CKmPoint3d(std::clamp(d.centre.x, b[0], b[2]), edge, 0.0)});
+            for (size_t i = 0; i < paths.size(); ++i)
+                consider(paths[i], paths[i].size() == 2 ? i : kNoSide);
+            onward.assign(1, CKmPoint3d(std::clamp(d.centre.x, b[0], b[2]), edge, 0.0));
+            consider(onward, kNoSide);
             // Or on beside the side to the duct's height, then level to it;
             // or straight on past the other tables between, then to the duct.
-            const auto past = [&](const std::vector<CKmPoint3d>& path) {
+            const auto past = [&](size_t i) {
+                const std::vector<CKmPoint3d>& path = paths[i];
                 const CKmPoint3d& from = path.back();
                 const double left = std::min(from.x, d.centre.x), right = std::max(from.x, d.centre.x);
                 bool any = false;
@@ -1375,15 +1415,19 @@ void CKxDrawPretensionSect::DrawTableLeaders(const std::vector<CKmExtents3d>& te
                     }
                 }
                 if (any) {
-                    std::vector<CKmPoint3d> on = path;
-                    on.push_back(CKmPoint3d(from.x, farthest, 0.0));
-                    consider(on);
+                    onward.assign(path.begin(), path.end());
+                    onward.push_back(CKmPoint3d(from.x, farthest, 0.0));
+                    consider(onward, path.size() == 2 ? i : kNoSide);
                 }
             };
-            for (const std::vector<CKmPoint3d>& path : paths) {
-                if (path.size() == 2)
-                    consider({path[0], path[1], CKmPoint3d(path.back().x, d.centre.y, 0.0)});
-                past(path);
+            for (size_t i = 0; i < paths.size(); ++i) {
+                const std::vector<CKmPoint3d>& path = paths[i];
+                if (path.size() == 2) {
+                    onward.assign(path.begin(), path.end());
+                    onward.push_back(CKmPoint3d(path.back().x, d.centre.y, 0.0));
+                    consider(onward, i);
+                }
+                past(i);
             }
         }
         // Every such way runs through a text: round them.

@@ -5,6 +5,8 @@
 
 #include "CKmPoint3d.h"
 
+#include <cstddef>
+#include <map>
 #include <vector>
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -27,24 +29,15 @@ public:
     }
 
 private:
-    bool Seen(const std::vector<CKmPoint3d>& key, bool record = true)
-    {
-        for (const std::vector<CKmPoint3d>& k : m_keys)
-        {
-            if (k.size() != key.size())
-                continue;
-            bool same = true;
-            for (size_t i = 0; i < k.size() && same; ++i)
-                same = k[i].Equal(key[i], 1e-6);
-            if (same)
-                return true;
-        }
-        if (record)
-            m_keys.push_back(key);
-        return false;
-    }
+    static constexpr double kTolerance = 1e-6;
+
+    bool Seen(const std::vector<CKmPoint3d>& key, bool record = true);
+    bool Same(size_t n, const std::vector<CKmPoint3d>& key) const;
 
     std::vector<std::vector<CKmPoint3d>> m_keys;
+    // The keys by their first point's x; those without a finite one apart.
+    std::multimap<double, size_t> m_byX;
+    std::vector<size_t> m_elsewhere;
 };
 
 GIRDERPLOT_END_NAMESPACE

@@ -1,5 +1,7 @@
 #include "KxLeaderRoute.h"
 
+#include "KxBoxColumns.h"
+
 #include "CKmSegmentBox.h"
 
 #include <algorithm>
@@ -120,6 +122,8 @@ std::vector<CKmPoint3d> RouteLeader(const KxLeaderRoom& room, const std::vector<
             return false;
         return CKmSegmentBox::Crosses(p, q, room.texts[k]);
     };
+    // Strokes to the ducts and past other tables read only the boxes in the columns they meet.
+    const KxBoxColumns textColumns(room.texts), otherColumns(room.others);
     // The price of p-q beyond its length; kNone where it may not be drawn.
     const auto price = [&](const CKmPoint3d& p, const CKmPoint3d& q, const std::vector<size_t>* candidates) {
         if (CKmSegmentBox::Crosses(p, q, table))
@@ -128,18 +132,13 @@ std::vector<CKmPoint3d> RouteLeader(const KxLeaderRoom& room, const std::vector<
             for (size_t k : *candidates)
                 if (crossesText(p, q, k))
                     return kNone;
-        } else {
-            for (size_t k = 0; k < room.texts.size(); ++k)
-                if (crossesText(p, q, k))
-                    return kNone;
+        } else if (textColumns.AnyCrossed(p, q)) {
+            return kNone;
         }
         const int leaders = StrokesCrossed(p, q, room.leaders);
         if (leaders < 0)
             return kNone;
-        int crossed = leaders;
-        for (const CKmExtents3d& e : room.others)
-            if (CKmSegmentBox::Crosses(p, q, e))
-                ++crossed;
+        const int crossed = leaders + otherColumns.Crossed(p, q);
         return crossed * kCrossingCells * room.cell;
     };
 
@@ -183,6 +182,9 @@ std::vector<CKmPoint3d> RouteLeader(const KxLeaderRoom& room, const std::vector<
                 const double span = p.DistanceTo(d.centre);
                 if (span <= d.radius || way * (p.y - d.centre.y) > 0.0)
                     continue;
+                // Its price only adds: a way no shorter than the best is not priced.
+                if (!(c + span - d.radius < best))
+                    continue;
                 const CKmPoint3d end = d.centre + (p - d.centre) * (d.radius / span);
                 const double extra = price(p, end, nullptr);
                 const double total = c + extra + span - d.radius;
@@ -202,16 +204,22 @@ std::vector<CKmPoint3d> RouteLeader(const KxLeaderRoom& room, const std::vector<
             const CKmPoint3d q = point(m);
             if (within(q))
                 continue;
+            const bool turns = arrived != kStart && arrived != dir;
+            if (turns && bends + 1 >= kBends)
+                continue;
+            const size_t t = m * kStates + (bends + (turns ? 1 : 0)) * 5 + static_cast<size_t>(dir);
+            // The step's price only adds: a step that cannot lower the cost
+            // known there is not priced.
+            const double step = p.DistanceTo(q);
+            const double turn = turns ? room.cell : 0.0;
+            if (!(c + step + turn < cost[t]))
+                continue;
             double& known = stepCost[n * 4 + dir];
             if (known < 0.0)
                 known = price(p, q, dir < 2 ? &rowTexts[j] : &columnTexts[i]);
             if (known == kNone)
                 continue;
-            const bool turns = arrived != kStart && arrived != dir;
-            if (turns && bends + 1 >= kBends)
-                continue;
-            const double next = c + known + p.DistanceTo(q) + (turns ? room.cell : 0.0);
-            const size_t t = m * kStates + (bends + (turns ? 1 : 0)) * 5 + static_cast<size_t>(dir);
+            const double next = c + known + step + turn;
             if (next < cost[t]) {
                 cost[t] = next;
                 from[t] = s;

@@ -518,6 +518,78 @@ TEST_F(CodeTableTest, ThreeCellsInARowShareTheirEdges)
     EXPECT_EQ(entities(cadhost::ObjectType::Line, L"KW-标注").size(), 10u);
 }
 
+// Tables drawn one after another on a page share the edges they meet on,
+// drawn once even where the tables' origins differ by rounding; an edge a
+// little farther off than that is an edge of its own. Other tables' edges lie
+// to either side of each shared one.
+TEST_F(CodeTableTest, TouchingTablesDrawTheirSharedEdgeOnce)
+{
+    struct Row
+    {
+        const char* name;
+        double offset; // the second table's origin beyond the first's right edge
+        size_t lines;  // of the two tables
+    };
+    const Row rows[] = {
+        {"Touching", 0.0, 7},
+        {"TouchingButForRounding", 1e-10, 7},
+        {"TouchingButForRoundingLeft", -1e-10, 7},
+        {"ApartByATwentiethOfAUnit", 0.05, 8},
+    };
+    double band = 0.0; // each row's tables apart from the others'
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        band += 200.0;
+        std::vector<std::pair<CKmPoint3d, CKmPoint3d>> drawn;
+        m_code.m_pDrawnEdges = &drawn;
+        m_code.m_dCellWidth = m_code.m_dCellHeight = 5.0;
+        CKxDrawPretensionCodeItem item;
+        item.m_strCode = L"T1";
+        item.m_iColumn = item.m_iRow = 10;
+        const auto table = [&](double x, double y) { m_code.DrawCodeTable(CKmPoint3d(x, band + y, 0.0), {item}); };
+        const size_t before = entities(cadhost::ObjectType::Line, L"KW-标注").size();
+        // Others far to the left and right, drawn before and after.
+        for (const double x : {-400.0, -60.0, 350.0, 900.0})
+            table(x, 40.0);
+        // One cell from 0 to 5 and one from 5 + offset, on the same row.
+        table(-2.5, 2.5);
+        table(2.5 + row.offset, 2.5);
+        for (const double x : {-300.0, 60.0, 500.0})
+            table(x, -40.0);
+        EXPECT_EQ(entities(cadhost::ObjectType::Line, L"KW-标注").size() - before, 7 * 4 + row.lines);
+    }
+}
+
+// Two cells side by side share the edge between them, drawn once, also
+// where the two centres' edges come out apart in the last bit.
+TEST_F(CodeTableTest, CellsSideBySideShareAnEdgeThatRoundingParts)
+{
+    double width = 0.0, left = 0.0;
+    for (const double w : {6.1, 6.7, 7.3, 8.9, 9.7, 10.3, 11.1, 12.7}) {
+        for (const double x : {0.1, 0.3, 12.7, -3.3, 101.9}) {
+            const double a = x + 10 * w / 10.0 + w / 2.0, b = x + 20 * w / 10.0 - w / 2.0;
+            if (a != b) {
+                width = w;
+                left = x;
+                break;
+            }
+        }
+        if (width > 0.0)
+            break;
+    }
+    ASSERT_GT(width, 0.0) << "no width parts the shared edge";
+    m_code.m_dCellWidth = width;
+    m_code.m_dCellHeight = 5.0;
+    CKxDrawPretensionCodeItem first, second;
+    first.m_strCode = L"T1";
+    second.m_strCode = L"T2";
+    first.m_iColumn = first.m_iRow = second.m_iRow = 10;
+    second.m_iColumn = 20;
+    const size_t before = entities(cadhost::ObjectType::Line, L"KW-标注").size();
+    m_code.DrawCodeTable(CKmPoint3d(left, 0.0, 0.0), {first, second});
+    EXPECT_EQ(entities(cadhost::ObjectType::Line, L"KW-标注").size() - before, 7u);
+}
+
 TEST_F(CodeTableTest, MirrorMovesTheCellCentreOnly)
 {
     CKxDrawPretensionCodeItem item;
@@ -535,6 +607,26 @@ TEST_F(CodeTableTest, MirrorMovesTheCellCentreOnly)
     const CKmPoint3d o = m_code.GetTableOrigin(CKmPoint3d(0.0, 0.0, 0.0), 3, 10, 20);
     EXPECT_DOUBLE_EQ(o.x + 20 * m_code.m_dCellWidth / 10 + m_code.m_dCellWidth / 2, 0.0);
     EXPECT_DOUBLE_EQ(o.y - 10 * m_code.m_dCellHeight / 10 - m_code.m_dCellHeight / 2, 0.0);
+}
+
+// The mirror follows its axis wherever it is moved between tables, and
+// leaves the cells alone once switched off.
+TEST_F(CodeTableTest, MirrorFollowsItsAxis)
+{
+    CKxDrawPretensionCodeItem item;
+    item.m_iColumn = 30;
+    item.m_iRow = 20;
+    const CKmPoint3d origin(-7.0, 2.0, 0.0);
+    const CKmPoint3d plain = m_code.CellCentre(origin, item);
+    m_code.m_bMirror = true;
+    for (const double axis : {50.0, 80.0, -12.5, 50.0}) {
+        m_code.m_dMirrorX = axis;
+        const CKmPoint3d mirrored = m_code.CellCentre(origin, item);
+        EXPECT_NEAR(mirrored.x, 2 * axis - plain.x, 1e-9) << axis;
+        EXPECT_NEAR(mirrored.y, plain.y, 1e-9) << axis;
+    }
+    m_code.m_bMirror = false;
+    EXPECT_EQ(m_code.CellCentre(origin, item).x, plain.x);
 }
 
 TEST_F(CodeTableTest, PointOffTheLineMeasuresFromItsNearerEnd)
