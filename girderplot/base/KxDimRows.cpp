@@ -303,8 +303,10 @@ void KxDimRows::Add(const CKdObjectIdArray& row)
     }
     if (first > 0 && first < m_dims.size()) {
         const double by = Clearance(first);
-        if (by > kTouch)
+        if (by > kTouch) {
             MoveOut(first, by);
+            m_moved = std::max(m_moved, by);
+        }
     }
     const std::vector<Stretch> lines = Lines();
     for (size_t i = 0; i < m_dims.size(); ++i) {

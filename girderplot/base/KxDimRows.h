@@ -42,6 +42,10 @@ public:
     // ends and their texts (0 before any row).
     double Reach() const;
 
+    // How far the rows added moved out from where they were drawn (the
+    // furthest any did; 0 before any).
+    double Moved() const { return m_moved; }
+
     // Adds a row drawn at the distance it wants: it moves out, where it
     // meets the rows inside it, just so far that its line and texts keep
     // clear of their texts and lines (drawn along the same stretch), then
@@ -79,6 +83,7 @@ private:
     double m_limit = 1e300; // how far out from the points the rows may reach
     double m_gapHeights = 0.2;
     int m_rows = 0;
+    double m_moved = 0.0;
     std::vector<Dim> m_dims;
 };
 

@@ -158,7 +158,8 @@ int CKxDrawPretensionSect::DrawSect(const CKmPoint3d& origin)
     const auto finish = [&](int drawn) {
         if (drawn == 0) {
             Fail(titles[page]);
-            DrawWaitingTables(0.0);
+            DrawWaitingTables(1, 0.0);
+            DrawWaitingTables(-1, 0.0);
             result = 0;
         }
         ClearTexts();
@@ -231,6 +232,7 @@ void CKxDrawPretensionSect::BeginPage(const CKmPoint3d& t)
     m_topTables.clear();
     m_waitingTables.clear();
     m_bottomTables.clear();
+    m_waitingBottomTables.clear();
     m_webTables.clear();
     m_tableEdges.clear();
     m_tableLeaders.clear();
@@ -238,6 +240,8 @@ void CKxDrawPretensionSect::BeginPage(const CKmPoint3d& t)
     m_pageDims.clear();
     m_widthDim = CKdObjectId();
     m_ductChain.RemoveAll();
+    m_bottomChain.RemoveAll();
+    m_widthsBelow.RemoveAll();
     m_captionIds.RemoveAll();
     m_centreLine = CKdObjectId();
     m_noteBox = CKmExtents3d();
@@ -302,7 +306,8 @@ int CKxDrawPretensionSect::DrawPierTopSect(double x, const CKmPoint3d& t)
     DimSideWebBundle(webLeft, 1);
     DimSideWebBundle(webRight, 0);
     DimMidWebBundle(midWeb);
-    StackTopRows();
+    StackRows(1);
+    StackRows(-1);
     DrawNoteUnderSection();
     return 1;
 }
@@ -328,7 +333,8 @@ int CKxDrawPretensionSect::DrawZeroEndSect(double x, const CKmPoint3d& t)
     DimSideWebBundle(webLeft, 1);
     DimSideWebBundle(webRight, 0);
     DimMidWebBundle(midWeb);
-    StackTopRows();
+    StackRows(1);
+    StackRows(-1);
     DrawNoteUnderSection();
     return 1;
 }
@@ -364,8 +370,9 @@ int CKxDrawPretensionSect::DrawCantiSect(int i, double x, const CKmPoint3d& t, i
     DimSideWebBundle(webLeft, 1);
     DimSideWebBundle(webRight, 0);
     DimMidWebBundle(midWeb);
-    StackTopRows();
+    StackRows(1);
     DimBottomBundle(bottom);
+    StackRows(-1);
     return 1;
 }
 
@@ -380,8 +387,9 @@ int CKxDrawPretensionSect::DrawBeamEndSect(const CKmPoint3d& t)
         return 0;
     DimBeamEndSect();
     DimBundleChain(top);
-    StackTopRows();
+    StackRows(1);
     DimBottomBundle(bottom);
+    StackRows(-1);
     return 1;
 }
 

@@ -141,10 +141,11 @@ public:
     int DimWebWidth(int k);
     // The ducts' chain over the deck, kept as m_ductChain.
     int DimBundleChain(CKxPointArray& points);
-    // Once the dimensions over the deck are drawn: the deck width moved out
-    // past the ducts' chain's staggered texts, then the code tables above the
-    // deck drawn over both.
-    void StackTopRows();
+    // Once the dimensions over the deck (side +1) or under the box (-1) are
+    // drawn: the outer row (the deck width, the widths below) moved out past
+    // the ducts' chain's staggered texts, then the code tables waiting on
+    // that side drawn past both.
+    void StackRows(int side);
     // The widths under the box: cantilevers, web slopes and bottom.
     void DimWidthsBelow();
     void DimTopBundle(const CKxPointArray& points, int flag);
@@ -249,9 +250,10 @@ private:
     void StartPage(const CKmPoint3d& origin, double W, double H, double a, double b);
     // Title m_strTitle at t, the page's table lists, the dimension style.
     void BeginPage(const CKmPoint3d& t);
-    // Draws the code tables waiting for the rows under them, which reach
-    // `rows` over the deck top (0: no rows).
-    void DrawWaitingTables(double rows);
+    // Draws the code tables waiting on the side `side` for the rows between:
+    // over the deck (+1) past the rows' reach `rows` over its top (0: no
+    // rows), under the box (-1) as far further out as the rows moved, `rows`.
+    void DrawWaitingTables(int side, double rows);
     // The page's title moved up clear of the code tables above the deck,
     // at most to the height `ceiling` (its place over an unmoved section);
     // then what the tables still need, and whatever stands above the drawing
@@ -316,6 +318,9 @@ private:
     // each draws its tables at the height over the deck it is given.
     std::vector<std::function<void(double)>> m_waitingTables;
     std::vector<std::array<double, 4>> m_bottomTables;
+    // The code tables under the box wait likewise: each draws its tables at
+    // the depth under the bottom it is given.
+    std::vector<std::function<void(double)>> m_waitingBottomTables;
     // The web code tables beside the box, drawn where they belong.
     std::vector<std::array<double, 4>> m_webTables;
     // The cell edges of the page's code tables: an edge two tables share is drawn once.
@@ -331,6 +336,8 @@ private:
     std::vector<std::pair<CKdObjectId, int>> m_pageDims;
     CKdObjectId m_widthDim; // the deck width over the ducts' chain (null: none)
     CKdObjectIdArray m_ductChain; // the ducts' chain over the deck
+    CKdObjectIdArray m_bottomChain; // the ducts' chain under the box
+    CKdObjectIdArray m_widthsBelow; // the widths under the box
     CKdObjectIdArray m_captionIds;
     CKmExtents3d m_noteBox; // the notes under the section (null: none)
     CKmExtents3d m_pageArea; // the drawing area of the page (null: unknown)

@@ -40,14 +40,19 @@ bool Eq(double a, double b) { return CKmRealOperator::RealEqual(a, b, -1.0, -1.0
 // the bottom code tables.
 constexpr double kWidthsBelow = 12.0;
 constexpr double kTablesBelow = 15.0;
-// Over the deck top: the code tables above it stand this far over it at
-// least, and this far over the reach of the dimension rows under them.
+// The code tables above the deck stand this far over its top at least (those
+// under the box kTablesBelow under its bottom), and this far past the reach
+// of the dimension rows between.
 constexpr double kTablesAbove = 22.0;
 constexpr double kTablesOverRows = 0.7;
 // The deck width keeps this many of their heights from the texts of the
 // ducts' chain under it: room for a text that the seating lifts a tier off
 // a line it stands on, and a gap.
 constexpr double kWidthOverTexts = 1.25;
+// The widths below keep this many heights from the texts of the bottom
+// ducts' chain over them: room for a whole tier of texts that the seating
+// moves out from among the ducts' extension lines, and a gap.
+constexpr double kWidthsUnderTexts = 2.5;
 CKmVector3d Dy(double dy) { return CKmVector3d(0.0, dy, 0.0); }
 
 // Distinct values ascending (descending when down), equal ones dropped.
@@ -1156,25 +1161,18 @@ void CKxDrawPretensionSect::DrawTopBundleCode(const CKxPointArray& points, const
     }
 }
 
-void CKxDrawPretensionSect::DrawWaitingTables(double rows)
+void CKxDrawPretensionSect::DrawWaitingTables(int side, double rows)
 {
-    const double above = std::max(kTablesAbove, rows + kTablesOverRows);
-    for (const auto& draw : m_waitingTables)
-        draw(above);
-    m_waitingTables.clear();
+    std::vector<std::function<void(double)>>& waiting = side > 0 ? m_waitingTables : m_waitingBottomTables;
+    const double out = side > 0 ? std::max(kTablesAbove, rows + kTablesOverRows) : kTablesBelow + rows;
+    for (const auto& draw : waiting)
+        draw(out);
+    waiting.clear();
 }
 
 void CKxDrawPretensionSect::DrawBottomBundleCode(int flag, const CKxPointArray& points, const CStringArray& codes)
 {
     const CKrBoxSection& s = m_section;
-    CKxDrawPretensionCode code;
-    InitCode(code, *this, m_tableEdges);
-    code.m_dTolerance = s.dBotThick / 4.0;
-    CKxPointArray line;
-    Push(line, s.ptBotLeft);
-    Push(line, s.ptBotLeft);
-    Push(line, s.ptBotRight);
-    CodePair pair{code, line, &m_bottomTables, true, nullptr, &m_webTables, &m_tableLeaders, &m_tableCells};
     // The ducts the points stand for, moved by dx: circles as drawn.
     const auto rings = [this, &points](double dx) {
         DuctRings out;
@@ -1187,16 +1185,32 @@ void CKxDrawPretensionSect::DrawBottomBundleCode(int flag, const CKxPointArray& 
         }
         return out;
     };
-    const double hb = s.ptBotLeft.y - kTablesBelow;
     const double axis = (s.ptBotLeft.x + s.ptBotRight.x) / 2.0;
+    // Each table drawn once the rows over it stand, `below` under the bottom.
+    const auto drawLower = [&](const CKxPointArray& at, double x, int mode, double about, const DuctRings& ducts) {
+        CKxPointArray copied;
+        copied.Copy(at);
+        CStringArray named;
+        named.Copy(codes);
+        m_waitingBottomTables.push_back([this, copied, named, ducts, x, mode, about](double below) {
+            const CKrBoxSection& b = m_section;
+            CKxDrawPretensionCode code;
+            InitCode(code, *this, m_tableEdges);
+            code.m_dTolerance = b.dBotThick / 4.0;
+            CKxPointArray line;
+            Push(line, b.ptBotLeft);
+            Push(line, b.ptBotLeft);
+            Push(line, b.ptBotRight);
+            CodePair pair{code, line, &m_bottomTables, true, nullptr, &m_webTables, &m_tableLeaders, &m_tableCells};
+            pair.Draw(true, copied, named, CKmPoint3d(x, b.ptBotLeft.y - below, 0.0), mode, &about, &ducts);
+        });
+    };
     if (flag == 1) {
-        const DuctRings ducts = rings(0.0);
-        pair.Draw(true, AlongWeb(points, s), codes, CKmPoint3d(s.ptBotLeft.x, hb, 0.0), 0, &axis, &ducts);
+        drawLower(AlongWeb(points, s), s.ptBotLeft.x, 0, axis, rings(0.0));
         return;
     }
     if (Cells() <= 1) {
-        const DuctRings ducts = rings(0.0);
-        pair.Draw(true, points, codes, CKmPoint3d(s.ptBotLeft.x, hb, 0.0), 1, &axis, &ducts);
+        drawLower(points, s.ptBotLeft.x, 1, axis, rings(0.0));
         return;
     }
     // The points are the first middle web's ducts; each web has its own.
@@ -1204,8 +1218,7 @@ void CKxDrawPretensionSect::DrawBottomBundleCode(int flag, const CKxPointArray& 
     const auto centre = [&s](int j) { return (s.ptMidWebLeft[j][1].x + s.ptMidWebRight[j][1].x) / 2.0; };
     for (int j = 0; j < webs; ++j) {
         const double cx = centre(j);
-        const DuctRings ducts = rings(cx - centre(0));
-        pair.Draw(true, points, codes, CKmPoint3d(cx - s.dMidWebWid / 2.0, hb, 0.0), 1, &cx, &ducts);
+        drawLower(points, cx - s.dMidWebWid / 2.0, 1, cx, rings(cx - centre(0)));
     }
 }
 
@@ -1576,7 +1589,8 @@ void CKxDrawPretensionSect::DimWidthsBelow()
     if (root)
         Push(chain, s.ptArmChopRight);
     Push(chain, s.ptTopRight);
-    Chain(chain, 1, -2.0, -kWidthsBelow);
+    m_widthsBelow.RemoveAll();
+    Chain(chain, 1, -2.0, -kWidthsBelow, nullptr, &m_widthsBelow);
 }
 
 int CKxDrawPretensionSect::DimBeamEndSect()
@@ -1670,19 +1684,20 @@ int CKxDrawPretensionSect::DimBundleChain(CKxPointArray& points)
     return 1;
 }
 
-void CKxDrawPretensionSect::StackTopRows()
+void CKxDrawPretensionSect::StackRows(int side)
 {
     const CKrBoxSection& s = m_section;
-    const double m = std::max({s.ptTopLeft.y, s.ptTopRight.y, s.ptCrown.y});
-    // The deck width over the ducts' chain moves out past the chain's
-    // staggered texts, the code tables above the deck out past both.
-    KxDimRows rows(*this, CKdEnum::DimHorizontal, m, 1.0);
-    rows.KeepApart(kWidthOverTexts);
-    rows.Add(m_ductChain);
+    const double edge =
+        side > 0 ? std::max({s.ptTopLeft.y, s.ptTopRight.y, s.ptCrown.y}) : std::min(s.ptBotLeft.y, s.ptBotRight.y);
+    // The outer row moves out past the ducts' chain's staggered texts, the
+    // code tables out past both.
+    KxDimRows rows(*this, CKdEnum::DimHorizontal, edge, side > 0 ? 1.0 : -1.0);
+    rows.KeepApart(side > 0 ? kWidthOverTexts : kWidthsUnderTexts);
+    rows.Add(side > 0 ? m_ductChain : m_bottomChain);
     CKdObjectIdArray width;
     width.Add(m_widthDim);
-    rows.Add(width);
-    DrawWaitingTables(rows.Reach());
+    rows.Add(side > 0 ? width : m_widthsBelow);
+    DrawWaitingTables(side, side > 0 ? rows.Reach() : rows.Moved());
 }
 
 void CKxDrawPretensionSect::DimTopBundle(const CKxPointArray& points, int flag)
@@ -1819,7 +1834,8 @@ void CKxDrawPretensionSect::DimBottomBundle(const CKxPointArray& ducts)
     CKmArrayOperator::SortPointArrayCoord(chain, 0, 1);
     CKdContinueDimInfo info;
     info.m_bAvoidOverlap = 0;
-    Chain(across, 1, -2.0, -4.0, &info);
+    m_bottomChain.RemoveAll();
+    Chain(across, 1, -2.0, -4.0, &info, &m_bottomChain);
     if (ducts.GetSize() == 0)
         return;
     const double cx = s.ptCrown.x;

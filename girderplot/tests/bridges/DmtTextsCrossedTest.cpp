@@ -40,10 +40,10 @@ struct RegisteredCrossings
 };
 
 const RegisteredCrossings kCrossings[] = {
-    {"Default", 75},            {"Spans40_65_40", 250},   {"Spans108_200_108", 71},   {"TwoMidSpans", 76},
-    {"ThreeMidSpans150", 241},  {"Deck13_5", 50},         {"FourCellsInclined", 441}, {"ZeroBlock8", 75},
-    {"FirstSegment5Plain", 76}, {"Closures3", 303},       {"Sloped5Deep", 148},       {"ThreeCellsSolid", 210},
-    {"FiveCells25", 478},
+    {"Default", 72},            {"Spans40_65_40", 244},   {"Spans108_200_108", 70},   {"TwoMidSpans", 73},
+    {"ThreeMidSpans150", 241},  {"Deck13_5", 50},         {"FourCellsInclined", 441}, {"ZeroBlock8", 72},
+    {"FirstSegment5Plain", 74}, {"Closures3", 302},       {"Sloped5Deep", 145},       {"ThreeCellsSolid", 210},
+    {"FiveCells25", 474},
 };
 
 int RegisteredFor(const std::string& bridge)
@@ -161,18 +161,20 @@ std::vector<std::string> TextsCrossedByLines(const cadhost::Database& db)
     return found;
 }
 
-// A level dimension standing over others: its extension lines' feet, its
-// line and strokes, its span.
+// A level dimension standing outside others: its extension lines' feet, its
+// line and strokes, its span, the side its line stands on (+1 over its feet,
+// -1 under them).
 struct LevelDim
 {
-    double feet = 0.0, line = 0.0, x0 = 0.0, x1 = 0.0;
+    double feet = 0.0, line = 0.0, x0 = 0.0, x1 = 0.0, side = 1.0;
     std::vector<Stroke> strokes;
     std::vector<Label> texts;
 };
 
 // Texts of level dimensions whose lines stand between another level
-// dimension's feet and its line, within its span (the ducts' chain under the
-// deck width), that a line of the dimension over them runs through.
+// dimension's feet and its line, on the same side, within its span (the
+// ducts' chain under the deck width, the bottom ducts' chain over the widths
+// below), that a line of the dimension outside them runs through.
 std::vector<std::string> RowTextsStruckByTheRowOver(const cadhost::Database& db)
 {
     std::vector<LevelDim> dims;
@@ -187,11 +189,12 @@ std::vector<std::string> RowTextsStruckByTheRowOver(const cadhost::Database& db)
         if (!alongX)
             continue;
         LevelDim level;
-        level.feet = std::max(d->xLine1.y, d->xLine2.y);
         level.line = d->dimLine.y;
+        level.side = level.line > std::max(d->xLine1.y, d->xLine2.y) ? 1.0 : -1.0;
+        level.feet = level.side > 0.0 ? std::max(d->xLine1.y, d->xLine2.y) : std::min(d->xLine1.y, d->xLine2.y);
         level.x0 = std::min(d->xLine1.x, d->xLine2.x);
         level.x1 = std::max(d->xLine1.x, d->xLine2.x);
-        if (level.line <= level.feet)
+        if ((level.line - level.feet) * level.side <= 0.0)
             continue;
         for (const auto& piece : d->renderGeometry(db)) {
             if (const auto* l = dynamic_cast<const cadhost::LineEntity*>(piece.get()))
@@ -208,15 +211,16 @@ std::vector<std::string> RowTextsStruckByTheRowOver(const cadhost::Database& db)
     std::vector<std::string> found;
     for (const LevelDim& over : dims)
         for (const LevelDim& under : dims) {
-            if (&under == &over || under.line <= over.feet || under.line >= over.line || under.x0 < over.x0 - 1e-6 ||
-                under.x1 > over.x1 + 1e-6)
+            const double k = over.side;
+            if (&under == &over || under.side != k || (under.line - over.feet) * k <= 0.0 ||
+                (under.line - over.line) * k >= 0.0 || under.x0 < over.x0 - 1e-6 || under.x1 > over.x1 + 1e-6)
                 continue;
             for (const Label& text : under.texts)
                 for (const Stroke& s : over.strokes)
                     if (CKmSegmentBox::Crosses(at(s.a), at(s.b), text.box)) {
                         std::ostringstream os;
                         os << "\"" << text.text << "\" at (" << text.box.MinPoint().x << ", " << text.box.MinPoint().y
-                           << ") struck by the row over it at " << over.line;
+                           << ") struck by the row outside it at " << over.line;
                         found.push_back(os.str());
                         break;
                     }
@@ -308,8 +312,9 @@ const RegisteredCrossings kStruckByTheRowOver[] = {
     {"FiveCells25", 1},
 };
 
-// The deck width over the ducts' chain stands out past the tiers the
-// chain's texts take: its lines run through none of them.
+// The deck width over the ducts' chain, and the widths below under the
+// bottom ducts' chain, stand out past the tiers the chain's texts take: their
+// lines run through none of them.
 TEST_P(DmtTextsCrossed, ChainTextsClearOfTheRowOverThem)
 {
     const std::string bridge = GetParam().name;
