@@ -350,10 +350,11 @@ CString Dimension::shownText(const Database& db) const
     return text;
 }
 
-Dimension::Layout Dimension::layout(const Database& db) const
+Dimension::Layout Dimension::layout(const Database& db, bool withText) const
 {
     Layout g;
-    g.shown = shownText(db);
+    if (withText)
+        g.shown = shownText(db);
     const double scale = dimVar(db, DimVar::DIMSCALE) > 0.0 ? dimVar(db, DimVar::DIMSCALE) : 1.0;
     g.textHeight = dimVar(db, DimVar::DIMTXT) * scale;
     g.gap = std::fabs(dimVar(db, DimVar::DIMGAP)) * scale;
@@ -384,7 +385,7 @@ Dimension::Layout Dimension::layout(const Database& db) const
     }
     case DimensionKind::Radial: {
         const Point3 u = unit(chord - center);
-        if (leaderLength > 0.0) {
+        if (textPlacesLeader()) {
             // Horizontal text beside the leader end, on the side the leader points to.
             const Point3 end = chord + u * leaderLength;
             const double half = shownTextWidth(db, g.shown, g.textHeight) / 2.0 + g.gap;
@@ -809,7 +810,12 @@ const char* Dimension::dxfType() const
 void Dimension::writeDxf(DxfOutput& out, const DxfWriteContext& ctx) const
 {
     const Database& db = ctx.database();
-    const Layout& g = currentPicture(db).layout;
+    // A check of the values needs the places alone, and these need the text
+    // only beside a radial leader: no text is formatted for it elsewhere.
+    std::optional<Layout> places;
+    if (out.valuesOnly() && !textPlacesLeader())
+        places = layout(db, false);
+    const Layout& g = places ? *places : currentPicture(db).layout;
     int type = 0;
     Point3 def;
     switch (m_kind) {
