@@ -149,11 +149,6 @@ bool sameBits(double a, double b)
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
-bool samePoint(Point3 a, Point3 b)
-{
-    return sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z);
-}
-
 bool sameVars(const DimVars& a, const DimVars& b)
 {
     if (std::memcmp(a.values.data(), b.values.data(), sizeof(a.values)) != 0)
@@ -186,14 +181,13 @@ bool Dimension::drawnFrom(const Picture& p, const Database& db) const
     if (p.db != &db || p.userText != m_userText || p.layer != layerId() || p.linetype != linetypeId() ||
         p.color != colorIndex())
         return false;
+    // By their bits, each list at once.
+    static_assert(sizeof(Point3) == 3 * sizeof(double));
     const auto points = Picture::pointsOf(*this);
-    for (size_t i = 0; i < points.size(); ++i)
-        if (!samePoint(p.points[i], points[i]))
-            return false;
     const auto values = Picture::valuesOf(*this);
-    for (size_t i = 0; i < values.size(); ++i)
-        if (!sameBits(p.values[i], values[i]))
-            return false;
+    if (std::memcmp(p.points.data(), points.data(), sizeof(points)) != 0 ||
+        std::memcmp(p.values.data(), values.data(), sizeof(values)) != 0)
+        return false;
     if (p.text != m_text || p.overrides.has_value() != (m_overrides != nullptr) ||
         (m_overrides && !sameOverrides(*p.overrides, *m_overrides)))
         return false;
