@@ -149,11 +149,6 @@ bool sameBits(double a, double b)
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
-bool samePoint(Point3 a, Point3 b)
-{
-    return sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z);
-}
-
 bool sameVars(const DimVars& a, const DimVars& b)
 {
     if (std::memcmp(a.values.data(), b.values.data(), sizeof(a.values)) != 0)
@@ -186,14 +181,13 @@ bool Dimension::drawnFrom(const Picture& p, const Database& db) const
     if (p.db != &db || p.userText != m_userText || p.layer != layerId() || p.linetype != linetypeId() ||
         p.color != colorIndex())
         return false;
+    // By their bits, each list at once.
+    static_assert(sizeof(Point3) == 3 * sizeof(double));
     const auto points = Picture::pointsOf(*this);
-    for (size_t i = 0; i < points.size(); ++i)
-        if (!samePoint(p.points[i], points[i]))
-            return false;
     const auto values = Picture::valuesOf(*this);
-    for (size_t i = 0; i < values.size(); ++i)
-        if (!sameBits(p.values[i], values[i]))
-            return false;
+    if (std::memcmp(p.points.data(), points.data(), sizeof(points)) != 0 ||
+        std::memcmp(p.values.data(), values.data(), sizeof(values)) != 0)
+        return false;
     if (p.text != m_text || p.overrides.has_value() != (m_overrides != nullptr) ||
         (m_overrides && !sameOverrides(*p.overrides, *m_overrides)))
         return false;
@@ -350,10 +344,11 @@ CString Dimension::shownText(const Database& db) const
     return text;
 }
 
-Dimension::Layout Dimension::layout(const Database& db) const
+Dimension::Layout Dimension::layout(const Database& db, bool withText) const
 {
     Layout g;
-    g.shown = shownText(db);
+    if (withText)
+        g.shown = shownText(db);
     const double scale = dimVar(db, DimVar::DIMSCALE) > 0.0 ? dimVar(db, DimVar::DIMSCALE) : 1.0;
     g.textHeight = dimVar(db, DimVar::DIMTXT) * scale;
     g.gap = std::fabs(dimVar(db, DimVar::DIMGAP)) * scale;
@@ -384,7 +379,7 @@ Dimension::Layout Dimension::layout(const Database& db) const
     }
     case DimensionKind::Radial: {
         const Point3 u = unit(chord - center);
-        if (leaderLength > 0.0) {
+        if (textPlacesLeader()) {
             // Horizontal text beside the leader end, on the side the leader points to.
             const Point3 end = chord + u * leaderLength;
             const double half = shownTextWidth(db, g.shown, g.textHeight) / 2.0 + g.gap;
@@ -809,7 +804,12 @@ const char* Dimension::dxfType() const
 void Dimension::writeDxf(DxfOutput& out, const DxfWriteContext& ctx) const
 {
     const Database& db = ctx.database();
-    const Layout& g = currentPicture(db).layout;
+    // A check of the values needs the places alone, and these need the text
+    // only beside a radial leader: no text is formatted for it elsewhere.
+    std::optional<Layout> places;
+    if (out.valuesOnly() && !textPlacesLeader())
+        places = layout(db, false);
+    const Layout& g = places ? *places : currentPicture(db).layout;
     int type = 0;
     Point3 def;
     switch (m_kind) {

@@ -112,7 +112,9 @@ public:
 private:
     struct Layout;
     struct Picture;
-    Layout layout(const Database& db) const;
+    // Without the text, g.shown stays empty: only where textPlacesLeader() does the text place anything.
+    Layout layout(const Database& db, bool withText = true) const;
+    bool textPlacesLeader() const { return m_kind == DimensionKind::Radial && leaderLength > 0.0; }
     std::vector<std::unique_ptr<Entity>> renderGeometry(const Database& db, const Layout& g) const;
     // The kept picture, laid out anew where an input differs from the one it was drawn from.
     Picture& currentPicture(const Database& db) const;

@@ -248,6 +248,8 @@ const InputChange kInputChanges[] = {
          d.setTextPosition({10, 10, 0});
      }},
     {"TextWritten", [](Dimension& d, Database&) { d.setDimensionText(L"<> x 2"); }},
+    {"TextTurned", [](Dimension& d, Database&) { d.setTextRotation(0.5); }},
+    {"ExtensionLinesSlanted", [](Dimension& d, Database&) { d.setOblique(1.0); }},
     {"VariableOverridden", [](Dimension& d, Database&) { d.setOverride(DimVar::DIMTXT, 5.0); }},
     {"StyleVariableChanged",
      [](Dimension& d, Database& db) {

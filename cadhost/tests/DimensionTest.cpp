@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 using namespace cadhost;
 
@@ -231,3 +232,105 @@ TEST_F(DimensionFixture, TransformKeepsMeasurementWhenScaledWithLfac)
     dim->setOverride(DimVar::DIMLFAC, 50.0);
     EXPECT_EQ(dim->shownText(db), CString(L"12.5"));
 }
+
+namespace {
+
+// A dimension every kind can draw, spoiled in one place; refused where the
+// file would get the spoiled value, directly or through the picture.
+struct ValueCase
+{
+    const char* name;
+    DimensionKind kind;
+    void (*spoil)(Dimension&, DimVars&);
+    bool refused;
+};
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+const ValueCase kValueCases[] = {
+    {"AlignedFinite", DimensionKind::Aligned, [](Dimension&, DimVars&) {}, false},
+    {"ExtensionOriginNaN", DimensionKind::Aligned, [](Dimension& d, DimVars&) { d.xLine1.x = kNaN; }, true},
+    {"DimensionLineInfinite", DimensionKind::Aligned, [](Dimension& d, DimVars&) { d.dimLine.y = kInf; }, true},
+    {"RotationNaN", DimensionKind::Rotated, [](Dimension& d, DimVars&) { d.rotation = kNaN; }, true},
+    {"ObliqueInfinite", DimensionKind::Aligned, [](Dimension& d, DimVars&) { d.setOblique(kInf); }, true},
+    {"TextRotationNaN", DimensionKind::Aligned, [](Dimension& d, DimVars&) { d.setTextRotation(kNaN); }, true},
+    {"SetTextPositionInfinite", DimensionKind::Aligned,
+     [](Dimension& d, DimVars&) {
+         d.setTextPosition({kInf, 0, 0});
+         d.useSetTextPosition();
+     },
+     true},
+    {"UnusedTextPositionInfinite", DimensionKind::Aligned,
+     [](Dimension& d, DimVars&) { d.setTextPosition({kInf, 0, 0}); }, false},
+    {"TextAboveOfEndlessHeight", DimensionKind::Aligned,
+     [](Dimension&, DimVars& v) {
+         v.set(DimVar::DIMTXT, kInf);
+         v.set(DimVar::DIMTAD, 1);
+     },
+     true},
+    {"TextOnLineOfEndlessHeight", DimensionKind::Aligned,
+     [](Dimension&, DimVars& v) {
+         v.set(DimVar::DIMTXT, kInf);
+         v.set(DimVar::DIMTAD, 0);
+     },
+     false},
+    {"OverrideNaN", DimensionKind::Aligned, [](Dimension& d, DimVars&) { d.setOverride(DimVar::DIMLFAC, kNaN); },
+     true},
+    {"RadialLeaderFinite", DimensionKind::Radial, [](Dimension& d, DimVars&) { d.leaderLength = 5.0; }, false},
+    {"RadialLeaderInfinite", DimensionKind::Radial, [](Dimension& d, DimVars&) { d.leaderLength = kInf; }, true},
+    {"RadialLeaderTextOfEndlessHeight", DimensionKind::Radial,
+     [](Dimension& d, DimVars& v) {
+         d.leaderLength = 5.0;
+         v.set(DimVar::DIMTXT, kInf);
+         v.set(DimVar::DIMTAD, 0);
+     },
+     true},
+    {"RadialCentreNaN", DimensionKind::Radial, [](Dimension& d, DimVars&) { d.center.y = kNaN; }, true},
+    {"DiametricFarChordNaN", DimensionKind::Diametric, [](Dimension& d, DimVars&) { d.farChord.x = kNaN; }, true},
+    {"ArcLengthFinite", DimensionKind::ArcLength, [](Dimension&, DimVars&) {}, false},
+    {"ArcLengthCentreInfinite", DimensionKind::ArcLength, [](Dimension& d, DimVars&) { d.center.x = kInf; },
+     true},
+    {"ThreePointArcPointNaN", DimensionKind::Angular3Pt, [](Dimension& d, DimVars&) { d.arcPoint.x = kNaN; },
+     true},
+    {"TwoLineFinite", DimensionKind::Angular2Line, [](Dimension&, DimVars&) {}, false},
+    {"TwoLineEndInfinite", DimensionKind::Angular2Line, [](Dimension& d, DimVars&) { d.line2End.y = kInf; },
+     true},
+};
+
+class DimensionValues : public ::testing::TestWithParam<ValueCase>
+{
+};
+
+} // namespace
+
+TEST_P(DimensionValues, RefusedWhereTheFileWouldGetAValueThatIsNotFinite)
+{
+    const ValueCase& c = GetParam();
+    Database db;
+    auto style = std::make_unique<DimStyleRecord>();
+    style->setName(L"CHECKED");
+    DimVars& vars = style->vars();
+    auto dim = std::make_unique<Dimension>(c.kind);
+    dim->xLine1 = {10, 0, 0};
+    dim->xLine2 = {0, 10, 0};
+    dim->dimLine = {8, 8, 0};
+    dim->center = {0, 0, 0};
+    dim->chord = {10, 0, 0};
+    dim->farChord = {-10, 0, 0};
+    dim->arcPoint = {7, 7, 0};
+    dim->line2Start = {0, 0, 0};
+    dim->line2End = {-10, 5, 0};
+    c.spoil(*dim, vars);
+    dim->setDimensionStyleId(db.addRecord(std::move(style)));
+    const size_t before = db.entityIds(db.modelSpaceId()).size();
+
+    DbStatus status = DbStatus::Ok;
+    const ObjectId id = db.appendEntity(db.modelSpaceId(), std::move(dim), &status);
+
+    EXPECT_EQ(status, c.refused ? DbStatus::NotFinite : DbStatus::Ok);
+    EXPECT_EQ(id.isNull(), c.refused);
+    EXPECT_EQ(db.entityIds(db.modelSpaceId()).size(), before + (c.refused ? 0 : 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DimensionValues, ::testing::ValuesIn(kValueCases), RowName());
