@@ -144,6 +144,32 @@ double SegmentDistance(const cadhost::Point3& c, const cadhost::Point3& a, const
     return std::hypot(a.x + t * dx - c.x, a.y + t * dy - c.y);
 }
 
+// A code's leader: a line on the codes' layer with an end on its circle.
+struct CodeLeader
+{
+    const cadhost::LineEntity* line;
+    const cadhost::CircleEntity* own;
+};
+
+std::vector<CodeLeader> CodeLeadersAmong(const std::vector<const cadhost::DbObject*>& lines,
+                                         const std::vector<const cadhost::CircleEntity*>& circles)
+{
+    auto endsOn = [](const cadhost::Point3& p, const cadhost::CircleEntity& circle)
+    { return std::fabs(std::hypot(p.x - circle.center().x, p.y - circle.center().y) - circle.radius()) < 1e-6; };
+    std::vector<CodeLeader> leaders;
+    for (const cadhost::DbObject* o : lines)
+    {
+        const auto* l = static_cast<const cadhost::LineEntity*>(o);
+        const cadhost::CircleEntity* own = nullptr;
+        for (const cadhost::CircleEntity* circle : circles)
+            if (endsOn(l->startPoint(), *circle) || endsOn(l->endPoint(), *circle))
+                own = circle;
+        if (own != nullptr)
+            leaders.push_back({l, own});
+    }
+    return leaders;
+}
+
 TEST_P(CodeLeaders, KeepOffOtherCodesCircles)
 {
     constexpr double kGap = 0.5;
@@ -152,28 +178,20 @@ TEST_P(CodeLeaders, KeepOffOtherCodesCircles)
     std::vector<const cadhost::CircleEntity*> circles;
     for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Circle, L"KW-标注"))
         circles.push_back(static_cast<const cadhost::CircleEntity*>(o));
-    auto endsOn = [](const cadhost::Point3& p, const cadhost::CircleEntity& circle)
-    { return std::fabs(std::hypot(p.x - circle.center().x, p.y - circle.center().y) - circle.radius()) < 1e-6; };
     int leaders = 0;
-    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Line, L"KW-标注"))
+    for (const CodeLeader& leader : CodeLeadersAmong(entities(cadhost::ObjectType::Line, L"KW-标注"), circles))
     {
-        const auto* l = static_cast<const cadhost::LineEntity*>(o);
+        const cadhost::LineEntity* l = leader.line;
         const cadhost::Point3 a = l->startPoint();
         if (a.x < c.x0 || a.x > c.x1 || a.y < c.y0 || a.y > c.y1)
-            continue;
-        const cadhost::CircleEntity* own = nullptr;
-        for (const cadhost::CircleEntity* circle : circles)
-            if (endsOn(l->startPoint(), *circle) || endsOn(l->endPoint(), *circle))
-                own = circle;
-        if (own == nullptr)
             continue;
         ++leaders;
         for (const cadhost::CircleEntity* circle : circles)
         {
-            if (circle == own)
+            if (circle == leader.own)
                 continue;
             EXPECT_GE(SegmentDistance(circle->center(), l->startPoint(), l->endPoint()), circle->radius() + kGap)
-                << "the leader of the circle at " << own->center().x << ", " << own->center().y
+                << "the leader of the circle at " << leader.own->center().x << ", " << leader.own->center().y
                 << " passes the circle at " << circle->center().x << ", " << circle->center().y;
         }
     }
@@ -242,22 +260,14 @@ TEST_P(CodeCircles, StandClearOfOneAnotherAndOfOtherCodesLeaders)
                 found.push_back("circles at " + at(a) + " and " + at(b));
         }
     }
-    auto endsOn = [](const cadhost::Point3& p, const cadhost::CircleEntity& circle)
-    { return std::fabs(std::hypot(p.x - circle.center().x, p.y - circle.center().y) - circle.radius()) < 1e-6; };
-    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Line, L"KW-标注"))
+    for (const CodeLeader& leader : CodeLeadersAmong(entities(cadhost::ObjectType::Line, L"KW-标注"), circles))
     {
-        const auto* l = static_cast<const cadhost::LineEntity*>(o);
-        const cadhost::CircleEntity* own = nullptr;
-        for (const cadhost::CircleEntity* circle : circles)
-            if (endsOn(l->startPoint(), *circle) || endsOn(l->endPoint(), *circle))
-                own = circle;
-        if (own == nullptr)
-            continue;
+        const cadhost::LineEntity* l = leader.line;
         for (const cadhost::CircleEntity* circle : circles)
         {
-            if (circle != own &&
+            if (circle != leader.own &&
                 SegmentDistance(circle->center(), l->startPoint(), l->endPoint()) < circle->radius() + kGap)
-                found.push_back("the leader of the circle at " + at(own->center()) + " passes the circle at " +
+                found.push_back("the leader of the circle at " + at(leader.own->center()) + " passes the circle at " +
                                 at(circle->center()));
         }
     }
