@@ -239,6 +239,7 @@ void CKxDrawPretensionSect::BeginPage(const CKmPoint3d& t)
     m_tableCells.clear();
     m_pageDims.clear();
     m_widthDim = CKdObjectId();
+    m_depthDims.clear();
     m_ductChain.RemoveAll();
     m_bottomChain.RemoveAll();
     m_widthsBelow.RemoveAll();

@@ -228,6 +228,15 @@ private:
     void Chain(const CKxPointArray& points, int mode, double gap, double offset, CKdContinueDimInfo* info = nullptr,
                CKdObjectIdArray* ids = nullptr);
     void KeepDim(const CKdObjectId& id, int mode);
+    // A vertical depth of the section (a slab's thickness, the crown's
+    // depth) from a to b, its line `offset` beside them, kept as a depth.
+    void DimDepth(const CKmPoint3d& a, const CKmPoint3d& b, double offset);
+    // Once the texts stand: each depth's line moved across (its text with
+    // it, onto no other text), by up to a few text heights and never onto
+    // the centre line, to where it and its extension lines run through the
+    // fewest of the page's texts, duct symbols, notes and `placed` boxes
+    // (titles, marks, tables, caption); the nearest such place.
+    void StepDepthsOffTexts(const std::vector<CKmExtents3d>& placed);
     // The deck width from points at the height y, `gap` their extension
     // lines' gap, kept as m_widthDim.
     void DimWidth(double y, double gap);
@@ -335,6 +344,7 @@ private:
     // caption's characters and the slope marks.
     std::vector<std::pair<CKdObjectId, int>> m_pageDims;
     CKdObjectId m_widthDim; // the deck width over the ducts' chain (null: none)
+    std::vector<CKdObjectId> m_depthDims; // the section's depths (DimDepth)
     CKdObjectIdArray m_ductChain; // the ducts' chain over the deck
     CKdObjectIdArray m_bottomChain; // the ducts' chain under the box
     CKdObjectIdArray m_widthsBelow; // the widths under the box

@@ -19,6 +19,7 @@
 
 #include "CKmArrayOperator.h"
 #include "CKmCurrency.h"
+#include "CKmMatrix3d.h"
 #include "CKmRealOperator.h"
 #include "CKmStringOperator.h"
 
@@ -117,6 +118,95 @@ void CKxDrawPretensionSect::KeepDim(const CKdObjectId& id, int mode)
 {
     if (!id.IsNull())
         m_pageDims.emplace_back(id, mode);
+}
+
+void CKxDrawPretensionSect::DimDepth(const CKmPoint3d& a, const CKmPoint3d& b, double offset)
+{
+    const size_t drawn = m_pageDims.size();
+    DimOne(a, b, CKdEnum::DimVertical, 0.0, offset);
+    if (m_pageDims.size() > drawn)
+        m_depthDims.push_back(m_pageDims.back().first);
+}
+
+void CKxDrawPretensionSect::StepDepthsOffTexts(const std::vector<CKmExtents3d>& placed)
+{
+    // Up to this many steps of half a text height either way, the line this
+    // many text heights at least from the centre line.
+    constexpr int kSteps = 8;
+    constexpr double kCentreGap = 0.5;
+    constexpr double kTouch = 1e-6;
+    std::vector<CKmExtents3d> obstacles = placed;
+    if (!m_noteBox.ExtentsNull())
+        obstacles.push_back(m_noteBox);
+    for (const DuctSymbol& duct : m_ductSymbols) {
+        const double r = duct.kind == 2 ? 1.5 * 100.0 / Scale() : DuctRadius();
+        obstacles.emplace_back(duct.centre - CKmVector3d(r, r, 0.0), duct.centre + CKmVector3d(r, r, 0.0));
+    }
+    for (const auto& dim : m_pageDims) {
+        CKmExtents3d box;
+        if (CKdDraw::GetDimTextBox(dim.first, box) != 0)
+            obstacles.push_back(box);
+    }
+    const auto same = [](const CKmExtents3d& a, const CKmExtents3d& b) {
+        return (a.MinPoint() - b.MinPoint()).GetLength() < kTouch && (a.MaxPoint() - b.MaxPoint()).GetLength() < kTouch;
+    };
+    const double centreX = m_captionLine[0].x;
+    for (const CKdObjectId& id : m_depthDims) {
+        CKmPoint3d a, b, on;
+        CKmExtents3d own;
+        if (CKdDraw::GetAlignDimEntPoint(id, &a, &b, &on, nullptr) == 0 || CKdDraw::GetDimTextBox(id, own) == 0 ||
+            std::fabs(a.x - b.x) > kTouch || std::fabs(on.x - a.x) <= kTouch)
+            continue;
+        const double h = CKdDraw().GetDimTextHeight(id);
+        const double beyond = CKdDraw::GetDimExtensionBeyond(id);
+        // How many obstacles its lines run through with its line at x.
+        const auto struck = [&](double x) {
+            const double past = x >= a.x ? beyond : -beyond;
+            const std::array<std::pair<CKmPoint3d, CKmPoint3d>, 3> lines = {
+                std::pair{CKmPoint3d(x, a.y, 0.0), CKmPoint3d(x, b.y, 0.0)},
+                std::pair{a, CKmPoint3d(x + past, a.y, 0.0)}, std::pair{b, CKmPoint3d(x + past, b.y, 0.0)}};
+            return std::count_if(obstacles.begin(), obstacles.end(), [&](const CKmExtents3d& box) {
+                return !same(box, own) && std::any_of(lines.begin(), lines.end(), [&](const auto& l) {
+                    return CKmSegmentBox::Crosses(l.first, l.second, box);
+                });
+            });
+        };
+        // Whether its text, moved with the line to x, meets none of them.
+        const auto textFree = [&](double x) {
+            const CKmVector3d by(x - on.x, 0.0, 0.0);
+            const CKmExtents3d moved(own.MinPoint() + by, own.MaxPoint() + by);
+            return std::none_of(obstacles.begin(), obstacles.end(),
+                                [&](const CKmExtents3d& box) { return !same(box, own) && box.Overlaps(moved, -kTouch); });
+        };
+        double best = on.x;
+        auto fewest = struck(on.x);
+        for (int k = 1; k <= kSteps && fewest > 0; ++k)
+            for (const double way : {-1.0, 1.0}) {
+                const double x = on.x + way * k * h / 2.0;
+                if (std::fabs(x - centreX) < kCentreGap * h || std::fabs(x - a.x) < kTouch)
+                    continue;
+                const auto n = struck(x);
+                if (n < fewest && textFree(x)) {
+                    fewest = n;
+                    best = x;
+                }
+            }
+        if (best == on.x)
+            continue;
+        // Stretched across from the extension lines' origins: they stay, the
+        // line moves; the text keeps its place beside it.
+        const double k = (best - a.x) / (on.x - a.x);
+        CKdDraw::EditEntTransform(id, CKmMatrix3d::Scaling(CKmScale3d(k, 1.0, 1.0), CKmPoint3d(a.x, 0.0, 0.0)));
+        CKmExtents3d after;
+        if (CKdDraw::GetDimTextBox(id, after) != 0) {
+            const CKmVector3d shift = own.CenterPt() - after.CenterPt();
+            CKdDraw::EditDimMoveText(id, shift.x + best - on.x, shift.y, 0, 0);
+        }
+        // The next depths keep clear of where the text went.
+        for (CKmExtents3d& box : obstacles)
+            if (same(box, own))
+                CKdDraw::GetDimTextBox(id, box);
+    }
 }
 
 namespace
@@ -496,6 +586,7 @@ void CKxDrawPretensionSect::ClearTexts()
         }
     }
     SpaceTexts(placed);
+    StepDepthsOffTexts(placed);
     std::vector<CKmExtents3d> seated = m_tableCells;
     AddBoxes(m_titleIds, seated);
     AddBoxes(m_markIds, seated);
@@ -1559,11 +1650,11 @@ int CKxDrawPretensionSect::DrawSectDim()
     CKmPoint3d t;
     if (!TopAt(sx, t))
         return 0;
-    DimOne(t - Dy(s.dTopThick), t, 2, 0.0, 4.0);
+    DimDepth(t - Dy(s.dTopThick), t, 4.0);
 
     DimWidthsBelow();
-    DimOne(CKmPoint3d(sx, s.ptBotChopLeft.y, 0.0), CKmPoint3d(sx, s.ptBotLeft.y, 0.0), 2, 0.0, 4.0);
-    DimOne(CKmPoint3d(s.ptCrown.x, s.ptBotLeft.y, 0.0), s.ptCrown, 2, 0.0, -2.0);
+    DimDepth(CKmPoint3d(sx, s.ptBotChopLeft.y, 0.0), CKmPoint3d(sx, s.ptBotLeft.y, 0.0), 4.0);
+    DimDepth(CKmPoint3d(s.ptCrown.x, s.ptBotLeft.y, 0.0), s.ptCrown, -2.0);
 
     const double cx = (s.ptTopLeft.x + s.ptTopRight.x) / 2.0;
     const CKmPoint3d c1(cx, ht + 2.0, 0.0), c2(cx, s.ptBotRight.y - 2.0, 0.0);
@@ -1612,12 +1703,11 @@ int CKxDrawPretensionSect::DimBeamEndSect()
     const CKxGirderChannels& manhole = m_work.m_GirderChannels[0];
     const double from =
         manhole.m_iExist != 0 ? centres[0].y + cast.m_dBotThick + manhole.m_dHeigh : t.y - cast.m_dTopThick;
-    DimOne(CKmPoint3d(t.x, from, 0.0), t, 2, 0.0, 4.0);
+    DimDepth(CKmPoint3d(t.x, from, 0.0), t, 4.0);
 
     DimWidthsBelow();
-    DimOne(CKmPoint3d(centres[0].x, s.ptBotChopLeft.y, 0.0), CKmPoint3d(centres[0].x, s.ptBotLeft.y, 0.0), 2, 0.0,
-           4.0);
-    DimOne(CKmPoint3d(s.ptCrown.x, s.ptBotLeft.y, 0.0), s.ptCrown, 2, 0.0, -2.0);
+    DimDepth(CKmPoint3d(centres[0].x, s.ptBotChopLeft.y, 0.0), CKmPoint3d(centres[0].x, s.ptBotLeft.y, 0.0), 4.0);
+    DimDepth(CKmPoint3d(s.ptCrown.x, s.ptBotLeft.y, 0.0), s.ptCrown, -2.0);
     const double cx = (s.ptTopLeft.x + s.ptTopRight.x) / 2.0;
     const CKmPoint3d c1(cx, ht + 2.0, 0.0), c2(cx, s.ptBotRight.y - 2.0, 0.0);
     BoxCaption(c1, c2, CKmCurrency::GetLinePointByFactor(c1, c2, 0.5) + CKmVector3d(2.0, 10.0, 0.0));

@@ -40,10 +40,10 @@ struct RegisteredCrossings
 };
 
 const RegisteredCrossings kCrossings[] = {
-    {"Default", 72},            {"Spans40_65_40", 244},   {"Spans108_200_108", 70},   {"TwoMidSpans", 73},
-    {"ThreeMidSpans150", 241},  {"Deck13_5", 50},         {"FourCellsInclined", 441}, {"ZeroBlock8", 72},
-    {"FirstSegment5Plain", 74}, {"Closures3", 302},       {"Sloped5Deep", 145},       {"ThreeCellsSolid", 210},
-    {"FiveCells25", 474},
+    {"Default", 67},            {"Spans40_65_40", 234},   {"Spans108_200_108", 63},   {"TwoMidSpans", 68},
+    {"ThreeMidSpans150", 227},  {"Deck13_5", 47},         {"FourCellsInclined", 408}, {"ZeroBlock8", 67},
+    {"FirstSegment5Plain", 73}, {"Closures3", 258},       {"Sloped5Deep", 141},       {"ThreeCellsSolid", 196},
+    {"FiveCells25", 469},
 };
 
 int RegisteredFor(const std::string& bridge)
@@ -331,6 +331,100 @@ TEST_P(DmtTextsCrossed, ChainTextsClearOfTheRowOverThem)
     if (static_cast<int>(struck.size()) < registered)
         std::cout << bridge << ": " << struck.size() << " chain texts struck by the row over them, fewer than "
                   << "registered; lower the register to {\"" << bridge << "\", " << struck.size() << "},\n";
+}
+
+// Texts of other dimensions that a lone depth runs through: a vertical
+// dimension measured at one x (a slab's thickness, the crown's depth) that no
+// other vertical dimension shares its line with, its dimension and extension
+// lines through their boxes.
+std::vector<std::string> TextsStruckByTheDepths(const cadhost::Database& db)
+{
+    struct Dim
+    {
+        const cadhost::Dimension* d;
+        std::vector<Stroke> strokes;
+        std::vector<Label> texts;
+    };
+    std::vector<Dim> dims;
+    for (cadhost::ObjectId id : db.entityIds(db.modelSpaceId())) {
+        const auto* d = dynamic_cast<const cadhost::Dimension*>(db.object(id));
+        if (d == nullptr || d->isErased())
+            continue;
+        Dim dim{d, {}, {}};
+        for (const auto& piece : d->renderGeometry(db)) {
+            if (const auto* l = dynamic_cast<const cadhost::LineEntity*>(piece.get()))
+                dim.strokes.push_back({l->startPoint(), l->endPoint()});
+            else if (const auto* m = dynamic_cast<const cadhost::MTextEntity*>(piece.get())) {
+                const cadhost::Extents3 box = m->geomExtents(db);
+                if (box.isValid())
+                    dim.texts.push_back({m->contents().ToUtf8(), Inner(box)});
+            }
+        }
+        dims.push_back(std::move(dim));
+    }
+    // Measured along y at one x: its line's x and span.
+    const auto depth = [](const cadhost::Dimension& d, double& x, double& y0, double& y1) {
+        const bool alongY = d.kind() == cadhost::DimensionKind::Rotated ? std::fabs(std::fabs(d.rotation) - M_PI / 2.0) <= 1e-9
+                                                                          : d.kind() == cadhost::DimensionKind::Aligned;
+        x = d.dimLine.x;
+        y0 = std::min(d.xLine1.y, d.xLine2.y);
+        y1 = std::max(d.xLine1.y, d.xLine2.y);
+        return alongY && std::fabs(d.xLine1.x - d.xLine2.x) <= 1e-6 && y1 - y0 > 1e-6;
+    };
+    const auto at = [](const cadhost::Point3& p) { return CKmPoint3d(p.x, p.y, 0.0); };
+    std::vector<std::string> found;
+    for (const Dim& own : dims) {
+        double x = 0.0, y0 = 0.0, y1 = 0.0;
+        if (!depth(*own.d, x, y0, y1))
+            continue;
+        const bool shared = std::any_of(dims.begin(), dims.end(), [&](const Dim& o) {
+            double ox = 0.0, oy0 = 0.0, oy1 = 0.0;
+            return &o != &own && depth(*o.d, ox, oy0, oy1) && std::fabs(ox - x) <= 1e-6 && oy0 < y1 + 1e-6 &&
+                   y0 < oy1 + 1e-6;
+        });
+        if (shared)
+            continue;
+        for (const Dim& other : dims)
+            for (const Label& text : other.texts)
+                if (&other != &own && std::any_of(own.strokes.begin(), own.strokes.end(), [&](const Stroke& s) {
+                        return CKmSegmentBox::Crosses(at(s.a), at(s.b), text.box);
+                    })) {
+                    std::ostringstream os;
+                    os << "\"" << text.text << "\" at (" << text.box.MinPoint().x << ", " << text.box.MinPoint().y
+                       << ") struck by the depth at x " << x;
+                    found.push_back(os.str());
+                }
+    }
+    return found;
+}
+
+// Lone depths struck through texts still known per bridge; a bridge not
+// listed has none. May only fall.
+const RegisteredCrossings kStruckByTheDepths[] = {
+    {"Default", 4},             {"Spans40_65_40", 18},    {"Spans108_200_108", 13},   {"TwoMidSpans", 4},
+    {"ThreeMidSpans150", 42},   {"Deck13_5", 6},          {"FourCellsInclined", 20},  {"ZeroBlock8", 4},
+    {"FirstSegment5Plain", 8},  {"Closures3", 22},        {"Sloped5Deep", 32},        {"ThreeCellsSolid", 29},
+    {"FiveCells25", 31},
+};
+
+// A depth of the section steps across, its text with it, to where its lines
+// run through the fewest texts of the page.
+TEST_P(DmtTextsCrossed, DepthsClearOfTheTexts)
+{
+    const std::string bridge = GetParam().name;
+    ASSERT_NO_FATAL_FAILURE(DrawOn(bridge, "DMT"));
+    const std::vector<std::string> struck = TextsStruckByTheDepths(db());
+    int registered = 0;
+    for (const RegisteredCrossings& r : kStruckByTheDepths)
+        if (bridge == r.bridge)
+            registered = r.crossings;
+    std::string all;
+    for (const std::string& s : struck)
+        all += s + "\n";
+    EXPECT_LE(static_cast<int>(struck.size()), registered) << all;
+    if (static_cast<int>(struck.size()) < registered)
+        std::cout << bridge << ": " << struck.size() << " texts struck by the depths, fewer than registered; lower "
+                  << "the register to {\"" << bridge << "\", " << struck.size() << "},\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Bridges, DmtTextsCrossed, ::testing::ValuesIn(refbridge::ReferenceBridges()), RowName());
