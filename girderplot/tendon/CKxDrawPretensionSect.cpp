@@ -249,6 +249,8 @@ void CKxDrawPretensionSect::BeginPage(const CKmPoint3d& t)
     m_markIds.RemoveAll();
     m_webSlopeIds[0].RemoveAll();
     m_webSlopeIds[1].RemoveAll();
+    m_slopeIds[0].RemoveAll();
+    m_slopeIds[1].RemoveAll();
     m_ductSymbols.clear();
     CreateDimstyleByScale(Scale(), 1, CKdEnum::UnitCM);
     SetCurDimstyle(Scale());

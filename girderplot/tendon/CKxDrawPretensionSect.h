@@ -247,6 +247,10 @@ private:
     // The webs' slope marks moved out from the box past the web code tables
     // they would stand on.
     void WebSlopesClearOfTables();
+    // The deck's slope marks slid along the deck, each over the stretch it
+    // marks, to the nearest place that no dimension or extension line of the
+    // page runs through and no code table covers.
+    void SlopeMarksOffLines();
     // The deck top line TL, TC, TR, optionally lowered.
     CKxPointArray TopLine(double lower = 0.0) const;
     // The first point of the deck top line at x; false when x misses it.
@@ -305,7 +309,9 @@ private:
     void DrawCentreLinePieces(const CKmPoint3d& from, const CKmPoint3d& to, const std::vector<CKmExtents3d>& dimTexts);
     // The section's outer and cell outlines.
     KxLabelRoom Outlines() const;
-    // Each of the page's dimension lines and its extension lines.
+    // The lines the page's dimensions are drawn with (extension lines,
+    // dimension lines with their stretches past outside arrows) and the
+    // edges of their arrows.
     void AddDimLines(KxLabelRoom& room) const;
     CString Title(int a, int b) const;
 
@@ -358,6 +364,10 @@ private:
     CKdObjectIdArray m_markIds;
     // The webs' slope marks, left and right (also among m_markIds).
     CKdObjectIdArray m_webSlopeIds[2];
+    // The deck's slope marks, right and left (also among m_markIds), and the
+    // stretch of the deck top each marks, from the crown out.
+    CKdObjectIdArray m_slopeIds[2];
+    std::pair<CKmPoint3d, CKmPoint3d> m_slopeRun[2];
     // The duct symbols of the page: centre, kind and tendon code.
     struct DuctSymbol
     {

@@ -15,6 +15,7 @@
 #include "CKmSegmentBox.h"
 
 #include "CKdContinueDimInfo.h"
+#include "CKdEntity.h"
 #include "KdDrawBackEnd.h"
 
 #include "CKmArrayOperator.h"
@@ -376,33 +377,13 @@ KxLabelRoom CKxDrawPretensionSect::Outlines() const
 
 void CKxDrawPretensionSect::AddDimLines(KxLabelRoom& room) const
 {
-    for (const auto& [id, mode] : m_pageDims) {
-        CKmPoint3d a, b, on;
-        if (CKdDraw::GetAlignDimEntPoint(id, &a, &b, &on, nullptr) == 0)
-            continue;
-        CKmVector3d along = mode == CKdEnum::DimHorizontal ? CKmVector3d(1.0, 0.0, 0.0)
-                            : mode == CKdEnum::DimVertical ? CKmVector3d(0.0, 1.0, 0.0)
-                                                           : b - a;
-        const double length = std::hypot(along.x, along.y);
-        if (length <= 0.0)
-            continue;
-        along = along / length;
-        // The foot of a measured point on the dimension line through `on`.
-        const auto foot = [&](const CKmPoint3d& p) {
-            const double t = (p.x - on.x) * along.x + (p.y - on.y) * along.y;
-            return CKmPoint3d(on.x + t * along.x, on.y + t * along.y, 0.0);
-        };
-        // An extension line runs on past the dimension line.
-        const double beyond = CKdDraw::GetDimExtensionBeyond(id);
-        const auto past = [&](const CKmPoint3d& p) {
-            const CKmPoint3d f = foot(p);
-            const double d = std::hypot(f.x - p.x, f.y - p.y);
-            return d > 0.0 ? f + (f - p) * (beyond / d) : f;
-        };
-        room.AddLine(a, past(a));
-        room.AddLine(b, past(b));
-        room.AddLine(foot(a), foot(b));
-    }
+    // As drawn: a short dimension's line runs on past its arrows outside its
+    // extension lines, which its points alone do not tell.
+    std::vector<CKdEntity::Segment> strokes;
+    for (const auto& dim : m_pageDims)
+        CKdEntity::GetDimStrokes(dim.first.ConvertTo(), strokes);
+    for (const CKdEntity::Segment& s : strokes)
+        room.AddLine(CKmPoint3d(s.a.x, s.a.y, 0.0), CKmPoint3d(s.b.x, s.b.y, 0.0));
 }
 
 bool CKxDrawPretensionSect::CaptionBelowBox(const KxLabelRoom& offLine, const KxLabelRoom& fixed)
@@ -458,6 +439,7 @@ void CKxDrawPretensionSect::ClearTexts()
     constexpr int kTiers = 3;
     constexpr int kSlides = 3;
     WebSlopesClearOfTables();
+    SlopeMarksOffLines();
     std::vector<CKmExtents3d> placed;
     AddBoxes(m_titleIds, placed);
     AddBoxes(m_markIds, placed);
@@ -1600,7 +1582,9 @@ void CKxDrawPretensionSect::SlopeMarks(double triangleRise)
         if (ok == 0)
             continue;
         const CKmPoint3d m = CKmCurrency::GetLinePointByFactor(s.ptCrown, e, 0.5);
-        DrawTransSlope(m + Dy(0.5), e + Dy(0.5), CString(), &m_markIds);
+        DrawTransSlope(m + Dy(0.5), e + Dy(0.5), CString(), &m_slopeIds[side]);
+        m_markIds.Append(m_slopeIds[side]);
+        m_slopeRun[side] = {s.ptCrown, e};
     }
     if (s.GetWebDirectMode() == CKrEnum::WebInclined) {
         DrawTriangleSlope(s.ptBotLeft + CKmVector3d(-30.0, triangleRise, 0.0), s.dWebSlope, 1.0, &m_webSlopeIds[0]);
@@ -1631,6 +1615,52 @@ void CKxDrawPretensionSect::WebSlopesClearOfTables()
         }
         if (shift != 0.0)
             CKdDraw::EditEntMove(m_webSlopeIds[side], CKmVector3d(shift, 0.0, 0.0));
+    }
+}
+
+void CKxDrawPretensionSect::SlopeMarksOffLines()
+{
+    // Along the deck in steps this long.
+    constexpr double kStep = 0.5;
+    KxLabelRoom room;
+    AddDimLines(room);
+    for (const auto* tables : {&m_topTables, &m_bottomTables, &m_webTables})
+        for (const auto& t : *tables)
+            room.AddFixed(KxUprightRect(CKmExtents3d(CKmPoint3d(t[0], t[1], 0.0), CKmPoint3d(t[2], t[3], 0.0))));
+    for (int side = 0; side < 2; ++side) {
+        CKmExtents3d box;
+        if (m_slopeIds[side].GetSize() == 0 || CKdDraw::GetEntityGeomExtents(m_slopeIds[side], box) == 0 ||
+            box.ExtentsNull())
+            continue;
+        const auto& [from, to] = m_slopeRun[side];
+        const double run = (to - from).GetLength();
+        if (!(run > 0.0))
+            continue;
+        const CKmVector3d u = (to - from) / run;
+        // The mark's reach along the stretch, from its crown end.
+        double a0 = 1e300, a1 = -1e300;
+        for (const double x : {box.MinPoint().x, box.MaxPoint().x})
+            for (const double y : {box.MinPoint().y, box.MaxPoint().y}) {
+                const double a = (x - from.x) * u.x + (y - from.y) * u.y;
+                a0 = std::min(a0, a);
+                a1 = std::max(a1, a);
+            }
+        const auto freeAt = [&](double t) {
+            const CKmVector3d by = u * t;
+            return room.IsFree(KxUprightRect(CKmExtents3d(box.MinPoint() + by, box.MaxPoint() + by)), -kOverlap);
+        };
+        if (freeAt(0.0))
+            continue;
+        for (int k = 1; k * kStep <= run; ++k) {
+            const auto moved = [&](double t) {
+                if (a0 + t < 0.0 || a1 + t > run || !freeAt(t))
+                    return false;
+                CKdDraw::EditEntMove(m_slopeIds[side], u * t);
+                return true;
+            };
+            if (moved(-k * kStep) || moved(k * kStep))
+                break;
+        }
     }
 }
 

@@ -70,6 +70,11 @@ const std::vector<RegisteredStruck> kDuctRegister = {
 #include "BridgeDuctFindings.inc"
 };
 
+// Dimension lines through plain texts, still known per bridge and command.
+const std::vector<RegisteredStruck> kPlainRegister = {
+#include "BridgeStruckPlainTexts.inc"
+};
+
 // The sections at which the project check names ducts that clash or leave
 // the concrete ("…孔道…（断面5-5、6-6）…"): the sheet draws them where they
 // stand, and the user has been told.
@@ -200,7 +205,7 @@ TEST_P(BridgeDrawing, EveryCommandKeepsWithinItsRegisteredFindings)
     int count = 0;
     const CGirderPlotApp::CommandEntry* table = CGirderPlotApp::CommandTable(&count);
     ASSERT_GT(count, 0);
-    std::string lowered, loweredStruck, loweredDucts, unplaced;
+    std::string lowered, loweredStruck, loweredDucts, loweredPlain, unplaced;
     for (int row = 0; row < count; ++row)
     {
         const std::string command = CString(table[row].localName).ToUtf8();
@@ -250,6 +255,11 @@ TEST_P(BridgeDrawing, EveryCommandKeepsWithinItsRegisteredFindings)
         else if (static_cast<int>(struck.size()) < struckKnown)
             loweredStruck += struckLine + "\n";
 
+        Ratchet("dimension lines through plain texts", bridge.name, command,
+                drawcheck::CheckLinesThroughPlainTexts(db()),
+                RegisteredCount(kPlainRegister.data(), kPlainRegister.data() + kPlainRegister.size(), bridge.name,
+                                command),
+                loweredPlain);
         Ratchet("ducts out of their concrete or too close", bridge.name, command, drawcheck::CheckDucts(db(), namedDucts),
                 RegisteredCount(kDuctRegister.data(), kDuctRegister.data() + kDuctRegister.size(), bridge.name, command),
                 loweredDucts);
@@ -267,6 +277,10 @@ TEST_P(BridgeDrawing, EveryCommandKeepsWithinItsRegisteredFindings)
         std::printf("%s: fewer ducts out of their concrete or too close than registered; lower "
                     "BridgeDuctFindings.inc to\n%s",
                     bridge.name, loweredDucts.c_str());
+    if (!loweredPlain.empty())
+        std::printf("%s: fewer dimension lines through plain texts than registered; lower "
+                    "BridgeStruckPlainTexts.inc to\n%s",
+                    bridge.name, loweredPlain.c_str());
     if (!unplaced.empty())
         std::printf("%s: texts that found no free place (they keep their own places)\n%s", bridge.name,
                     unplaced.c_str());

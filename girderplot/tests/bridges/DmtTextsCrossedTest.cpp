@@ -40,10 +40,10 @@ struct RegisteredCrossings
 };
 
 const RegisteredCrossings kCrossings[] = {
-    {"Default", 67},            {"Spans40_65_40", 234},   {"Spans108_200_108", 63},   {"TwoMidSpans", 68},
-    {"ThreeMidSpans150", 227},  {"Deck13_5", 47},         {"FourCellsInclined", 408}, {"ZeroBlock8", 67},
-    {"FirstSegment5Plain", 73}, {"Closures3", 258},       {"Sloped5Deep", 141},       {"ThreeCellsSolid", 196},
-    {"FiveCells25", 469},
+    {"Default", 57},            {"Spans40_65_40", 214},   {"Spans108_200_108", 39},   {"TwoMidSpans", 58},
+    {"ThreeMidSpans150", 197},  {"Deck13_5", 36},         {"FourCellsInclined", 360}, {"ZeroBlock8", 57},
+    {"FirstSegment5Plain", 58}, {"Closures3", 211},       {"Sloped5Deep", 101},       {"ThreeCellsSolid", 178},
+    {"FiveCells25", 451},
 };
 
 int RegisteredFor(const std::string& bridge)
@@ -308,7 +308,6 @@ TEST_P(DmtTextsCrossed, NoMoreThanRegistered)
 // the seating moved there); a bridge not listed has none. May only fall.
 const RegisteredCrossings kStruckByTheRowOver[] = {
     {"Spans40_65_40", 1},
-    {"FourCellsInclined", 1},
     {"FiveCells25", 1},
 };
 
@@ -401,10 +400,9 @@ std::vector<std::string> TextsStruckByTheDepths(const cadhost::Database& db)
 // Lone depths struck through texts still known per bridge; a bridge not
 // listed has none. May only fall.
 const RegisteredCrossings kStruckByTheDepths[] = {
-    {"Default", 4},             {"Spans40_65_40", 18},    {"Spans108_200_108", 13},   {"TwoMidSpans", 4},
-    {"ThreeMidSpans150", 42},   {"Deck13_5", 6},          {"FourCellsInclined", 20},  {"ZeroBlock8", 4},
-    {"FirstSegment5Plain", 8},  {"Closures3", 22},        {"Sloped5Deep", 32},        {"ThreeCellsSolid", 29},
-    {"FiveCells25", 31},
+    {"Default", 3},             {"Spans40_65_40", 16},    {"Spans108_200_108", 5},    {"TwoMidSpans", 3},
+    {"ThreeMidSpans150", 3},    {"FourCellsInclined", 10}, {"ZeroBlock8", 3},         {"FirstSegment5Plain", 6},
+    {"Closures3", 5},           {"Sloped5Deep", 7},       {"ThreeCellsSolid", 1},     {"FiveCells25", 5},
 };
 
 // A depth of the section steps across, its text with it, to where its lines

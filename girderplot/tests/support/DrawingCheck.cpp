@@ -301,6 +301,33 @@ void checkLinesThroughTexts(const Scene& scene, const PageArea& area, std::vecto
         }
 }
 
+// Extension and dimension lines of a dimension that run through a plain
+// text (a slope mark, a caption, a code, a note), whatever their direction.
+void checkLinesThroughPlainTexts(const Scene& scene, const PageArea& area, std::vector<Finding>& out)
+{
+    const auto& dims = scene.dimensions;
+    for (const TextBox& text : scene.texts)
+    {
+        if (text.ofDimension)
+            continue;
+        const Box b = boxOf(text.corners);
+        for (const LinearDimension& d : dims)
+            for (const auto& l : d.lines)
+            {
+                Point at;
+                if (std::max(l[0].x, l[1].x) < b.min.x || std::min(l[0].x, l[1].x) > b.max.x ||
+                    std::max(l[0].y, l[1].y) < b.min.y || std::min(l[0].y, l[1].y) > b.max.y ||
+                    !throughBox(text.corners, l[0], l[1], at))
+                    continue;
+                out.push_back({FindingKind::LineThroughText, "a line of \"" + d.text + "\" (" + d.entity +
+                                                                 ") runs through \"" + text.text + "\" (" +
+                                                                 text.entity + ") at " + where(at) +
+                                                                 pageText(PageOf(scene, area, at))});
+                break;
+            }
+    }
+}
+
 void checkArea(const Scene& scene, const PageArea& area, std::vector<Finding>& out)
 {
     if (scene.pages.empty())
@@ -529,6 +556,8 @@ const char* KindName(FindingKind kind)
         return "crowded dimension texts";
     case FindingKind::LineThroughDimensionText:
         return "line through a dimension text";
+    case FindingKind::LineThroughText:
+        return "dimension line through a text";
     case FindingKind::DuctOutOfConcrete:
         return "duct out of its concrete";
     case FindingKind::DuctsTooClose:
@@ -594,6 +623,18 @@ std::vector<Finding> CheckLinesThroughTexts(const Scene& scene, const PageArea& 
 std::vector<Finding> CheckLinesThroughTexts(const cadhost::Database& db, const PageArea& area)
 {
     return CheckLinesThroughTexts(CollectScene(db), area);
+}
+
+std::vector<Finding> CheckLinesThroughPlainTexts(const Scene& scene, const PageArea& area)
+{
+    std::vector<Finding> out;
+    checkLinesThroughPlainTexts(scene, area, out);
+    return out;
+}
+
+std::vector<Finding> CheckLinesThroughPlainTexts(const cadhost::Database& db, const PageArea& area)
+{
+    return CheckLinesThroughPlainTexts(CollectScene(db), area);
 }
 
 namespace

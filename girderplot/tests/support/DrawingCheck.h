@@ -24,7 +24,10 @@
 //   * lines through a dimension text (asked for on its own): an extension or
 //     dimension line of another dimension parallel to it (a neighbour in its
 //     chain, the overall over it) that runs through the text's box, so that
-//     the text reads struck through or runs into the next part.
+//     the text reads struck through or runs into the next part;
+//   * dimension lines through a text (asked for on its own): an extension or
+//     dimension line of any direction through the box of a text that is no
+//     dimension's (a slope mark, a caption, a code).
 //
 // Each finding names the entities, their texts and where they are.
 #include <filesystem>
@@ -50,6 +53,7 @@ enum class FindingKind
     ChainDoesNotAddUp,
     CrowdedDimensionTexts,
     LineThroughDimensionText,
+    LineThroughText,
     // DuctCheck.h
     DuctOutOfConcrete,
     DuctsTooClose,
@@ -99,6 +103,11 @@ std::vector<Finding> CheckLinesThroughTexts(const Scene& scene, const PageArea& 
 std::vector<Finding> CheckLinesThroughTexts(const cadhost::Database& db, const PageArea& area = {});
 bool CheckLinesThroughTexts(const std::filesystem::path& path, std::vector<Finding>& findings, std::string& error,
                             const PageArea& area = {});
+
+// The dimension lines through plain texts of a scene, of an in-memory
+// drawing's model space.
+std::vector<Finding> CheckLinesThroughPlainTexts(const Scene& scene, const PageArea& area = {});
+std::vector<Finding> CheckLinesThroughPlainTexts(const cadhost::Database& db, const PageArea& area = {});
 
 // How many findings there are of a kind.
 int CountOf(const std::vector<Finding>& findings, FindingKind kind);

@@ -295,6 +295,52 @@ TEST_P(StruckTextTest, NeighboursLineThroughAChainText)
 
 INSTANTIATE_TEST_SUITE_P(Texts, StruckTextTest, ::testing::ValuesIn(kStruckRows), RowName());
 
+// A text that is no dimension's ("2%", a slope mark) at (x, y), beside a
+// dimension measuring from (10, 5) up to (10, 30) on the line x 20: its
+// extension lines run level at y 5 and 30 out to x 20 and a little past.
+struct PlainStruckRow
+{
+    const char* name;
+    double x, y;
+    int found;
+};
+
+const PlainStruckRow kPlainStruckRows[] = {
+    {"DimensionLineThroughIt", 18.0, 15.0, 1},
+    {"BesideTheDimensionLine", 22.0, 15.0, 0},
+    // Across the lower extension line, whatever the text's direction.
+    {"ExtensionLineThroughIt", 12.0, 4.0, 1},
+    {"OverTheLinesEnd", 18.0, 31.0, 0},
+};
+
+class PlainStruckTextTest : public DrawingCheckTest, public ::testing::WithParamInterface<PlainStruckRow>
+{
+};
+
+TEST_P(PlainStruckTextTest, DimensionLineThroughAPlainText)
+{
+    const PlainStruckRow& r = GetParam();
+    auto dim = std::make_unique<cadhost::Dimension>(cadhost::DimensionKind::Rotated);
+    dim->rotation = kPi / 2;
+    dim->xLine1 = {10, 5, 0};
+    dim->xLine2 = {10, 30, 0};
+    dim->dimLine = {20, 5, 0};
+    Add(std::move(dim));
+    AddText(L"2%", r.x, r.y);
+    const auto findings = drawcheck::CheckLinesThroughPlainTexts(db);
+    EXPECT_EQ(CountOf(findings, FindingKind::LineThroughText), r.found) << FindingsText(findings);
+    EXPECT_EQ(static_cast<int>(findings.size()), r.found) << FindingsText(findings);
+    if (r.found > 0)
+    {
+        EXPECT_NE(findings[0].text.find("runs through \"2%\" (TEXT"), std::string::npos) << findings[0].text;
+    }
+    // Asked for on its own: neither the check nor the dimension texts' rule counts it.
+    EXPECT_EQ(CountOf(Check(), FindingKind::LineThroughText), 0);
+    EXPECT_TRUE(drawcheck::CheckLinesThroughTexts(db).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, PlainStruckTextTest, ::testing::ValuesIn(kPlainStruckRows), RowName());
+
 TEST_F(DrawingCheckTest, StruckTextFindingNamesBothDimensionsAndTheSavedDrawingFindsIt)
 {
     AddFrame(0, 0);
