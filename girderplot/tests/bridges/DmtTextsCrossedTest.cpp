@@ -5,6 +5,7 @@
 // known are registered per bridge and may only fall.
 #include "BridgeTest.h"
 
+#include "DrawingCheck.h"
 #include "ReferenceBridges.h"
 
 #include "RowName.h"
@@ -423,6 +424,18 @@ TEST_P(DmtTextsCrossed, DepthsClearOfTheTexts)
     if (static_cast<int>(struck.size()) < registered)
         std::cout << bridge << ": " << struck.size() << " texts struck by the depths, fewer than registered; lower "
                   << "the register to {\"" << bridge << "\", " << struck.size() << "},\n";
+}
+
+// The deck's slope marks ("2%") slide along the deck clear of the web tops'
+// depths and the other dimensions' lines on every bridge.
+TEST_P(DmtTextsCrossed, SlopeMarksClearOfDimensionLines)
+{
+    ASSERT_NO_FATAL_FAILURE(DrawOn(GetParam().name, "DMT"));
+    std::string struck;
+    for (const drawcheck::Finding& f : drawcheck::CheckLinesThroughPlainTexts(db()))
+        if (f.text.find("%\" (TEXT") != std::string::npos)
+            struck += f.text + "\n";
+    EXPECT_TRUE(struck.empty()) << struck;
 }
 
 INSTANTIATE_TEST_SUITE_P(Bridges, DmtTextsCrossed, ::testing::ValuesIn(refbridge::ReferenceBridges()), RowName());
