@@ -39,6 +39,8 @@ constexpr double kLeaderLeast = 1.0;
 constexpr double kLeaderMost = 5.5;
 // Far above the rounding of a leader's length, far below a step.
 constexpr double kLeaderSlack = 1e-3;
+// Far above the rounding of a leader's length reckoned two ways.
+constexpr double kLeaderSure = 1e-6;
 constexpr double kLedBarGap = 0.5;
 constexpr double kDotGap = 0.25;
 
@@ -349,22 +351,62 @@ bool CKxDrawSteelSection::LeadOffBar(const LabelOnBar& label, const KxTextRect& 
     const double footAcross = fromCentre.x * n.x + fromCentre.y * n.y;
     const double longest = kLeaderMost * apart + kLeaderSlack;
     const double longestSquared = longest * longest - fromCentre.z * fromCentre.z;
+    // Along a flat direction the leader of a place i across, j along runs
+    // |footAcross - a| - halfHeight across the bar (its size A) and
+    // |footAlong - b| along it (D): its length is sqrt(A^2 + D^2 + dz^2).
+    // Each row (an i) tells from D alone which places surely keep or surely
+    // miss the leader's bounds by kLeaderSure; the few between are reckoned
+    // as below.
+    struct Row
+    {
+        double missBelow = -1.0, missAbove = -1.0; // D under / over: missed
+        double keepAbove = 0.0, keepBelow = -1.0;  // D within both: kept
+    };
+    std::vector<Row> rows;
+    if (flat) {
+        rows.resize(2 * kLeadSteps + 1);
+        const double most = kLeaderMost * apart;
+        for (int i = -kLeadSteps; i <= kLeadSteps; ++i) {
+            const double size = std::fabs(std::fabs(footAcross - i * kStep) - place.halfHeight);
+            const double rest = size * size + fromCentre.z * fromCentre.z;
+            // The D at which the length is `length`; -1 where none is.
+            const auto at = [rest](double length) {
+                const double d = length * length - rest;
+                return d >= 0.0 ? std::sqrt(d) : -1.0;
+            };
+            Row& row = rows[i + kLeadSteps];
+            row.missBelow = at(kLeaderLeast - kLeaderSure);
+            row.missAbove = at(most + kLeaderSure);
+            row.keepAbove = at(kLeaderLeast + kLeaderSure);
+            row.keepBelow = at(most - kLeaderSure);
+        }
+    }
     for (size_t k = 0; k < counts.size(); ++k) {
-        const double a = counts[k].first * kStep, b = counts[k].second * kStep;
+        bool sure = false;
         if (flat) {
-            const double across = std::max(std::fabs(footAcross - a) - place.halfHeight, 0.0);
-            const double along = footAlong - b;
-            if (across * across + along * along > longestSquared)
+            const Row& row = rows[counts[k].first + kLeadSteps];
+            const double d = std::fabs(footAlong - counts[k].second * kStep);
+            if (d < row.missBelow || d > row.missAbove)
+                continue;
+            sure = d > row.keepAbove && d < row.keepBelow;
+        }
+        const double a = counts[k].first * kStep, b = counts[k].second * kStep;
+        const double cx = place.centre.x + (n.x * a + u.x * b), cy = place.centre.y + (n.y * a + u.y * b);
+        if (!sure) {
+            if (flat) {
+                const double across = std::max(std::fabs(footAcross - a) - place.halfHeight, 0.0);
+                const double along = footAlong - b;
+                if (across * across + along * along > longestSquared)
+                    continue;
+            }
+            const double cz = place.centre.z + (n.z * a + u.z * b);
+            const double c = (foot.x - cx) * n.x + (foot.y - cy) * n.y;
+            const double h = c > 0.0 ? place.halfHeight : -place.halfHeight;
+            const double dx = foot.x - (cx + n.x * h), dy = foot.y - (cy + n.y * h), dz = foot.z - (cz + n.z * h);
+            const double length = std::sqrt(dx * dx + dy * dy + dz * dz);
+            if (length < kLeaderLeast || length > kLeaderMost * apart)
                 continue;
         }
-        const double cx = place.centre.x + (n.x * a + u.x * b), cy = place.centre.y + (n.y * a + u.y * b),
-                     cz = place.centre.z + (n.z * a + u.z * b);
-        const double c = (foot.x - cx) * n.x + (foot.y - cy) * n.y;
-        const double h = c > 0.0 ? place.halfHeight : -place.halfHeight;
-        const double dx = foot.x - (cx + n.x * h), dy = foot.y - (cy + n.y * h), dz = foot.z - (cz + n.z * h);
-        const double length = std::sqrt(dx * dx + dy * dy + dz * dz);
-        if (length < kLeaderLeast || length > kLeaderMost * apart)
-            continue;
         tries.push_back(static_cast<int>(k));
         x0 = std::min(x0, cx - ex), y0 = std::min(y0, cy - ey);
         x1 = std::max(x1, cx + ex), y1 = std::max(y1, cy + ey);
