@@ -69,7 +69,8 @@ public:
             if (!(length > 0.0))
                 continue;
             const double dx = (q.x - p.x) / length, dy = (q.y - p.y) / length;
-            const double axes[4][2] = {{-dy, dx}, {dx, dy}, {u.x, u.y}, {nx, ny}};
+            // Across the place first: most lines pass a row by there.
+            const double axes[4][2] = {{nx, ny}, {u.x, u.y}, {-dy, dx}, {dx, dy}};
             Line line;
             bool apart = false;
             for (int k = 0; k < 4; ++k) {
@@ -116,8 +117,10 @@ private:
             for (const Axis& axis : line.axes) {
                 const double at = axis.centre + a * axis.across;
                 if (std::fabs(axis.along) < 1e-12) {
-                    if (!(at > axis.lo && at < axis.hi))
+                    if (!(at > axis.lo && at < axis.hi)) {
                         hi = lo;
+                        break;
+                    }
                     continue;
                 }
                 double t0 = (axis.lo - at) / axis.along, t1 = (axis.hi - at) / axis.along;
@@ -125,6 +128,8 @@ private:
                     std::swap(t0, t1);
                 lo = std::max(lo, t0);
                 hi = std::min(hi, t1);
+                if (!(lo < hi))
+                    break;
             }
             if (lo < hi)
                 out.emplace_back(lo, hi);
@@ -381,6 +386,8 @@ bool CKxDrawSteelSection::LeadOffBar(const LabelOnBar& label, const KxTextRect& 
             row.keepBelow = at(most - kLeaderSure);
         }
     }
+    // The first and last place along each row that is tried.
+    std::vector<std::pair<int, int>> ends(2 * kLeadSteps + 1, {kLeadSteps + 1, -kLeadSteps - 1});
     for (size_t k = 0; k < counts.size(); ++k) {
         bool sure = false;
         if (flat) {
@@ -390,9 +397,9 @@ bool CKxDrawSteelSection::LeadOffBar(const LabelOnBar& label, const KxTextRect& 
                 continue;
             sure = d > row.keepAbove && d < row.keepBelow;
         }
-        const double a = counts[k].first * kStep, b = counts[k].second * kStep;
-        const double cx = place.centre.x + (n.x * a + u.x * b), cy = place.centre.y + (n.y * a + u.y * b);
         if (!sure) {
+            const double a = counts[k].first * kStep, b = counts[k].second * kStep;
+            const double cx = place.centre.x + (n.x * a + u.x * b), cy = place.centre.y + (n.y * a + u.y * b);
             if (flat) {
                 const double across = std::max(std::fabs(footAcross - a) - place.halfHeight, 0.0);
                 const double along = footAlong - b;
@@ -408,11 +415,25 @@ bool CKxDrawSteelSection::LeadOffBar(const LabelOnBar& label, const KxTextRect& 
                 continue;
         }
         tries.push_back(static_cast<int>(k));
-        x0 = std::min(x0, cx - ex), y0 = std::min(y0, cy - ey);
-        x1 = std::max(x1, cx + ex), y1 = std::max(y1, cy + ey);
+        auto& [first, last] = ends[counts[k].first + kLeadSteps];
+        first = std::min(first, counts[k].second);
+        last = std::max(last, counts[k].second);
     }
     if (tries.empty())
         return false;
+    // The places' bounds: along a row the places' centres run straight, so
+    // from the two places at its ends.
+    for (int i = -kLeadSteps; i <= kLeadSteps; ++i) {
+        const auto [first, last] = ends[i + kLeadSteps];
+        for (const int j : {first, last}) {
+            if (first > last)
+                break;
+            const double a = i * kStep, b = j * kStep;
+            const double cx = place.centre.x + (n.x * a + u.x * b), cy = place.centre.y + (n.y * a + u.y * b);
+            x0 = std::min(x0, cx - ex), y0 = std::min(y0, cy - ey);
+            x1 = std::max(x1, cx + ex), y1 = std::max(y1, cy + ey);
+        }
+    }
     // The rooms round these places and their leaders only.
     const CKmExtents3d area(CKmPoint3d(x0, y0, 0.0), CKmPoint3d(x1, y1, 0.0));
     const KxLabelRoom bars = m_BarRoom.Around(area, kLedBarGap);
