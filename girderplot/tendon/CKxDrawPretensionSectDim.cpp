@@ -450,12 +450,11 @@ void CKxDrawPretensionSect::ClearTexts()
         }
         return false;
     };
-    // A text with no place off the lines within its tiers (or only one past
-    // another row's line) goes out on the side of its line away from what it
-    // measures, up to this many tiers, over its run before slid along it,
-    // rather than onto a line (among its chain's extension lines).
-    constexpr int kFarTiers = 4;
-    const auto seatFarOut = [&](const CKdObjectId& id, int mode, const CKmExtents3d& box) {
+    // A text with no place off the lines within its tiers, or only one past
+    // another row's line, tries its tiers on the side of its line away from
+    // what it measures alone (over its run, then slid a length either way)
+    // before it is seated on a line, among its chain's extension lines.
+    const auto seatAway = [&](const CKdObjectId& id, int mode, const CKmExtents3d& box) {
         CKmPoint3d x1, x2, d;
         if (CKdDraw::GetAlignDimEntPoint(id, &x1, &x2, &d, nullptr) == 0)
             return KxSeat{0, false, CKmVector3d()};
@@ -478,7 +477,7 @@ void CKxDrawPretensionSect::ClearTexts()
         const double gap = kTextSpacing * CKdDraw().GetDimTextHeight(id);
         const double from = side * away > 0.0 ? 0.0 : -2.0 * side;
         for (const double slide : {0.0, stride, -stride})
-            for (int k = 0; k <= kFarTiers; ++k) {
+            for (int k = 0; k <= kTiers; ++k) {
                 const double across = from + away * k * tier;
                 const CKmVector3d offset(across * nx + slide * ny, across * ny - slide * nx, 0.0);
                 KxTextRect r = place;
@@ -508,7 +507,7 @@ void CKxDrawPretensionSect::ClearTexts()
             seat = KxSeat{0, false, CKmVector3d()};
         }
         if (!seat.free && measured)
-            seat = seatFarOut(id, mode, before);
+            seat = seatAway(id, mode, before);
         if (seat.free) {
             CKmExtents3d box;
             if (CKdDraw::GetDimTextBox(id, box) != 0) {
