@@ -451,9 +451,10 @@ void CKxDrawPretensionSect::ClearTexts()
         return false;
     };
     // A text with no place off the lines within its tiers, or only one past
-    // another row's line, tries its tiers on the side of its line away from
-    // what it measures alone (over its run, then slid a length either way)
-    // before it is seated on a line, among its chain's extension lines.
+    // another row's line, tries those tiers again on the side of its line
+    // away from what it measures only (over its run, then slid a length
+    // either way) before it is seated on a line, among its chain's extension
+    // lines.
     const auto seatAway = [&](const CKdObjectId& id, int mode, const CKmExtents3d& box) {
         CKmPoint3d x1, x2, d;
         if (CKdDraw::GetAlignDimEntPoint(id, &x1, &x2, &d, nullptr) == 0)
