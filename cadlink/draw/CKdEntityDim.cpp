@@ -588,7 +588,8 @@ int CKdEntity::StaggerDimText(ObjectId id, int mode, int tiers, int slides, std:
 }
 
 int CKdEntity::StaggerDimTextPastExtensions(ObjectId id, int mode, int tiers, std::vector<cadhost::Extents3>& placed,
-                                            const std::vector<Segment>& strokes, const std::vector<Segment>& others)
+                                            const std::vector<Segment>& strokes, const std::vector<Segment>& others,
+                                            bool slid)
 {
     constexpr double kTouch = 1e-6;
     // Out past the extension lines in steps of this many text depths.
@@ -707,7 +708,7 @@ int CKdEntity::StaggerDimTextPastExtensions(ObjectId id, int mode, int tiers, st
         if (isFree(shifted(move * nx, move * ny), gx, gy))
             return take(move, 0.0);
     for (const double slide : {0.0, stride, -stride})
-        for (int k = 0; k <= steps; ++k)
+        for (int k = 0; k <= steps && (slide == 0.0 || slid); ++k)
         {
             const double move = from + away * k * kStep * depth;
             const double dx = move * nx + slide * ny, dy = move * ny - slide * nx;

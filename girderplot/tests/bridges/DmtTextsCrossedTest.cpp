@@ -40,10 +40,10 @@ struct RegisteredCrossings
 };
 
 const RegisteredCrossings kCrossings[] = {
-    {"Default", 72},            {"Spans40_65_40", 244},   {"Spans108_200_108", 70},   {"TwoMidSpans", 73},
-    {"ThreeMidSpans150", 241},  {"Deck13_5", 50},         {"FourCellsInclined", 441}, {"ZeroBlock8", 72},
-    {"FirstSegment5Plain", 74}, {"Closures3", 302},       {"Sloped5Deep", 145},       {"ThreeCellsSolid", 210},
-    {"FiveCells25", 474},
+    {"Default", 71},            {"Spans40_65_40", 240},   {"Spans108_200_108", 67},   {"TwoMidSpans", 72},
+    {"ThreeMidSpans150", 241},  {"Deck13_5", 50},         {"FourCellsInclined", 432}, {"ZeroBlock8", 71},
+    {"FirstSegment5Plain", 73}, {"Closures3", 293},       {"Sloped5Deep", 142},       {"ThreeCellsSolid", 205},
+    {"FiveCells25", 472},
 };
 
 int RegisteredFor(const std::string& bridge)
@@ -308,7 +308,6 @@ TEST_P(DmtTextsCrossed, NoMoreThanRegistered)
 // the seating moved there); a bridge not listed has none. May only fall.
 const RegisteredCrossings kStruckByTheRowOver[] = {
     {"Spans40_65_40", 1},
-    {"FourCellsInclined", 1},
     {"FiveCells25", 1},
 };
 
