@@ -117,7 +117,19 @@ struct Dimension::Picture
     CString arrowName;
     ObjectId arrowBlock;
     bool blockHeads = false;
-    Extents3 extents; // of the pieces other than block references
+    // The strokes and the extents of the pieces other than the text, measured
+    // without drawing the pieces. Heads drawn by a user block are kept while
+    // the name finds the same block and that block measures as it did: its
+    // plain contents and its base point.
+    bool strokesDrawn = false;
+    std::vector<Stroke> strokes;
+    Extents3 extents;     // of the pieces other than the text and block references
+    Extents3 headExtents; // of the block references
+    CString strokeArrowName;
+    bool userHeads = false; // the name is a user block's
+    ObjectId headBlock;
+    std::optional<Extents3> headInside;
+    Point3 headOrigin;
 };
 
 Dimension::Dimension(DimensionKind kind) : Entity(ObjectType::Dimension), m_kind(kind) {}
@@ -227,6 +239,7 @@ Dimension::Picture& Dimension::currentPicture(const Database& db) const
     p.textExtents.reset();
     p.piecesDrawn = false;
     p.pieces.clear();
+    p.strokesDrawn = false;
     ++m_pictureBuilds;
     return p;
 }
@@ -465,45 +478,47 @@ Point3 Dimension::textPosition(const Database& db) const
 
 namespace {
 
+// The pieces of a picture go to a sink: `line(a, b)` takes a line,
+// `piece(e)` every other piece, built in place.
+
 // Appends an arrow whose tip is `tip`, pointing along the unit vector `d`.
-void addArrow(const Database& db, std::vector<std::unique_ptr<Entity>>& out, const CString& blockName, Point3 tip,
-              Point3 d, double size)
+template <class Sink>
+void addArrow(Sink& out, ArrowKind kind, ObjectId block, Point3 tip, Point3 d, double size)
 {
     if (size <= 0.0)
         return;
     const Point3 n = perpLeft(d);
-    switch (arrowKindFromName(blockName)) {
+    switch (kind) {
     case ArrowKind::Oblique:
     case ArrowKind::ArchTick: {
         const Point3 t = unit(d + n) * (size / 2.0);
-        auto tick = std::make_unique<PolylineEntity>();
-        tick->reserve(2);
-        tick->addVertex(tip - t);
-        tick->addVertex(tip + t);
-        if (arrowKindFromName(blockName) == ArrowKind::ArchTick)
-            tick->setConstantWidth(size * 0.15);
-        out.push_back(std::move(tick));
+        PolylineEntity tick;
+        tick.reserve(2);
+        tick.addVertex(tip - t);
+        tick.addVertex(tip + t);
+        if (kind == ArrowKind::ArchTick)
+            tick.setConstantWidth(size * 0.15);
+        out.piece(tick);
         return;
     }
     case ArrowKind::Dot:
     case ArrowKind::DotSmall: {
-        const double r = arrowKindFromName(blockName) == ArrowKind::Dot ? size / 4.0 : size / 8.0;
-        auto dot = std::make_unique<PolylineEntity>();
-        dot->reserve(2);
-        dot->addVertex(tip - Point3{r / 2.0, 0, 0}, 1.0);
-        dot->addVertex(tip + Point3{r / 2.0, 0, 0}, 1.0);
-        dot->setClosed(true);
-        dot->setConstantWidth(r);
-        out.push_back(std::move(dot));
+        const double r = kind == ArrowKind::Dot ? size / 4.0 : size / 8.0;
+        PolylineEntity dot;
+        dot.reserve(2);
+        dot.addVertex(tip - Point3{r / 2.0, 0, 0}, 1.0);
+        dot.addVertex(tip + Point3{r / 2.0, 0, 0}, 1.0);
+        dot.setClosed(true);
+        dot.setConstantWidth(r);
+        out.piece(dot);
         return;
     }
     case ArrowKind::UserBlock: {
-        const ObjectId block = db.blocks().getAt(blockName);
         if (!block.isNull()) {
-            auto ref = std::make_unique<BlockReference>(block, tip);
-            ref->setScaleFactors({size, size, size});
-            ref->setRotation(d.angleXY());
-            out.push_back(std::move(ref));
+            BlockReference ref(block, tip);
+            ref.setScaleFactors({size, size, size});
+            ref.setRotation(d.angleXY());
+            out.piece(ref);
             return;
         }
         break;
@@ -511,20 +526,57 @@ void addArrow(const Database& db, std::vector<std::unique_ptr<Entity>>& out, con
     case ArrowKind::ClosedFilled: break;
     }
     const Point3 base = tip - d * size;
-    out.push_back(std::make_unique<SolidEntity>(tip, base + n * (size / 6.0), base - n * (size / 6.0)));
+    out.piece(SolidEntity(tip, base + n * (size / 6.0), base - n * (size / 6.0)));
 }
 
-void addLine(std::vector<std::unique_ptr<Entity>>& out, Point3 a, Point3 b)
+template <class Sink>
+void addLine(Sink& out, Point3 a, Point3 b)
 {
     if (!a.isEqualTo(b))
-        out.push_back(std::make_unique<LineEntity>(a, b));
+        out.line(a, b);
 }
 
-void addArc(std::vector<std::unique_ptr<Entity>>& out, Point3 c, double r, double a0, double sweep)
+template <class Sink>
+void addArc(Sink& out, Point3 c, double r, double a0, double sweep)
 {
     if (r > kTiny && sweep > kTiny)
-        out.push_back(std::make_unique<ArcEntity>(c, r, a0, a0 + sweep));
+        out.piece(ArcEntity(c, r, a0, a0 + sweep));
 }
+
+// Draws the pieces as new entities.
+struct EntitySink
+{
+    std::vector<std::unique_ptr<Entity>>& out;
+    void line(Point3 a, Point3 b) { out.push_back(std::make_unique<LineEntity>(a, b)); }
+    void piece(const Entity& e) { out.push_back(e.clone()); }
+};
+
+// Measures the pieces as strokes: a line as it is, any other piece by the
+// four edges of its box.
+struct StrokeSink
+{
+    const Database& db;
+    std::vector<Dimension::Stroke>& out;
+    Extents3& extents;     // of the pieces other than block references
+    Extents3& headExtents; // of the block references
+    void line(Point3 a, Point3 b)
+    {
+        out.push_back({a, b});
+        extents.add(a);
+        extents.add(b);
+    }
+    void piece(const Entity& e)
+    {
+        const Extents3 box = e.geomExtents(db);
+        (e.type() == ObjectType::BlockReference ? headExtents : extents).add(box);
+        if (!box.isValid())
+            return;
+        const Point3 lo = box.minPoint(), hi = box.maxPoint();
+        const Point3 corners[4] = {lo, {hi.x, lo.y, 0.0}, hi, {lo.x, hi.y, 0.0}};
+        for (int k = 0; k < 4; ++k)
+            out.push_back({corners[k], corners[(k + 1) % 4]});
+    }
+};
 
 } // namespace
 
@@ -542,33 +594,22 @@ const std::vector<std::unique_ptr<Entity>>& Dimension::picture(const Database& d
     p.arrowName = dimArrowBlock(db);
     p.blockHeads = arrowKindFromName(p.arrowName) == ArrowKind::UserBlock;
     p.arrowBlock = p.blockHeads ? db.blocks().getAt(p.arrowName) : ObjectId();
-    p.extents = Extents3();
-    for (const auto& e : p.pieces) {
-        if (e->type() == ObjectType::BlockReference)
-            continue;
-        // The text's box is the one textExtents measures: measured once.
-        if (e->type() == ObjectType::MText) {
-            if (!p.textExtents)
-                p.textExtents = e->geomExtents(db);
-            p.extents.add(*p.textExtents);
-        } else {
-            p.extents.add(e->geomExtents(db));
-        }
-    }
     p.piecesDrawn = true;
     return p.pieces;
 }
 
-std::vector<std::unique_ptr<Entity>> Dimension::renderGeometry(const Database& db, const Layout& g) const
+template <class Sink>
+void Dimension::drawPieces(const Database& db, const Layout& g, Sink& out) const
 {
-    std::vector<std::unique_ptr<Entity>> out;
     const double scale = dimVar(db, DimVar::DIMSCALE) > 0.0 ? dimVar(db, DimVar::DIMSCALE) : 1.0;
     const double asz = dimVar(db, DimVar::DIMASZ) * scale;
     const double exo = dimVar(db, DimVar::DIMEXO) * scale;
     const double exe = dimVar(db, DimVar::DIMEXE) * scale;
     const bool se1 = dimVarInt(db, DimVar::DIMSE1) != 0, se2 = dimVarInt(db, DimVar::DIMSE2) != 0;
     const bool sd1 = dimVarInt(db, DimVar::DIMSD1) != 0, sd2 = dimVarInt(db, DimVar::DIMSD2) != 0;
-    const CString arrow = dimArrowBlock(db);
+    const CString arrowName = dimArrowBlock(db);
+    const ArrowKind arrow = arrowKindFromName(arrowName);
+    const ObjectId arrowBlock = arrow == ArrowKind::UserBlock ? db.blocks().getAt(arrowName) : ObjectId();
 
     auto extension = [&](Point3 from, Point3 foot) {
         const Point3 v = foot - from;
@@ -625,12 +666,12 @@ std::vector<std::unique_ptr<Entity>> Dimension::renderGeometry(const Database& d
         if (!sd1) {
             if (outside)
                 addLine(out, g.f1 - d * (2.0 * asz), g.f1);
-            addArrow(db, out, arrow, g.f1, outside ? d : d * -1.0, asz);
+            addArrow(out, arrow, arrowBlock, g.f1, outside ? d : d * -1.0, asz);
         }
         if (!sd2) {
             if (outside)
                 addLine(out, g.f2, g.f2 + d * (2.0 * asz));
-            addArrow(db, out, arrow, g.f2, outside ? d * -1.0 : d, asz);
+            addArrow(out, arrow, arrowBlock, g.f2, outside ? d * -1.0 : d, asz);
         }
         break;
     }
@@ -641,7 +682,7 @@ std::vector<std::unique_ptr<Entity>> Dimension::renderGeometry(const Database& d
             addLine(out, chord, chord + u * leaderLength);
         else
             addLine(out, center, chord);
-        addArrow(db, out, arrow, chord, leaderLength > 0.0 ? u * -1.0 : u, asz);
+        addArrow(out, arrow, arrowBlock, chord, leaderLength > 0.0 ? u * -1.0 : u, asz);
         break;
     }
     case DimensionKind::Diametric: {
@@ -652,8 +693,8 @@ std::vector<std::unique_ptr<Entity>> Dimension::renderGeometry(const Database& d
             addLine(out, chord, chord + u * (2.0 * asz));
             addLine(out, farChord - u * (2.0 * asz), farChord);
         }
-        addArrow(db, out, arrow, chord, outside ? u * -1.0 : u, asz);
-        addArrow(db, out, arrow, farChord, outside ? u : u * -1.0, asz);
+        addArrow(out, arrow, arrowBlock, chord, outside ? u * -1.0 : u, asz);
+        addArrow(out, arrow, arrowBlock, farChord, outside ? u : u * -1.0, asz);
         break;
     }
     case DimensionKind::ArcLength:
@@ -678,20 +719,26 @@ std::vector<std::unique_ptr<Entity>> Dimension::renderGeometry(const Database& d
             addArc(out, g.vertex, g.radius, g.a0, half);
             if (outside)
                 addArc(out, g.vertex, g.radius, g.a0 - tail, tail);
-            addArrow(db, out, arrow, polar(g.vertex, g.a0, g.radius),
+            addArrow(out, arrow, arrowBlock, polar(g.vertex, g.a0, g.radius),
                      Point3{std::sin(g.a0), -std::cos(g.a0), 0.0} * flip, asz);
         }
         if (!sd2) {
             addArc(out, g.vertex, g.radius, g.a0 + half, half);
             if (outside)
                 addArc(out, g.vertex, g.radius, a1, tail);
-            addArrow(db, out, arrow, polar(g.vertex, a1, g.radius), Point3{-std::sin(a1), std::cos(a1), 0.0} * flip,
+            addArrow(out, arrow, arrowBlock, polar(g.vertex, a1, g.radius), Point3{-std::sin(a1), std::cos(a1), 0.0} * flip,
                      asz);
         }
         break;
     }
     }
+}
 
+std::vector<std::unique_ptr<Entity>> Dimension::renderGeometry(const Database& db, const Layout& g) const
+{
+    std::vector<std::unique_ptr<Entity>> out;
+    EntitySink sink{out};
+    drawPieces(db, g, sink);
     if (auto mtext = textPicture(db, g))
         out.push_back(std::move(mtext));
     // The picture lies on the dimension's layer; colours come from DIMCLRD and DIMCLRT.
@@ -726,9 +773,66 @@ std::unique_ptr<MTextEntity> Dimension::textPicture(const Database& db, const La
     return mtext;
 }
 
-Extents3 Dimension::textExtents(const Database& db) const
+namespace {
+
+bool sameBits(Point3 a, Point3 b)
+{
+    return std::memcmp(&a, &b, sizeof(Point3)) == 0;
+}
+
+// A user block's base point; none without the record.
+std::optional<Point3> blockOrigin(const Database& db, ObjectId block)
+{
+    if (const auto* record = db.open<BlockRecord>(block, true))
+        return record->origin();
+    return std::nullopt;
+}
+
+} // namespace
+
+const std::vector<Dimension::Stroke>& Dimension::strokes(const Database& db) const
 {
     Picture& p = currentPicture(db);
+    if (p.strokesDrawn && p.userHeads) {
+        const ObjectId block = db.blocks().getAt(p.strokeArrowName);
+        bool same = block == p.headBlock;
+        if (same && !block.isNull()) {
+            const std::optional<Extents3> inside = BlockReference::plainBlockExtents(db, block);
+            const std::optional<Point3> origin = blockOrigin(db, block);
+            same = inside && p.headInside && origin && sameBits(inside->minPoint(), p.headInside->minPoint()) &&
+                   sameBits(inside->maxPoint(), p.headInside->maxPoint()) && sameBits(*origin, p.headOrigin);
+        }
+        p.strokesDrawn = same;
+    }
+    if (p.strokesDrawn)
+        return p.strokes;
+    p.strokes.clear();
+    p.extents = Extents3();
+    p.headExtents = Extents3();
+    StrokeSink sink{db, p.strokes, p.extents, p.headExtents};
+    drawPieces(db, p.layout, sink);
+    p.strokeArrowName = dimArrowBlock(db);
+    p.headBlock = ObjectId();
+    p.headInside.reset();
+    p.userHeads = arrowKindFromName(p.strokeArrowName) == ArrowKind::UserBlock;
+    if (p.userHeads) {
+        p.headBlock = db.blocks().getAt(p.strokeArrowName);
+        if (!p.headBlock.isNull()) {
+            p.headInside = BlockReference::plainBlockExtents(db, p.headBlock);
+            p.headOrigin = blockOrigin(db, p.headBlock).value_or(Point3{});
+        }
+    }
+    p.strokesDrawn = true;
+    return p.strokes;
+}
+
+Extents3 Dimension::textExtents(const Database& db) const
+{
+    return keptTextExtents(db, currentPicture(db));
+}
+
+Extents3 Dimension::keptTextExtents(const Database& db, Picture& p) const
+{
     if (!p.textExtents)
     {
         const auto mtext = textPicture(db, p.layout);
@@ -739,11 +843,13 @@ Extents3 Dimension::textExtents(const Database& db) const
 
 Extents3 Dimension::geomExtents(const Database& db) const
 {
-    const auto& pieces = picture(db);
-    Extents3 ext = m_picture->extents;
-    for (const auto& e : pieces)
-        if (e->type() == ObjectType::BlockReference)
-            ext.add(e->geomExtents(db));
+    // The strokes' pieces bring their extents; the heads' are taken anew
+    // where their block has changed.
+    strokes(db);
+    Picture& p = *m_picture;
+    Extents3 ext = p.extents;
+    ext.add(p.headExtents);
+    ext.add(keptTextExtents(db, p));
     return ext;
 }
 

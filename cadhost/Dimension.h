@@ -96,6 +96,16 @@ public:
     // extents, the text's box and position come from it too, so these queries
     // are for one thread at a time; renderGeometry keeps to reading.
     const std::vector<std::unique_ptr<Entity>>& picture(const Database& db) const;
+    // A straight stroke of the picture, in world coordinates.
+    struct Stroke
+    {
+        Point3 a, b;
+    };
+    // The strokes of the picture other than its text: its lines as they are,
+    // every other piece (heads, ticks, dots, arcs) by the four edges of its
+    // box. Kept with the picture, measured without drawing its pieces; valid
+    // until the next query, like picture().
+    const std::vector<Stroke>& strokes(const Database& db) const;
     // How often this dimension laid its kept picture out anew.
     int pictureBuilds() const { return m_pictureBuilds; }
     // The extents of the picture's text alone (invalid without a text).
@@ -116,9 +126,13 @@ private:
     Layout layout(const Database& db, bool withText = true) const;
     bool textPlacesLeader() const { return m_kind == DimensionKind::Radial && leaderLength > 0.0; }
     std::vector<std::unique_ptr<Entity>> renderGeometry(const Database& db, const Layout& g) const;
+    // The picture laid out by `g` other than its text, piece by piece into `sink`.
+    template <class Sink>
+    void drawPieces(const Database& db, const Layout& g, Sink& sink) const;
     // The kept picture, laid out anew where an input differs from the one it was drawn from.
     Picture& currentPicture(const Database& db) const;
     bool drawnFrom(const Picture& p, const Database& db) const;
+    Extents3 keptTextExtents(const Database& db, Picture& p) const;
     // The text of the picture laid out by `g`; null where no text shows.
     std::unique_ptr<MTextEntity> textPicture(const Database& db, const Layout& g) const;
     CString writtenText(const CString& shown) const;

@@ -215,6 +215,22 @@ void expectSameBox(const Extents3& a, const Extents3& b)
     EXPECT_EQ(a.maxPoint(), b.maxPoint());
 }
 
+void expectSameStrokes(const std::vector<Dimension::Stroke>& a, const std::vector<Dimension::Stroke>& b)
+{
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].a, b[i].a) << "stroke " << i;
+        EXPECT_EQ(a[i].b, b[i].b) << "stroke " << i;
+    }
+}
+
+// The head block's first line, opened for writing.
+LineEntity* headLine(Database& db)
+{
+    const auto* block = db.open<BlockRecord>(db.blocks().getAt(L"Head"));
+    return block ? db.open<LineEntity>(block->entityIds().front()) : nullptr;
+}
+
 } // namespace
 
 TEST_P(DimensionKeptPicture, FollowsAnInputChangedAfterAQuery)
@@ -226,6 +242,7 @@ TEST_P(DimensionKeptPicture, FollowsAnInputChangedAfterAQuery)
     const Extents3 before = dim->geomExtents(db);
     const Extents3 textBefore = dim->textExtents(db);
     dim->textPosition(db);
+    ASSERT_FALSE(dim->strokes(db).empty());
     ASSERT_FALSE(dim->picture(db).empty());
 
     GetParam().change(*dim, db);
@@ -237,6 +254,7 @@ TEST_P(DimensionKeptPicture, FollowsAnInputChangedAfterAQuery)
     expectSameBox(dim->geomExtents(db), fresh.geomExtents(db));
     EXPECT_EQ(dim->textPosition(db), fresh.textPosition(db));
     EXPECT_EQ(dim->picture(db).size(), fresh.renderGeometry(db).size());
+    expectSameStrokes(dim->strokes(db), fresh.strokes(db));
 }
 
 const InputChange kInputChanges[] = {
@@ -263,6 +281,17 @@ const InputChange kInputChanges[] = {
          addHeadLine(db, 0.5);
          d.setArrowBlockOverride(L"Head");
      }},
+    {"HeadBlockLineStretched", [](Dimension&, Database& db) { headLine(db)->setEndPoint({40, 0, 0}); },
+     [](Dimension& d, Database& db) {
+         addHeadLine(db, 0.5);
+         d.setArrowBlockOverride(L"Head");
+     }},
+    {"HeadBlockMoved",
+     [](Dimension&, Database& db) { db.open<BlockRecord>(db.blocks().getAt(L"Head"))->setOrigin({-30, 0, 0}); },
+     [](Dimension& d, Database& db) {
+         addHeadLine(db, 0.5);
+         d.setArrowBlockOverride(L"Head");
+     }},
 };
 INSTANTIATE_TEST_SUITE_P(Changes, DimensionKeptPicture, ::testing::ValuesIn(kInputChanges), RowName());
 
@@ -277,6 +306,7 @@ TEST_F(DimensionPicture, RepeatedQueriesReuseTheKeptPicture)
         dim->textExtents(db);
         dim->textPosition(db);
         dim->picture(db);
+        dim->strokes(db);
     }
     EXPECT_EQ(dim->pictureBuilds(), built);
     dim->xLine1 = {-5, 0, 0};
