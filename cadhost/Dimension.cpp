@@ -80,6 +80,8 @@ struct Dimension::Layout
     CString shown;  // shownText
     Point3 textPos;
     double textRot = 0.0;
+    Point3 ownTextPos; // where the layout puts the text, unless placed elsewhere
+    double ownTextRot = 0.0;
     double textHeight = 0.0, gap = 0.0;
 };
 
@@ -87,20 +89,23 @@ struct Dimension::Layout
 // their bits: -0 and 0 may turn a text by half a turn.
 struct Dimension::Picture
 {
-    static std::array<Point3, 10> pointsOf(const Dimension& d)
+    static std::array<Point3, 9> pointsOf(const Dimension& d)
     {
-        return {d.xLine1,   d.xLine2,   d.dimLine,    d.center,   d.chord,
-                d.farChord, d.arcPoint, d.line2Start, d.line2End, d.m_textPos};
+        return {d.xLine1,   d.xLine2,   d.dimLine,    d.center,  d.chord,
+                d.farChord, d.arcPoint, d.line2Start, d.line2End};
     }
-    static std::array<double, 4> valuesOf(const Dimension& d)
+    static std::array<double, 3> valuesOf(const Dimension& d)
     {
-        return {d.leaderLength, d.rotation, d.m_textRotation, d.m_oblique};
+        return {d.leaderLength, d.rotation, d.m_oblique};
     }
 
     const Database* db = nullptr;
-    std::array<Point3, 10> points;
-    std::array<double, 4> values{};
+    std::array<Point3, 9> points;
+    std::array<double, 3> values{};
+    // Where the text was placed: placing it elsewhere keeps the rest of the layout.
     bool userText = false;
+    Point3 textPos;
+    double textRotation = 0.0;
     CString text;
     ObjectId layer, linetype;
     int color = 0;
@@ -125,6 +130,7 @@ struct Dimension::Picture
     std::vector<Stroke> strokes;
     Extents3 extents;     // of the pieces other than the text and block references
     Extents3 headExtents; // of the block references
+    bool strokesFollowText = false; // a text on the line breaks it
     CString strokeArrowName;
     bool userHeads = false; // the name is a user block's
     ObjectId headBlock;
@@ -188,40 +194,63 @@ std::optional<double> styleXScale(const Database& db, ObjectId style)
 
 } // namespace
 
-bool Dimension::drawnFrom(const Picture& p, const Database& db) const
+Dimension::Kept Dimension::drawnFrom(const Picture& p, const Database& db) const
 {
-    if (p.db != &db || p.userText != m_userText || p.layer != layerId() || p.linetype != linetypeId() ||
-        p.color != colorIndex())
-        return false;
+    if (p.db != &db || p.layer != layerId() || p.linetype != linetypeId() || p.color != colorIndex())
+        return Kept::Nothing;
     // By their bits, each list at once.
     static_assert(sizeof(Point3) == 3 * sizeof(double));
     const auto points = Picture::pointsOf(*this);
     const auto values = Picture::valuesOf(*this);
     if (std::memcmp(p.points.data(), points.data(), sizeof(points)) != 0 ||
         std::memcmp(p.values.data(), values.data(), sizeof(values)) != 0)
-        return false;
+        return Kept::Nothing;
     if (p.text != m_text || p.overrides.has_value() != (m_overrides != nullptr) ||
         (m_overrides && !sameOverrides(*p.overrides, *m_overrides)))
-        return false;
+        return Kept::Nothing;
     const DimStyleRecord* style = styleRecord(db, m_style);
     if (p.style.has_value() != (style != nullptr) || (style && !sameVars(*p.style, style->vars())))
-        return false;
+        return Kept::Nothing;
     const std::optional<double> xScale = styleXScale(db, dimTextStyle(db));
-    return xScale.has_value() == p.textXScale.has_value() && (!xScale || sameBits(*xScale, *p.textXScale));
+    if (xScale.has_value() != p.textXScale.has_value() || (xScale && !sameBits(*xScale, *p.textXScale)))
+        return Kept::Nothing;
+    if (p.userText != m_userText || !sameBits(p.textRotation, m_textRotation) ||
+        std::memcmp(&p.textPos, &m_textPos, sizeof(Point3)) != 0)
+        return Kept::AllButText;
+    return Kept::All;
+}
+
+void Dimension::placeText(Layout& g) const
+{
+    g.textPos = m_userText ? m_textPos : g.ownTextPos;
+    g.textRot = m_textRotation != 0.0 ? m_textRotation : g.ownTextRot;
 }
 
 Dimension::Picture& Dimension::currentPicture(const Database& db) const
 {
-    if (m_picture && drawnFrom(*m_picture, db))
+    const Kept kept = m_picture ? drawnFrom(*m_picture, db) : Kept::Nothing;
+    if (kept == Kept::All)
         return *m_picture;
     // Drawn anew in the same place, whose strings keep their room.
     if (!m_picture)
         m_picture = std::make_unique<Picture>();
     Picture& p = *m_picture;
+    p.userText = m_userText;
+    p.textPos = m_textPos;
+    p.textRotation = m_textRotation;
+    p.textExtents.reset();
+    p.piecesDrawn = false;
+    p.pieces.clear();
+    if (kept == Kept::AllButText) {
+        // Only the text goes elsewhere: the measurement and the lines stay.
+        placeText(p.layout);
+        if (p.strokesFollowText)
+            p.strokesDrawn = false;
+        return p;
+    }
     p.db = &db;
     p.points = Picture::pointsOf(*this);
     p.values = Picture::valuesOf(*this);
-    p.userText = m_userText;
     p.text = m_text;
     p.layer = layerId();
     p.linetype = linetypeId();
@@ -236,9 +265,6 @@ Dimension::Picture& Dimension::currentPicture(const Database& db) const
         p.style.reset();
     p.textXScale = styleXScale(db, dimTextStyle(db));
     p.layout = layout(db);
-    p.textExtents.reset();
-    p.piecesDrawn = false;
-    p.pieces.clear();
     p.strokesDrawn = false;
     ++m_pictureBuilds;
     return p;
@@ -444,10 +470,9 @@ Dimension::Layout Dimension::layout(const Database& db, bool withText) const
         break;
     }
     }
-    if (m_userText)
-        g.textPos = m_textPos;
-    if (m_textRotation != 0.0)
-        g.textRot = m_textRotation;
+    g.ownTextPos = g.textPos;
+    g.ownTextRot = g.textRot;
+    placeText(g);
     return g;
 }
 
@@ -815,6 +840,8 @@ const std::vector<Dimension::Stroke>& Dimension::strokes(const Database& db) con
     p.headBlock = ObjectId();
     p.headInside.reset();
     p.userHeads = arrowKindFromName(p.strokeArrowName) == ArrowKind::UserBlock;
+    p.strokesFollowText = (m_kind == DimensionKind::Aligned || m_kind == DimensionKind::Rotated) &&
+                          dimVarInt(db, DimVar::DIMTAD) == 0;
     if (p.userHeads) {
         p.headBlock = db.blocks().getAt(p.strokeArrowName);
         if (!p.headBlock.isNull()) {

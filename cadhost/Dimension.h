@@ -131,7 +131,11 @@ private:
     void drawPieces(const Database& db, const Layout& g, Sink& sink) const;
     // The kept picture, laid out anew where an input differs from the one it was drawn from.
     Picture& currentPicture(const Database& db) const;
-    bool drawnFrom(const Picture& p, const Database& db) const;
+    // What of the kept picture still holds: all, all but where its text is, or nothing.
+    enum class Kept : std::uint8_t { All, AllButText, Nothing };
+    Kept drawnFrom(const Picture& p, const Database& db) const;
+    // Puts the text where it was placed, else where the layout puts it.
+    void placeText(Layout& g) const;
     Extents3 keptTextExtents(const Database& db, Picture& p) const;
     // The text of the picture laid out by `g`; null where no text shows.
     std::unique_ptr<MTextEntity> textPicture(const Database& db, const Layout& g) const;

@@ -265,6 +265,12 @@ const InputChange kInputChanges[] = {
          d.useSetTextPosition();
          d.setTextPosition({10, 10, 0});
      }},
+    {"TextPlacedAlongItsLine",
+     [](Dimension& d, Database&) {
+         d.useSetTextPosition();
+         d.setTextPosition({10, -10, 0});
+     },
+     [](Dimension& d, Database&) { d.setOverride(DimVar::DIMTAD, 0.0); }},
     {"TextWritten", [](Dimension& d, Database&) { d.setDimensionText(L"<> x 2"); }},
     {"TextTurned", [](Dimension& d, Database&) { d.setTextRotation(0.5); }},
     {"ExtensionLinesSlanted", [](Dimension& d, Database&) { d.setOblique(1.0); }},
