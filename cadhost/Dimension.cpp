@@ -106,10 +106,9 @@ struct Dimension::Picture
     bool userText = false;
     Point3 textPos;
     double textRotation = 0.0;
-    CString text;
+    std::uint64_t edits = 0; // of the text and the overrides
     ObjectId layer, linetype;
     int color = 0;
-    std::optional<DimOverrides> overrides;
     std::optional<DimVars> style;
     std::optional<double> textXScale;
 
@@ -174,16 +173,6 @@ bool sameVars(const DimVars& a, const DimVars& b)
     return a.textStyle == b.textStyle && a.arrowBlock == b.arrowBlock && a.leaderArrowBlock == b.leaderArrowBlock;
 }
 
-bool sameOverrides(const DimOverrides& a, const DimOverrides& b)
-{
-    if (a.numbers().size() != b.numbers().size())
-        return false;
-    for (size_t i = 0; i < a.numbers().size(); ++i)
-        if (a.numbers()[i].first != b.numbers()[i].first || !sameBits(a.numbers()[i].second, b.numbers()[i].second))
-            return false;
-    return a.textStyle == b.textStyle && a.arrowBlock == b.arrowBlock && a.leaderArrowBlock == b.leaderArrowBlock;
-}
-
 // The width factor of a text style; none without the record.
 std::optional<double> styleXScale(const Database& db, ObjectId style)
 {
@@ -205,8 +194,7 @@ Dimension::Kept Dimension::drawnFrom(const Picture& p, const Database& db) const
     if (std::memcmp(p.points.data(), points.data(), sizeof(points)) != 0 ||
         std::memcmp(p.values.data(), values.data(), sizeof(values)) != 0)
         return Kept::Nothing;
-    if (p.text != m_text || p.overrides.has_value() != (m_overrides != nullptr) ||
-        (m_overrides && !sameOverrides(*p.overrides, *m_overrides)))
+    if (p.edits != m_edits)
         return Kept::Nothing;
     const DimStyleRecord* style = styleRecord(db, m_style);
     if (p.style.has_value() != (style != nullptr) || (style && !sameVars(*p.style, style->vars())))
@@ -251,14 +239,10 @@ Dimension::Picture& Dimension::currentPicture(const Database& db) const
     p.db = &db;
     p.points = Picture::pointsOf(*this);
     p.values = Picture::valuesOf(*this);
-    p.text = m_text;
+    p.edits = m_edits;
     p.layer = layerId();
     p.linetype = linetypeId();
     p.color = colorIndex();
-    if (m_overrides)
-        p.overrides = *m_overrides;
-    else
-        p.overrides.reset();
     if (const DimStyleRecord* style = styleRecord(db, m_style))
         p.style = style->vars();
     else
@@ -294,13 +278,14 @@ ObjectId Dimension::dimTextStyle(const Database& db) const
     return {};
 }
 
-CString Dimension::dimArrowBlock(const Database& db) const
+const CString& Dimension::dimArrowBlock(const Database& db) const
 {
+    static const CString kNone;
     if (m_overrides && m_overrides->arrowBlock)
         return *m_overrides->arrowBlock;
     if (const auto* style = styleRecord(db, m_style))
         return style->vars().arrowBlock;
-    return {};
+    return kNone;
 }
 
 static DimOverrides& ensure(std::unique_ptr<DimOverrides>& p)
@@ -310,10 +295,38 @@ static DimOverrides& ensure(std::unique_ptr<DimOverrides>& p)
     return *p;
 }
 
-void Dimension::setOverride(DimVar v, double value) { ensure(m_overrides).set(v, value); }
-void Dimension::setTextStyleOverride(ObjectId style) { ensure(m_overrides).textStyle = style; }
-void Dimension::setArrowBlockOverride(const CString& name) { ensure(m_overrides).arrowBlock = name; }
-void Dimension::setLeaderArrowBlockOverride(const CString& name) { ensure(m_overrides).leaderArrowBlock = name; }
+void Dimension::setDimensionText(const CString& text)
+{
+    if (text != m_text)
+        ++m_edits;
+    m_text = text;
+}
+
+void Dimension::setOverride(DimVar v, double value)
+{
+    const std::optional<double> old = m_overrides ? m_overrides->get(v) : std::nullopt;
+    if (!old || !sameBits(*old, value))
+        ++m_edits;
+    ensure(m_overrides).set(v, value);
+}
+
+void Dimension::setTextStyleOverride(ObjectId style)
+{
+    ++m_edits;
+    ensure(m_overrides).textStyle = style;
+}
+
+void Dimension::setArrowBlockOverride(const CString& name)
+{
+    ++m_edits;
+    ensure(m_overrides).arrowBlock = name;
+}
+
+void Dimension::setLeaderArrowBlockOverride(const CString& name)
+{
+    ++m_edits;
+    ensure(m_overrides).leaderArrowBlock = name;
+}
 
 double Dimension::measurement() const
 {
@@ -632,7 +645,7 @@ void Dimension::drawPieces(const Database& db, const Layout& g, Sink& out) const
     const double exe = dimVar(db, DimVar::DIMEXE) * scale;
     const bool se1 = dimVarInt(db, DimVar::DIMSE1) != 0, se2 = dimVarInt(db, DimVar::DIMSE2) != 0;
     const bool sd1 = dimVarInt(db, DimVar::DIMSD1) != 0, sd2 = dimVarInt(db, DimVar::DIMSD2) != 0;
-    const CString arrowName = dimArrowBlock(db);
+    const CString& arrowName = dimArrowBlock(db);
     const ArrowKind arrow = arrowKindFromName(arrowName);
     const ObjectId arrowBlock = arrow == ArrowKind::UserBlock ? db.blocks().getAt(arrowName) : ObjectId();
 
@@ -912,6 +925,7 @@ void Dimension::remapIds(const IdMap& map)
     m_style = map(m_style);
     if (m_overrides && m_overrides->textStyle)
         m_overrides->textStyle = map(*m_overrides->textStyle);
+    ++m_edits;
 }
 
 CString Dimension::writtenText(const Database& db) const

@@ -55,7 +55,7 @@ public:
 
     // "" shows the measurement; "<>" inside stands for it.
     const CString& dimensionText() const { return m_text; }
-    void setDimensionText(const CString& text) { m_text = text; }
+    void setDimensionText(const CString& text);
     // Where the text's middle is: the position set, or where the layout puts it.
     Point3 textPosition(const Database& db) const;
     void setTextPosition(Point3 p) { m_textPos = p; }
@@ -73,7 +73,7 @@ public:
     double dimVar(const Database& db, DimVar v) const;
     int dimVarInt(const Database& db, DimVar v) const;
     ObjectId dimTextStyle(const Database& db) const;
-    CString dimArrowBlock(const Database& db) const;
+    const CString& dimArrowBlock(const Database& db) const;
     void setOverride(DimVar v, double value);
     void setTextStyleOverride(ObjectId style);
     void setArrowBlockOverride(const CString& name);
@@ -154,6 +154,9 @@ private:
     double m_oblique = 0.0;
     ObjectId m_style;
     std::unique_ptr<DimOverrides> m_overrides;
+    // Counts the changes of the text and the overrides, which the kept
+    // picture compares instead of them.
+    std::uint64_t m_edits = 0;
     // Callers assign the defining points directly, so the kept picture holds
     // a copy of every input and is checked against them on each query.
     mutable std::unique_ptr<Picture> m_picture;

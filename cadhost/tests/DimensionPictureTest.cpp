@@ -275,6 +275,7 @@ const InputChange kInputChanges[] = {
     {"TextTurned", [](Dimension& d, Database&) { d.setTextRotation(0.5); }},
     {"ExtensionLinesSlanted", [](Dimension& d, Database&) { d.setOblique(1.0); }},
     {"VariableOverridden", [](Dimension& d, Database&) { d.setOverride(DimVar::DIMTXT, 5.0); }},
+    {"HeadsOverridden", [](Dimension& d, Database&) { d.setArrowBlockOverride(L"_ArchTick"); }},
     {"StyleVariableChanged",
      [](Dimension& d, Database& db) {
          db.open<DimStyleRecord>(d.dimensionStyleId())->vars().set(DimVar::DIMEXE, 8.0);
