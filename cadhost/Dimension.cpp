@@ -13,6 +13,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <optional>
 
@@ -130,11 +131,11 @@ struct Dimension::Picture
     Extents3 extents;     // of the pieces other than the text and block references
     Extents3 headExtents; // of the block references
     bool strokesFollowText = false; // a text on the line breaks it
-    CString strokeArrowName;
-    bool userHeads = false; // the name is a user block's
+    bool userHeads = false; // drawn by a user block (when it is found)
     ObjectId headBlock;
     std::optional<Extents3> headInside;
-    Point3 headOrigin;
+    std::optional<Point3> headOrigin;
+    std::vector<HeadBox> heads;
 };
 
 Dimension::Dimension(DimensionKind kind) : Entity(ObjectType::Dimension), m_kind(kind) {}
@@ -497,10 +498,10 @@ double Dimension::shownTextWidth(const Database& db, const CString& text, double
     return measureMText(text, height, textFactor(text, factor)).width;
 }
 
-bool Dimension::arrowsOutside(const Database& db, double room, double textRoom, double arrowSize) const
+bool Dimension::arrowsOutside(const Database& db, ArrowKind kind, double room, double textRoom,
+                              double arrowSize) const
 {
     // Ticks and dots sit on their point and need no room along the line.
-    const ArrowKind kind = arrowKindFromName(dimArrowBlock(db));
     if (arrowSize <= 0.0 || (kind != ArrowKind::ClosedFilled && kind != ArrowKind::UserBlock))
         return false;
     if (room >= 2.0 * arrowSize + textRoom)
@@ -597,6 +598,25 @@ struct StrokeSink
     std::vector<Dimension::Stroke>& out;
     Extents3& extents;     // of the pieces other than block references
     Extents3& headExtents; // of the block references
+    // Heads by a user block, each with its box; those measured before, when
+    // the block measured as it does now, are not measured again.
+    std::vector<Dimension::HeadBox>& heads;
+    const std::vector<Dimension::HeadBox>& before;
+    Extents3 measure(const Entity& e) const
+    {
+        if (e.type() != ObjectType::BlockReference)
+            return e.geomExtents(db);
+        const auto& ref = static_cast<const BlockReference&>(e);
+        const Dimension::HeadBox head{ref.position(), ref.scaleFactors(), ref.rotation(), {}};
+        for (const Dimension::HeadBox& b : before)
+            if (std::memcmp(&b, &head, offsetof(Dimension::HeadBox, box)) == 0) {
+                heads.push_back(b);
+                return b.box;
+            }
+        heads.push_back(head);
+        heads.back().box = e.geomExtents(db);
+        return heads.back().box;
+    }
     void line(Point3 a, Point3 b)
     {
         out.push_back({a, b});
@@ -605,7 +625,7 @@ struct StrokeSink
     }
     void piece(const Entity& e)
     {
-        const Extents3 box = e.geomExtents(db);
+        const Extents3 box = measure(e);
         (e.type() == ObjectType::BlockReference ? headExtents : extents).add(box);
         if (!box.isValid())
             return;
@@ -637,7 +657,7 @@ const std::vector<std::unique_ptr<Entity>>& Dimension::picture(const Database& d
 }
 
 template <class Sink>
-void Dimension::drawPieces(const Database& db, const Layout& g, Sink& out) const
+void Dimension::drawPieces(const Database& db, const Layout& g, ArrowKind arrow, ObjectId arrowBlock, Sink& out) const
 {
     const double scale = dimVar(db, DimVar::DIMSCALE) > 0.0 ? dimVar(db, DimVar::DIMSCALE) : 1.0;
     const double asz = dimVar(db, DimVar::DIMASZ) * scale;
@@ -645,9 +665,6 @@ void Dimension::drawPieces(const Database& db, const Layout& g, Sink& out) const
     const double exe = dimVar(db, DimVar::DIMEXE) * scale;
     const bool se1 = dimVarInt(db, DimVar::DIMSE1) != 0, se2 = dimVarInt(db, DimVar::DIMSE2) != 0;
     const bool sd1 = dimVarInt(db, DimVar::DIMSD1) != 0, sd2 = dimVarInt(db, DimVar::DIMSD2) != 0;
-    const CString& arrowName = dimArrowBlock(db);
-    const ArrowKind arrow = arrowKindFromName(arrowName);
-    const ObjectId arrowBlock = arrow == ArrowKind::UserBlock ? db.blocks().getAt(arrowName) : ObjectId();
 
     auto extension = [&](Point3 from, Point3 foot) {
         const Point3 v = foot - from;
@@ -700,7 +717,7 @@ void Dimension::drawPieces(const Database& db, const Layout& g, Sink& out) const
         else if (!sd2)
             span(half, to);
         // Heads that do not fit point inwards from outside, each on a short tail.
-        const bool outside = arrowsOutside(db, to, textRoom, asz);
+        const bool outside = arrowsOutside(db, arrow, to, textRoom, asz);
         if (!sd1) {
             if (outside)
                 addLine(out, g.f1 - d * (2.0 * asz), g.f1);
@@ -726,7 +743,7 @@ void Dimension::drawPieces(const Database& db, const Layout& g, Sink& out) const
     case DimensionKind::Diametric: {
         const Point3 u = unit(chord - farChord);
         addLine(out, farChord, chord);
-        const bool outside = arrowsOutside(db, chord.distanceTo(farChord), 0.0, asz);
+        const bool outside = arrowsOutside(db, arrow, chord.distanceTo(farChord), 0.0, asz);
         if (outside) {
             addLine(out, chord, chord + u * (2.0 * asz));
             addLine(out, farChord - u * (2.0 * asz), farChord);
@@ -750,7 +767,7 @@ void Dimension::drawPieces(const Database& db, const Layout& g, Sink& out) const
         if (!se2)
             radialExt(a1, g.r2);
         const double half = g.sweep / 2.0;
-        const bool outside = arrowsOutside(db, g.radius * g.sweep, 0.0, asz);
+        const bool outside = arrowsOutside(db, arrow, g.radius * g.sweep, 0.0, asz);
         const double tail = g.radius > kTiny ? 2.0 * asz / g.radius : 0.0;
         const double flip = outside ? -1.0 : 1.0;
         if (!sd1) {
@@ -776,7 +793,9 @@ std::vector<std::unique_ptr<Entity>> Dimension::renderGeometry(const Database& d
 {
     std::vector<std::unique_ptr<Entity>> out;
     EntitySink sink{out};
-    drawPieces(db, g, sink);
+    const CString& arrowName = dimArrowBlock(db);
+    const ArrowKind arrow = arrowKindFromName(arrowName);
+    drawPieces(db, g, arrow, arrow == ArrowKind::UserBlock ? db.blocks().getAt(arrowName) : ObjectId(), sink);
     if (auto mtext = textPicture(db, g))
         out.push_back(std::move(mtext));
     // The picture lies on the dimension's layer; colours come from DIMCLRD and DIMCLRT.
@@ -831,37 +850,42 @@ std::optional<Point3> blockOrigin(const Database& db, ObjectId block)
 const std::vector<Dimension::Stroke>& Dimension::strokes(const Database& db) const
 {
     Picture& p = currentPicture(db);
-    if (p.strokesDrawn && p.userHeads) {
-        const ObjectId block = db.blocks().getAt(p.strokeArrowName);
-        bool same = block == p.headBlock;
-        if (same && !block.isNull()) {
-            const std::optional<Extents3> inside = BlockReference::plainBlockExtents(db, block);
-            const std::optional<Point3> origin = blockOrigin(db, block);
-            same = inside && p.headInside && origin && sameBits(inside->minPoint(), p.headInside->minPoint()) &&
-                   sameBits(inside->maxPoint(), p.headInside->maxPoint()) && sameBits(*origin, p.headOrigin);
-        }
-        p.strokesDrawn = same;
-    }
-    if (p.strokesDrawn)
+    if (p.strokesDrawn && !p.userHeads)
         return p.strokes;
+    const CString& arrowName = dimArrowBlock(db);
+    const ArrowKind arrow = arrowKindFromName(arrowName);
+    const ObjectId block = arrow == ArrowKind::UserBlock ? db.blocks().getAt(arrowName) : ObjectId();
+    // Whether the user block measures as when the heads were measured.
+    std::optional<Extents3> inside;
+    std::optional<Point3> origin;
+    if (!block.isNull()) {
+        inside = BlockReference::plainBlockExtents(db, block);
+        origin = blockOrigin(db, block);
+    }
+    const bool sameHeads = p.userHeads && block == p.headBlock && inside.has_value() == p.headInside.has_value() &&
+                           origin.has_value() == p.headOrigin.has_value() &&
+                           (!inside || (sameBits(inside->minPoint(), p.headInside->minPoint()) &&
+                                        sameBits(inside->maxPoint(), p.headInside->maxPoint()))) &&
+                           (!origin || sameBits(*origin, *p.headOrigin));
+    // A block that inserts others is measured anew every time.
+    const bool keepHeads = sameHeads && (block.isNull() || inside.has_value());
+    if (p.strokesDrawn && keepHeads)
+        return p.strokes;
+    std::vector<HeadBox> before;
+    if (keepHeads)
+        before.swap(p.heads);
+    p.heads.clear();
     p.strokes.clear();
     p.extents = Extents3();
     p.headExtents = Extents3();
-    StrokeSink sink{db, p.strokes, p.extents, p.headExtents};
-    drawPieces(db, p.layout, sink);
-    p.strokeArrowName = dimArrowBlock(db);
-    p.headBlock = ObjectId();
-    p.headInside.reset();
-    p.userHeads = arrowKindFromName(p.strokeArrowName) == ArrowKind::UserBlock;
+    StrokeSink sink{db, p.strokes, p.extents, p.headExtents, p.heads, before};
+    drawPieces(db, p.layout, arrow, block, sink);
+    p.userHeads = arrow == ArrowKind::UserBlock;
+    p.headBlock = block;
+    p.headInside = inside;
+    p.headOrigin = origin;
     p.strokesFollowText = (m_kind == DimensionKind::Aligned || m_kind == DimensionKind::Rotated) &&
                           dimVarInt(db, DimVar::DIMTAD) == 0;
-    if (p.userHeads) {
-        p.headBlock = db.blocks().getAt(p.strokeArrowName);
-        if (!p.headBlock.isNull()) {
-            p.headInside = BlockReference::plainBlockExtents(db, p.headBlock);
-            p.headOrigin = blockOrigin(db, p.headBlock).value_or(Point3{});
-        }
-    }
     p.strokesDrawn = true;
     return p.strokes;
 }

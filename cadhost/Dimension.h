@@ -106,6 +106,13 @@ public:
     // box. Kept with the picture, measured without drawing its pieces; valid
     // until the next query, like picture().
     const std::vector<Stroke>& strokes(const Database& db) const;
+    // A head drawn by a user block, with its box.
+    struct HeadBox
+    {
+        Point3 tip, scale;
+        double rotation = 0.0;
+        Extents3 box;
+    };
     // How often this dimension laid its kept picture out anew.
     int pictureBuilds() const { return m_pictureBuilds; }
     // The extents of the picture's text alone (invalid without a text).
@@ -127,8 +134,9 @@ private:
     bool textPlacesLeader() const { return m_kind == DimensionKind::Radial && leaderLength > 0.0; }
     std::vector<std::unique_ptr<Entity>> renderGeometry(const Database& db, const Layout& g) const;
     // The picture laid out by `g` other than its text, piece by piece into `sink`.
+    // `arrow` and `arrowBlock`: the heads' kind and the user block found for them.
     template <class Sink>
-    void drawPieces(const Database& db, const Layout& g, Sink& sink) const;
+    void drawPieces(const Database& db, const Layout& g, ArrowKind arrow, ObjectId arrowBlock, Sink& sink) const;
     // The kept picture, laid out anew where an input differs from the one it was drawn from.
     Picture& currentPicture(const Database& db) const;
     // What of the kept picture still holds: all, all but where its text is, or nothing.
@@ -144,7 +152,7 @@ private:
     double shownTextWidth(const Database& db, const CString& text, double height) const;
     // Whether the arrowheads go outside the extension lines: the room between
     // them holds neither both heads nor, by DIMATFIT, heads and a text on the line.
-    bool arrowsOutside(const Database& db, double room, double textRoom, double arrowSize) const;
+    bool arrowsOutside(const Database& db, ArrowKind kind, double room, double textRoom, double arrowSize) const;
 
     DimensionKind m_kind;
     bool m_userText = false;

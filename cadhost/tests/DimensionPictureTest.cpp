@@ -288,6 +288,11 @@ const InputChange kInputChanges[] = {
          addHeadLine(db, 0.5);
          d.setArrowBlockOverride(L"Head");
      }},
+    {"DefiningPointAssignedUnderBlockHeads", [](Dimension& d, Database&) { d.xLine2 = {80, 0, 0}; },
+     [](Dimension& d, Database& db) {
+         addHeadLine(db, 5.0);
+         d.setArrowBlockOverride(L"Head");
+     }},
     {"HeadBlockLineStretched", [](Dimension&, Database& db) { headLine(db)->setEndPoint({40, 0, 0}); },
      [](Dimension& d, Database& db) {
          addHeadLine(db, 0.5);
