@@ -200,7 +200,11 @@ Dimension::Kept Dimension::drawnFrom(const Picture& p, const Database& db) const
     const DimStyleRecord* style = styleRecord(db, m_style);
     if (p.style.has_value() != (style != nullptr) || (style && !sameVars(*p.style, style->vars())))
         return Kept::Nothing;
-    const std::optional<double> xScale = styleXScale(db, dimTextStyle(db));
+    // The text style as dimTextStyle finds it, with the style record at hand.
+    const ObjectId textStyle = m_overrides && m_overrides->textStyle ? *m_overrides->textStyle
+                               : style                               ? style->vars().textStyle
+                                                                     : ObjectId();
+    const std::optional<double> xScale = styleXScale(db, textStyle);
     if (xScale.has_value() != p.textXScale.has_value() || (xScale && !sameBits(*xScale, *p.textXScale)))
         return Kept::Nothing;
     if (p.userText != m_userText || !sameBits(p.textRotation, m_textRotation) ||
