@@ -115,6 +115,13 @@ struct Dimension::Picture
 
     Layout layout;
     std::optional<Extents3> textExtents;
+    // The text's box in its own frame, kept while the text shown, its height
+    // and its style's width are those it was measured with.
+    bool textBoxMeasured = false;
+    MTextEntity::Box textBox;
+    CString boxShown;
+    double boxHeight = 0.0;
+    std::optional<double> boxXScale;
     bool piecesDrawn = false;
     std::vector<std::unique_ptr<Entity>> pieces;
     // Heads drawn by a user block: the block found by that name. The block's
@@ -901,11 +908,25 @@ Extents3 Dimension::textExtents(const Database& db) const
 
 Extents3 Dimension::keptTextExtents(const Database& db, Picture& p) const
 {
-    if (!p.textExtents)
-    {
-        const auto mtext = textPicture(db, p.layout);
-        p.textExtents = mtext ? mtext->geomExtents(db) : Extents3();
+    if (p.textExtents)
+        return *p.textExtents;
+    const Layout& g = p.layout;
+    if (g.shown.IsEmpty()) {
+        p.textExtents = Extents3();
+        return *p.textExtents;
     }
+    const bool measured = p.textBoxMeasured && p.boxShown == g.shown && sameBits(p.boxHeight, g.textHeight) &&
+                          p.boxXScale.has_value() == p.textXScale.has_value() &&
+                          (!p.boxXScale || sameBits(*p.boxXScale, *p.textXScale));
+    if (!measured) {
+        p.textBox = textPicture(db, g)->localBox();
+        p.boxShown = g.shown;
+        p.boxHeight = g.textHeight;
+        p.boxXScale = p.textXScale;
+        p.textBoxMeasured = true;
+    }
+    // Placed as the text of the picture would be.
+    p.textExtents = MTextEntity::placedBox(p.textBox, g.textPos, g.textRot);
     return *p.textExtents;
 }
 
