@@ -224,6 +224,15 @@ void expectSameStrokes(const std::vector<Dimension::Stroke>& a, const std::vecto
     }
 }
 
+// The text a picture shows; empty without one.
+CString shownIn(const std::vector<std::unique_ptr<Entity>>& pieces)
+{
+    for (const auto& e : pieces)
+        if (const auto* text = dynamic_cast<const MTextEntity*>(e.get()))
+            return text->contents();
+    return CString();
+}
+
 // The head block's first line, opened for writing.
 LineEntity* headLine(Database& db)
 {
@@ -254,6 +263,7 @@ TEST_P(DimensionKeptPicture, FollowsAnInputChangedAfterAQuery)
     expectSameBox(dim->geomExtents(db), fresh.geomExtents(db));
     EXPECT_EQ(dim->textPosition(db), fresh.textPosition(db));
     EXPECT_EQ(dim->picture(db).size(), fresh.renderGeometry(db).size());
+    EXPECT_EQ(shownIn(dim->picture(db)), shownIn(fresh.renderGeometry(db)));
     expectSameStrokes(dim->strokes(db), fresh.strokes(db));
 }
 
