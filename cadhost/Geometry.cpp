@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace cadhost {
 
@@ -172,7 +173,9 @@ Extents3 Extents3::transformed(const Matrix3& t) const
     Extents3 r;
     if (!isValid())
         return r;
-    for (int i = 0; i < 8; ++i) {
+    // A flat box has four corners: the other four would add the same points.
+    const bool flat = std::memcmp(&m_min.z, &m_max.z, sizeof(double)) == 0;
+    for (int i = 0; i < (flat ? 4 : 8); ++i) {
         const Point3 c{(i & 1) ? m_max.x : m_min.x, (i & 2) ? m_max.y : m_min.y, (i & 4) ? m_max.z : m_min.z};
         r.add(t.apply(c));
     }
