@@ -172,7 +172,10 @@ Extents3 Extents3::transformed(const Matrix3& t) const
     Extents3 r;
     if (!isValid())
         return r;
-    for (int i = 0; i < 8; ++i) {
+    // A flat box (its two z the same, to the bit, as in every drawing) has
+    // four corners: the other four would add the same points again.
+    const bool flat = m_min.z == m_max.z && std::signbit(m_min.z) == std::signbit(m_max.z);
+    for (int i = 0; i < (flat ? 4 : 8); ++i) {
         const Point3 c{(i & 1) ? m_max.x : m_min.x, (i & 2) ? m_max.y : m_min.y, (i & 4) ? m_max.z : m_min.z};
         r.add(t.apply(c));
     }
