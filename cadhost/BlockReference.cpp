@@ -90,24 +90,32 @@ Matrix3 BlockReference::blockTransform(const Database& db) const
            Matrix3::scaling(m_scale.x, m_scale.y, m_scale.z) * Matrix3::translation(origin * -1.0);
 }
 
-Extents3 BlockReference::geomExtents(const Database& db) const
+std::optional<Extents3> BlockReference::plainBlockExtents(const Database& db, ObjectId blockId)
 {
-    // A block of plain entities (an arrowhead, a mark) is measured in place;
-    // one that inserts others goes through the measure that follows them.
     static const std::vector<ObjectId> kNone;
-    const auto* block = db.open<BlockRecord>(m_block);
+    const auto* block = db.open<BlockRecord>(blockId);
     Extents3 inside;
     for (const ObjectId id : block ? block->entityIds() : kNone) {
         const auto* e = db.open<Entity>(id);
         if (!e || e->type() == ObjectType::AttributeDefinition)
             continue;
-        if (BlockReference::hasType(e->type())) {
-            BlockExtents blocks(db);
-            return geomExtents(db, blocks);
-        }
+        if (BlockReference::hasType(e->type()))
+            return std::nullopt;
         inside.add(e->geomExtents(db));
     }
-    Extents3 ext = inside.transformed(blockTransform(db));
+    return inside;
+}
+
+Extents3 BlockReference::geomExtents(const Database& db) const
+{
+    // A block of plain entities (an arrowhead, a mark) is measured in place;
+    // one that inserts others goes through the measure that follows them.
+    const std::optional<Extents3> inside = plainBlockExtents(db, m_block);
+    if (!inside) {
+        BlockExtents blocks(db);
+        return geomExtents(db, blocks);
+    }
+    Extents3 ext = inside->transformed(blockTransform(db));
     for (ObjectId id : m_attributes)
         if (const auto* a = db.open<Entity>(id))
             ext.add(a->geomExtents(db));

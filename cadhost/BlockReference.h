@@ -3,6 +3,7 @@
 // base point maps to the position; scale then rotation apply about it.
 #include "Entity.h"
 
+#include <optional>
 #include <unordered_map>
 
 namespace cadhost {
@@ -48,6 +49,9 @@ public:
     Matrix3 blockTransform(const Database& db) const;
 
     Extents3 geomExtents(const Database& db) const override;
+    // The extents of a block of plain entities in block coordinates; none
+    // where the block inserts another.
+    static std::optional<Extents3> plainBlockExtents(const Database& db, ObjectId block);
     // The extents with the blocks measured by `blocks` (one measure for many references).
     virtual Extents3 geomExtents(const Database& db, BlockExtents& blocks) const;
     void transformBy(const Matrix3& m) override;

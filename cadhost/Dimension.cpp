@@ -13,6 +13,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <optional>
 
@@ -80,6 +81,8 @@ struct Dimension::Layout
     CString shown;  // shownText
     Point3 textPos;
     double textRot = 0.0;
+    Point3 ownTextPos; // where the layout puts the text, unless placed elsewhere
+    double ownTextRot = 0.0;
     double textHeight = 0.0, gap = 0.0;
 };
 
@@ -87,29 +90,38 @@ struct Dimension::Layout
 // their bits: -0 and 0 may turn a text by half a turn.
 struct Dimension::Picture
 {
-    static std::array<Point3, 10> pointsOf(const Dimension& d)
+    static std::array<Point3, 9> pointsOf(const Dimension& d)
     {
-        return {d.xLine1,   d.xLine2,   d.dimLine,    d.center,   d.chord,
-                d.farChord, d.arcPoint, d.line2Start, d.line2End, d.m_textPos};
+        return {d.xLine1,   d.xLine2,   d.dimLine,    d.center,  d.chord,
+                d.farChord, d.arcPoint, d.line2Start, d.line2End};
     }
-    static std::array<double, 4> valuesOf(const Dimension& d)
+    static std::array<double, 3> valuesOf(const Dimension& d)
     {
-        return {d.leaderLength, d.rotation, d.m_textRotation, d.m_oblique};
+        return {d.leaderLength, d.rotation, d.m_oblique};
     }
 
     const Database* db = nullptr;
-    std::array<Point3, 10> points;
-    std::array<double, 4> values{};
+    std::array<Point3, 9> points;
+    std::array<double, 3> values{};
+    // Where the text was placed: placing it elsewhere keeps the rest of the layout.
     bool userText = false;
-    CString text;
+    Point3 textPos;
+    double textRotation = 0.0;
+    std::uint64_t edits = 0; // of the text and the overrides
     ObjectId layer, linetype;
     int color = 0;
-    std::optional<DimOverrides> overrides;
     std::optional<DimVars> style;
     std::optional<double> textXScale;
 
     Layout layout;
     std::optional<Extents3> textExtents;
+    // The text's box in its own frame, kept while the text shown, its height
+    // and its style's width are those it was measured with.
+    bool textBoxMeasured = false;
+    MTextEntity::Box textBox;
+    CString boxShown;
+    double boxHeight = 0.0;
+    std::optional<double> boxXScale;
     bool piecesDrawn = false;
     std::vector<std::unique_ptr<Entity>> pieces;
     // Heads drawn by a user block: the block found by that name. The block's
@@ -117,7 +129,20 @@ struct Dimension::Picture
     CString arrowName;
     ObjectId arrowBlock;
     bool blockHeads = false;
-    Extents3 extents; // of the pieces other than block references
+    // The strokes and the extents of the pieces other than the text, measured
+    // without drawing the pieces. Heads drawn by a user block are kept while
+    // the name finds the same block and that block measures as it did: its
+    // plain contents and its base point.
+    bool strokesDrawn = false;
+    std::vector<Stroke> strokes;
+    Extents3 extents;     // of the pieces other than the text and block references
+    Extents3 headExtents; // of the block references
+    bool strokesFollowText = false; // a text on the line breaks it
+    bool userHeads = false; // drawn by a user block (when it is found)
+    ObjectId headBlock;
+    std::optional<Extents3> headInside;
+    std::optional<Point3> headOrigin;
+    std::vector<HeadBox> heads;
 };
 
 Dimension::Dimension(DimensionKind kind) : Entity(ObjectType::Dimension), m_kind(kind) {}
@@ -156,16 +181,6 @@ bool sameVars(const DimVars& a, const DimVars& b)
     return a.textStyle == b.textStyle && a.arrowBlock == b.arrowBlock && a.leaderArrowBlock == b.leaderArrowBlock;
 }
 
-bool sameOverrides(const DimOverrides& a, const DimOverrides& b)
-{
-    if (a.numbers().size() != b.numbers().size())
-        return false;
-    for (size_t i = 0; i < a.numbers().size(); ++i)
-        if (a.numbers()[i].first != b.numbers()[i].first || !sameBits(a.numbers()[i].second, b.numbers()[i].second))
-            return false;
-    return a.textStyle == b.textStyle && a.arrowBlock == b.arrowBlock && a.leaderArrowBlock == b.leaderArrowBlock;
-}
-
 // The width factor of a text style; none without the record.
 std::optional<double> styleXScale(const Database& db, ObjectId style)
 {
@@ -176,57 +191,77 @@ std::optional<double> styleXScale(const Database& db, ObjectId style)
 
 } // namespace
 
-bool Dimension::drawnFrom(const Picture& p, const Database& db) const
+Dimension::Kept Dimension::drawnFrom(const Picture& p, const Database& db) const
 {
-    if (p.db != &db || p.userText != m_userText || p.layer != layerId() || p.linetype != linetypeId() ||
-        p.color != colorIndex())
-        return false;
+    if (p.db != &db || p.layer != layerId() || p.linetype != linetypeId() || p.color != colorIndex())
+        return Kept::Nothing;
     // By their bits, each list at once.
     static_assert(sizeof(Point3) == 3 * sizeof(double));
     const auto points = Picture::pointsOf(*this);
     const auto values = Picture::valuesOf(*this);
     if (std::memcmp(p.points.data(), points.data(), sizeof(points)) != 0 ||
         std::memcmp(p.values.data(), values.data(), sizeof(values)) != 0)
-        return false;
-    if (p.text != m_text || p.overrides.has_value() != (m_overrides != nullptr) ||
-        (m_overrides && !sameOverrides(*p.overrides, *m_overrides)))
-        return false;
+        return Kept::Nothing;
+    if (p.edits != m_edits)
+        return Kept::Nothing;
     const DimStyleRecord* style = styleRecord(db, m_style);
     if (p.style.has_value() != (style != nullptr) || (style && !sameVars(*p.style, style->vars())))
-        return false;
-    const std::optional<double> xScale = styleXScale(db, dimTextStyle(db));
-    return xScale.has_value() == p.textXScale.has_value() && (!xScale || sameBits(*xScale, *p.textXScale));
+        return Kept::Nothing;
+    // The text style as dimTextStyle finds it, with the style record at hand.
+    const ObjectId textStyle = m_overrides && m_overrides->textStyle ? *m_overrides->textStyle
+                               : style                               ? style->vars().textStyle
+                                                                     : ObjectId();
+    const std::optional<double> xScale = styleXScale(db, textStyle);
+    if (xScale.has_value() != p.textXScale.has_value() || (xScale && !sameBits(*xScale, *p.textXScale)))
+        return Kept::Nothing;
+    if (p.userText != m_userText || !sameBits(p.textRotation, m_textRotation) ||
+        std::memcmp(&p.textPos, &m_textPos, sizeof(Point3)) != 0)
+        return Kept::AllButText;
+    return Kept::All;
+}
+
+void Dimension::placeText(Layout& g) const
+{
+    g.textPos = m_userText ? m_textPos : g.ownTextPos;
+    g.textRot = m_textRotation != 0.0 ? m_textRotation : g.ownTextRot;
 }
 
 Dimension::Picture& Dimension::currentPicture(const Database& db) const
 {
-    if (m_picture && drawnFrom(*m_picture, db))
+    const Kept kept = m_picture ? drawnFrom(*m_picture, db) : Kept::Nothing;
+    if (kept == Kept::All)
         return *m_picture;
     // Drawn anew in the same place, whose strings keep their room.
     if (!m_picture)
         m_picture = std::make_unique<Picture>();
     Picture& p = *m_picture;
+    p.userText = m_userText;
+    p.textPos = m_textPos;
+    p.textRotation = m_textRotation;
+    p.textExtents.reset();
+    p.piecesDrawn = false;
+    p.pieces.clear();
+    if (kept == Kept::AllButText) {
+        // Only the text goes elsewhere: the measurement and the lines stay.
+        placeText(p.layout);
+        if (p.strokesFollowText)
+            p.strokesDrawn = false;
+        return p;
+    }
     p.db = &db;
     p.points = Picture::pointsOf(*this);
     p.values = Picture::valuesOf(*this);
-    p.userText = m_userText;
-    p.text = m_text;
+    p.edits = m_edits;
     p.layer = layerId();
     p.linetype = linetypeId();
     p.color = colorIndex();
-    if (m_overrides)
-        p.overrides = *m_overrides;
-    else
-        p.overrides.reset();
     if (const DimStyleRecord* style = styleRecord(db, m_style))
         p.style = style->vars();
     else
         p.style.reset();
     p.textXScale = styleXScale(db, dimTextStyle(db));
     p.layout = layout(db);
-    p.textExtents.reset();
-    p.piecesDrawn = false;
-    p.pieces.clear();
+    p.strokesDrawn = false;
     ++m_pictureBuilds;
     return p;
 }
@@ -255,13 +290,14 @@ ObjectId Dimension::dimTextStyle(const Database& db) const
     return {};
 }
 
-CString Dimension::dimArrowBlock(const Database& db) const
+const CString& Dimension::dimArrowBlock(const Database& db) const
 {
+    static const CString kNone;
     if (m_overrides && m_overrides->arrowBlock)
         return *m_overrides->arrowBlock;
     if (const auto* style = styleRecord(db, m_style))
         return style->vars().arrowBlock;
-    return {};
+    return kNone;
 }
 
 static DimOverrides& ensure(std::unique_ptr<DimOverrides>& p)
@@ -271,10 +307,38 @@ static DimOverrides& ensure(std::unique_ptr<DimOverrides>& p)
     return *p;
 }
 
-void Dimension::setOverride(DimVar v, double value) { ensure(m_overrides).set(v, value); }
-void Dimension::setTextStyleOverride(ObjectId style) { ensure(m_overrides).textStyle = style; }
-void Dimension::setArrowBlockOverride(const CString& name) { ensure(m_overrides).arrowBlock = name; }
-void Dimension::setLeaderArrowBlockOverride(const CString& name) { ensure(m_overrides).leaderArrowBlock = name; }
+void Dimension::setDimensionText(const CString& text)
+{
+    if (text != m_text)
+        ++m_edits;
+    m_text = text;
+}
+
+void Dimension::setOverride(DimVar v, double value)
+{
+    const std::optional<double> old = m_overrides ? m_overrides->get(v) : std::nullopt;
+    if (!old || !sameBits(*old, value))
+        ++m_edits;
+    ensure(m_overrides).set(v, value);
+}
+
+void Dimension::setTextStyleOverride(ObjectId style)
+{
+    ++m_edits;
+    ensure(m_overrides).textStyle = style;
+}
+
+void Dimension::setArrowBlockOverride(const CString& name)
+{
+    ++m_edits;
+    ensure(m_overrides).arrowBlock = name;
+}
+
+void Dimension::setLeaderArrowBlockOverride(const CString& name)
+{
+    ++m_edits;
+    ensure(m_overrides).leaderArrowBlock = name;
+}
 
 double Dimension::measurement() const
 {
@@ -431,10 +495,9 @@ Dimension::Layout Dimension::layout(const Database& db, bool withText) const
         break;
     }
     }
-    if (m_userText)
-        g.textPos = m_textPos;
-    if (m_textRotation != 0.0)
-        g.textRot = m_textRotation;
+    g.ownTextPos = g.textPos;
+    g.ownTextRot = g.textRot;
+    placeText(g);
     return g;
 }
 
@@ -446,10 +509,10 @@ double Dimension::shownTextWidth(const Database& db, const CString& text, double
     return measureMText(text, height, textFactor(text, factor)).width;
 }
 
-bool Dimension::arrowsOutside(const Database& db, double room, double textRoom, double arrowSize) const
+bool Dimension::arrowsOutside(const Database& db, ArrowKind kind, double room, double textRoom,
+                              double arrowSize) const
 {
     // Ticks and dots sit on their point and need no room along the line.
-    const ArrowKind kind = arrowKindFromName(dimArrowBlock(db));
     if (arrowSize <= 0.0 || (kind != ArrowKind::ClosedFilled && kind != ArrowKind::UserBlock))
         return false;
     if (room >= 2.0 * arrowSize + textRoom)
@@ -465,45 +528,47 @@ Point3 Dimension::textPosition(const Database& db) const
 
 namespace {
 
+// The pieces of a picture go to a sink: `line(a, b)` takes a line,
+// `piece(e)` every other piece, built in place.
+
 // Appends an arrow whose tip is `tip`, pointing along the unit vector `d`.
-void addArrow(const Database& db, std::vector<std::unique_ptr<Entity>>& out, const CString& blockName, Point3 tip,
-              Point3 d, double size)
+template <class Sink>
+void addArrow(Sink& out, ArrowKind kind, ObjectId block, Point3 tip, Point3 d, double size)
 {
     if (size <= 0.0)
         return;
     const Point3 n = perpLeft(d);
-    switch (arrowKindFromName(blockName)) {
+    switch (kind) {
     case ArrowKind::Oblique:
     case ArrowKind::ArchTick: {
         const Point3 t = unit(d + n) * (size / 2.0);
-        auto tick = std::make_unique<PolylineEntity>();
-        tick->reserve(2);
-        tick->addVertex(tip - t);
-        tick->addVertex(tip + t);
-        if (arrowKindFromName(blockName) == ArrowKind::ArchTick)
-            tick->setConstantWidth(size * 0.15);
-        out.push_back(std::move(tick));
+        PolylineEntity tick;
+        tick.reserve(2);
+        tick.addVertex(tip - t);
+        tick.addVertex(tip + t);
+        if (kind == ArrowKind::ArchTick)
+            tick.setConstantWidth(size * 0.15);
+        out.piece(tick);
         return;
     }
     case ArrowKind::Dot:
     case ArrowKind::DotSmall: {
-        const double r = arrowKindFromName(blockName) == ArrowKind::Dot ? size / 4.0 : size / 8.0;
-        auto dot = std::make_unique<PolylineEntity>();
-        dot->reserve(2);
-        dot->addVertex(tip - Point3{r / 2.0, 0, 0}, 1.0);
-        dot->addVertex(tip + Point3{r / 2.0, 0, 0}, 1.0);
-        dot->setClosed(true);
-        dot->setConstantWidth(r);
-        out.push_back(std::move(dot));
+        const double r = kind == ArrowKind::Dot ? size / 4.0 : size / 8.0;
+        PolylineEntity dot;
+        dot.reserve(2);
+        dot.addVertex(tip - Point3{r / 2.0, 0, 0}, 1.0);
+        dot.addVertex(tip + Point3{r / 2.0, 0, 0}, 1.0);
+        dot.setClosed(true);
+        dot.setConstantWidth(r);
+        out.piece(dot);
         return;
     }
     case ArrowKind::UserBlock: {
-        const ObjectId block = db.blocks().getAt(blockName);
         if (!block.isNull()) {
-            auto ref = std::make_unique<BlockReference>(block, tip);
-            ref->setScaleFactors({size, size, size});
-            ref->setRotation(d.angleXY());
-            out.push_back(std::move(ref));
+            BlockReference ref(block, tip);
+            ref.setScaleFactors({size, size, size});
+            ref.setRotation(d.angleXY());
+            out.piece(ref);
             return;
         }
         break;
@@ -511,20 +576,76 @@ void addArrow(const Database& db, std::vector<std::unique_ptr<Entity>>& out, con
     case ArrowKind::ClosedFilled: break;
     }
     const Point3 base = tip - d * size;
-    out.push_back(std::make_unique<SolidEntity>(tip, base + n * (size / 6.0), base - n * (size / 6.0)));
+    out.piece(SolidEntity(tip, base + n * (size / 6.0), base - n * (size / 6.0)));
 }
 
-void addLine(std::vector<std::unique_ptr<Entity>>& out, Point3 a, Point3 b)
+template <class Sink>
+void addLine(Sink& out, Point3 a, Point3 b)
 {
     if (!a.isEqualTo(b))
-        out.push_back(std::make_unique<LineEntity>(a, b));
+        out.line(a, b);
 }
 
-void addArc(std::vector<std::unique_ptr<Entity>>& out, Point3 c, double r, double a0, double sweep)
+template <class Sink>
+void addArc(Sink& out, Point3 c, double r, double a0, double sweep)
 {
     if (r > kTiny && sweep > kTiny)
-        out.push_back(std::make_unique<ArcEntity>(c, r, a0, a0 + sweep));
+        out.piece(ArcEntity(c, r, a0, a0 + sweep));
 }
+
+// Draws the pieces as new entities.
+struct EntitySink
+{
+    std::vector<std::unique_ptr<Entity>>& out;
+    void line(Point3 a, Point3 b) { out.push_back(std::make_unique<LineEntity>(a, b)); }
+    void piece(const Entity& e) { out.push_back(e.clone()); }
+};
+
+// Measures the pieces as strokes: a line as it is, any other piece by the
+// four edges of its box.
+struct StrokeSink
+{
+    const Database& db;
+    std::vector<Dimension::Stroke>& out;
+    Extents3& extents;     // of the pieces other than block references
+    Extents3& headExtents; // of the block references
+    // Heads by a user block, each with its box; those measured before, when
+    // the block measured as it does now, are not measured again.
+    std::vector<Dimension::HeadBox>& heads;
+    const std::vector<Dimension::HeadBox>& before;
+    Extents3 measure(const Entity& e) const
+    {
+        if (e.type() != ObjectType::BlockReference)
+            return e.geomExtents(db);
+        const auto& ref = static_cast<const BlockReference&>(e);
+        const Dimension::HeadBox head{ref.position(), ref.scaleFactors(), ref.rotation(), {}};
+        for (const Dimension::HeadBox& b : before)
+            if (std::memcmp(&b, &head, offsetof(Dimension::HeadBox, box)) == 0) {
+                heads.push_back(b);
+                return b.box;
+            }
+        heads.push_back(head);
+        heads.back().box = e.geomExtents(db);
+        return heads.back().box;
+    }
+    void line(Point3 a, Point3 b)
+    {
+        out.push_back({a, b});
+        extents.add(a);
+        extents.add(b);
+    }
+    void piece(const Entity& e)
+    {
+        const Extents3 box = measure(e);
+        (e.type() == ObjectType::BlockReference ? headExtents : extents).add(box);
+        if (!box.isValid())
+            return;
+        const Point3 lo = box.minPoint(), hi = box.maxPoint();
+        const Point3 corners[4] = {lo, {hi.x, lo.y, 0.0}, hi, {lo.x, hi.y, 0.0}};
+        for (int k = 0; k < 4; ++k)
+            out.push_back({corners[k], corners[(k + 1) % 4]});
+    }
+};
 
 } // namespace
 
@@ -542,33 +663,19 @@ const std::vector<std::unique_ptr<Entity>>& Dimension::picture(const Database& d
     p.arrowName = dimArrowBlock(db);
     p.blockHeads = arrowKindFromName(p.arrowName) == ArrowKind::UserBlock;
     p.arrowBlock = p.blockHeads ? db.blocks().getAt(p.arrowName) : ObjectId();
-    p.extents = Extents3();
-    for (const auto& e : p.pieces) {
-        if (e->type() == ObjectType::BlockReference)
-            continue;
-        // The text's box is the one textExtents measures: measured once.
-        if (e->type() == ObjectType::MText) {
-            if (!p.textExtents)
-                p.textExtents = e->geomExtents(db);
-            p.extents.add(*p.textExtents);
-        } else {
-            p.extents.add(e->geomExtents(db));
-        }
-    }
     p.piecesDrawn = true;
     return p.pieces;
 }
 
-std::vector<std::unique_ptr<Entity>> Dimension::renderGeometry(const Database& db, const Layout& g) const
+template <class Sink>
+void Dimension::drawPieces(const Database& db, const Layout& g, ArrowKind arrow, ObjectId arrowBlock, Sink& out) const
 {
-    std::vector<std::unique_ptr<Entity>> out;
     const double scale = dimVar(db, DimVar::DIMSCALE) > 0.0 ? dimVar(db, DimVar::DIMSCALE) : 1.0;
     const double asz = dimVar(db, DimVar::DIMASZ) * scale;
     const double exo = dimVar(db, DimVar::DIMEXO) * scale;
     const double exe = dimVar(db, DimVar::DIMEXE) * scale;
     const bool se1 = dimVarInt(db, DimVar::DIMSE1) != 0, se2 = dimVarInt(db, DimVar::DIMSE2) != 0;
     const bool sd1 = dimVarInt(db, DimVar::DIMSD1) != 0, sd2 = dimVarInt(db, DimVar::DIMSD2) != 0;
-    const CString arrow = dimArrowBlock(db);
 
     auto extension = [&](Point3 from, Point3 foot) {
         const Point3 v = foot - from;
@@ -621,16 +728,16 @@ std::vector<std::unique_ptr<Entity>> Dimension::renderGeometry(const Database& d
         else if (!sd2)
             span(half, to);
         // Heads that do not fit point inwards from outside, each on a short tail.
-        const bool outside = arrowsOutside(db, to, textRoom, asz);
+        const bool outside = arrowsOutside(db, arrow, to, textRoom, asz);
         if (!sd1) {
             if (outside)
                 addLine(out, g.f1 - d * (2.0 * asz), g.f1);
-            addArrow(db, out, arrow, g.f1, outside ? d : d * -1.0, asz);
+            addArrow(out, arrow, arrowBlock, g.f1, outside ? d : d * -1.0, asz);
         }
         if (!sd2) {
             if (outside)
                 addLine(out, g.f2, g.f2 + d * (2.0 * asz));
-            addArrow(db, out, arrow, g.f2, outside ? d * -1.0 : d, asz);
+            addArrow(out, arrow, arrowBlock, g.f2, outside ? d * -1.0 : d, asz);
         }
         break;
     }
@@ -641,19 +748,19 @@ std::vector<std::unique_ptr<Entity>> Dimension::renderGeometry(const Database& d
             addLine(out, chord, chord + u * leaderLength);
         else
             addLine(out, center, chord);
-        addArrow(db, out, arrow, chord, leaderLength > 0.0 ? u * -1.0 : u, asz);
+        addArrow(out, arrow, arrowBlock, chord, leaderLength > 0.0 ? u * -1.0 : u, asz);
         break;
     }
     case DimensionKind::Diametric: {
         const Point3 u = unit(chord - farChord);
         addLine(out, farChord, chord);
-        const bool outside = arrowsOutside(db, chord.distanceTo(farChord), 0.0, asz);
+        const bool outside = arrowsOutside(db, arrow, chord.distanceTo(farChord), 0.0, asz);
         if (outside) {
             addLine(out, chord, chord + u * (2.0 * asz));
             addLine(out, farChord - u * (2.0 * asz), farChord);
         }
-        addArrow(db, out, arrow, chord, outside ? u * -1.0 : u, asz);
-        addArrow(db, out, arrow, farChord, outside ? u : u * -1.0, asz);
+        addArrow(out, arrow, arrowBlock, chord, outside ? u * -1.0 : u, asz);
+        addArrow(out, arrow, arrowBlock, farChord, outside ? u : u * -1.0, asz);
         break;
     }
     case DimensionKind::ArcLength:
@@ -671,27 +778,35 @@ std::vector<std::unique_ptr<Entity>> Dimension::renderGeometry(const Database& d
         if (!se2)
             radialExt(a1, g.r2);
         const double half = g.sweep / 2.0;
-        const bool outside = arrowsOutside(db, g.radius * g.sweep, 0.0, asz);
+        const bool outside = arrowsOutside(db, arrow, g.radius * g.sweep, 0.0, asz);
         const double tail = g.radius > kTiny ? 2.0 * asz / g.radius : 0.0;
         const double flip = outside ? -1.0 : 1.0;
         if (!sd1) {
             addArc(out, g.vertex, g.radius, g.a0, half);
             if (outside)
                 addArc(out, g.vertex, g.radius, g.a0 - tail, tail);
-            addArrow(db, out, arrow, polar(g.vertex, g.a0, g.radius),
+            addArrow(out, arrow, arrowBlock, polar(g.vertex, g.a0, g.radius),
                      Point3{std::sin(g.a0), -std::cos(g.a0), 0.0} * flip, asz);
         }
         if (!sd2) {
             addArc(out, g.vertex, g.radius, g.a0 + half, half);
             if (outside)
                 addArc(out, g.vertex, g.radius, a1, tail);
-            addArrow(db, out, arrow, polar(g.vertex, a1, g.radius), Point3{-std::sin(a1), std::cos(a1), 0.0} * flip,
+            addArrow(out, arrow, arrowBlock, polar(g.vertex, a1, g.radius), Point3{-std::sin(a1), std::cos(a1), 0.0} * flip,
                      asz);
         }
         break;
     }
     }
+}
 
+std::vector<std::unique_ptr<Entity>> Dimension::renderGeometry(const Database& db, const Layout& g) const
+{
+    std::vector<std::unique_ptr<Entity>> out;
+    EntitySink sink{out};
+    const CString& arrowName = dimArrowBlock(db);
+    const ArrowKind arrow = arrowKindFromName(arrowName);
+    drawPieces(db, g, arrow, arrow == ArrowKind::UserBlock ? db.blocks().getAt(arrowName) : ObjectId(), sink);
     if (auto mtext = textPicture(db, g))
         out.push_back(std::move(mtext));
     // The picture lies on the dimension's layer; colours come from DIMCLRD and DIMCLRT.
@@ -726,24 +841,104 @@ std::unique_ptr<MTextEntity> Dimension::textPicture(const Database& db, const La
     return mtext;
 }
 
-Extents3 Dimension::textExtents(const Database& db) const
+namespace {
+
+bool sameBits(Point3 a, Point3 b)
+{
+    return std::memcmp(&a, &b, sizeof(Point3)) == 0;
+}
+
+// A user block's base point; none without the record.
+std::optional<Point3> blockOrigin(const Database& db, ObjectId block)
+{
+    if (const auto* record = db.open<BlockRecord>(block, true))
+        return record->origin();
+    return std::nullopt;
+}
+
+} // namespace
+
+const std::vector<Dimension::Stroke>& Dimension::strokes(const Database& db) const
 {
     Picture& p = currentPicture(db);
-    if (!p.textExtents)
-    {
-        const auto mtext = textPicture(db, p.layout);
-        p.textExtents = mtext ? mtext->geomExtents(db) : Extents3();
+    if (p.strokesDrawn && !p.userHeads)
+        return p.strokes;
+    const CString& arrowName = dimArrowBlock(db);
+    const ArrowKind arrow = arrowKindFromName(arrowName);
+    const ObjectId block = arrow == ArrowKind::UserBlock ? db.blocks().getAt(arrowName) : ObjectId();
+    // Whether the user block measures as when the heads were measured.
+    std::optional<Extents3> inside;
+    std::optional<Point3> origin;
+    if (!block.isNull()) {
+        inside = BlockReference::plainBlockExtents(db, block);
+        origin = blockOrigin(db, block);
     }
+    const bool sameHeads = p.userHeads && block == p.headBlock && inside.has_value() == p.headInside.has_value() &&
+                           origin.has_value() == p.headOrigin.has_value() &&
+                           (!inside || (sameBits(inside->minPoint(), p.headInside->minPoint()) &&
+                                        sameBits(inside->maxPoint(), p.headInside->maxPoint()))) &&
+                           (!origin || sameBits(*origin, *p.headOrigin));
+    // A block that inserts others is measured anew every time.
+    const bool keepHeads = sameHeads && (block.isNull() || inside.has_value());
+    if (p.strokesDrawn && keepHeads)
+        return p.strokes;
+    std::vector<HeadBox> before;
+    if (keepHeads)
+        before.swap(p.heads);
+    p.heads.clear();
+    p.strokes.clear();
+    p.extents = Extents3();
+    p.headExtents = Extents3();
+    StrokeSink sink{db, p.strokes, p.extents, p.headExtents, p.heads, before};
+    drawPieces(db, p.layout, arrow, block, sink);
+    p.userHeads = arrow == ArrowKind::UserBlock;
+    p.headBlock = block;
+    p.headInside = inside;
+    p.headOrigin = origin;
+    p.strokesFollowText = (m_kind == DimensionKind::Aligned || m_kind == DimensionKind::Rotated) &&
+                          dimVarInt(db, DimVar::DIMTAD) == 0;
+    p.strokesDrawn = true;
+    return p.strokes;
+}
+
+Extents3 Dimension::textExtents(const Database& db) const
+{
+    return keptTextExtents(db, currentPicture(db));
+}
+
+Extents3 Dimension::keptTextExtents(const Database& db, Picture& p) const
+{
+    if (p.textExtents)
+        return *p.textExtents;
+    const Layout& g = p.layout;
+    if (g.shown.IsEmpty()) {
+        p.textExtents = Extents3();
+        return *p.textExtents;
+    }
+    const bool measured = p.textBoxMeasured && p.boxShown == g.shown && sameBits(p.boxHeight, g.textHeight) &&
+                          p.boxXScale.has_value() == p.textXScale.has_value() &&
+                          (!p.boxXScale || sameBits(*p.boxXScale, *p.textXScale));
+    if (!measured) {
+        p.textBox = textPicture(db, g)->localBox();
+        p.boxShown = g.shown;
+        p.boxHeight = g.textHeight;
+        p.boxXScale = p.textXScale;
+        p.textBoxMeasured = true;
+    }
+    // Placed as the text of the picture would be.
+    p.textExtents = MTextEntity::placedBox(p.textBox, g.textPos, g.textRot);
     return *p.textExtents;
 }
 
 Extents3 Dimension::geomExtents(const Database& db) const
 {
-    const auto& pieces = picture(db);
-    Extents3 ext = m_picture->extents;
-    for (const auto& e : pieces)
-        if (e->type() == ObjectType::BlockReference)
-            ext.add(e->geomExtents(db));
+    // The strokes' pieces bring their extents; the heads' are taken anew
+    // where their block has changed.
+    strokes(db);
+    Picture& p = *m_picture;
+    Extents3 ext = p.extents;
+    ext.add(p.headExtents);
+    ext.add(keptTextExtents(db, p));
     return ext;
 }
 
@@ -779,6 +974,7 @@ void Dimension::remapIds(const IdMap& map)
     m_style = map(m_style);
     if (m_overrides && m_overrides->textStyle)
         m_overrides->textStyle = map(*m_overrides->textStyle);
+    ++m_edits;
 }
 
 CString Dimension::writtenText(const Database& db) const

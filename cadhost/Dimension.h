@@ -55,7 +55,7 @@ public:
 
     // "" shows the measurement; "<>" inside stands for it.
     const CString& dimensionText() const { return m_text; }
-    void setDimensionText(const CString& text) { m_text = text; }
+    void setDimensionText(const CString& text);
     // Where the text's middle is: the position set, or where the layout puts it.
     Point3 textPosition(const Database& db) const;
     void setTextPosition(Point3 p) { m_textPos = p; }
@@ -73,7 +73,7 @@ public:
     double dimVar(const Database& db, DimVar v) const;
     int dimVarInt(const Database& db, DimVar v) const;
     ObjectId dimTextStyle(const Database& db) const;
-    CString dimArrowBlock(const Database& db) const;
+    const CString& dimArrowBlock(const Database& db) const;
     void setOverride(DimVar v, double value);
     void setTextStyleOverride(ObjectId style);
     void setArrowBlockOverride(const CString& name);
@@ -96,6 +96,23 @@ public:
     // extents, the text's box and position come from it too, so these queries
     // are for one thread at a time; renderGeometry keeps to reading.
     const std::vector<std::unique_ptr<Entity>>& picture(const Database& db) const;
+    // A straight stroke of the picture, in world coordinates.
+    struct Stroke
+    {
+        Point3 a, b;
+    };
+    // The strokes of the picture other than its text: its lines as they are,
+    // every other piece (heads, ticks, dots, arcs) by the four edges of its
+    // box. Kept with the picture, measured without drawing its pieces; valid
+    // until the next query, like picture().
+    const std::vector<Stroke>& strokes(const Database& db) const;
+    // A head drawn by a user block, with its box.
+    struct HeadBox
+    {
+        Point3 tip, scale;
+        double rotation = 0.0;
+        Extents3 box;
+    };
     // How often this dimension laid its kept picture out anew.
     int pictureBuilds() const { return m_pictureBuilds; }
     // The extents of the picture's text alone (invalid without a text).
@@ -116,9 +133,18 @@ private:
     Layout layout(const Database& db, bool withText = true) const;
     bool textPlacesLeader() const { return m_kind == DimensionKind::Radial && leaderLength > 0.0; }
     std::vector<std::unique_ptr<Entity>> renderGeometry(const Database& db, const Layout& g) const;
+    // The picture laid out by `g` other than its text, piece by piece into `sink`.
+    // `arrow` and `arrowBlock`: the heads' kind and the user block found for them.
+    template <class Sink>
+    void drawPieces(const Database& db, const Layout& g, ArrowKind arrow, ObjectId arrowBlock, Sink& sink) const;
     // The kept picture, laid out anew where an input differs from the one it was drawn from.
     Picture& currentPicture(const Database& db) const;
-    bool drawnFrom(const Picture& p, const Database& db) const;
+    // What of the kept picture still holds: all, all but where its text is, or nothing.
+    enum class Kept : std::uint8_t { All, AllButText, Nothing };
+    Kept drawnFrom(const Picture& p, const Database& db) const;
+    // Puts the text where it was placed, else where the layout puts it.
+    void placeText(Layout& g) const;
+    Extents3 keptTextExtents(const Database& db, Picture& p) const;
     // The text of the picture laid out by `g`; null where no text shows.
     std::unique_ptr<MTextEntity> textPicture(const Database& db, const Layout& g) const;
     CString writtenText(const CString& shown) const;
@@ -126,7 +152,7 @@ private:
     double shownTextWidth(const Database& db, const CString& text, double height) const;
     // Whether the arrowheads go outside the extension lines: the room between
     // them holds neither both heads nor, by DIMATFIT, heads and a text on the line.
-    bool arrowsOutside(const Database& db, double room, double textRoom, double arrowSize) const;
+    bool arrowsOutside(const Database& db, ArrowKind kind, double room, double textRoom, double arrowSize) const;
 
     DimensionKind m_kind;
     bool m_userText = false;
@@ -136,6 +162,9 @@ private:
     double m_oblique = 0.0;
     ObjectId m_style;
     std::unique_ptr<DimOverrides> m_overrides;
+    // Counts the changes of the text and the overrides, which the kept
+    // picture compares instead of them.
+    std::uint64_t m_edits = 0;
     // Callers assign the defining points directly, so the kept picture holds
     // a copy of every input and is checked against them on each query.
     mutable std::unique_ptr<Picture> m_picture;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace cadhost {
 
@@ -117,14 +118,15 @@ Point3 Matrix3::applyVector(Point3 v) const
 
 Matrix3 Matrix3::operator*(const Matrix3& o) const
 {
+    // Written out, each entry summed in the same order (from 0, or the
+    // translation, then k = 0, 1, 2), so that the bits are those of the loop.
     Matrix3 r;
     for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 4; ++j) {
-            double v = (j == 3) ? m[i][3] : 0.0;
-            for (int k = 0; k < 3; ++k)
-                v += m[i][k] * o.m[k][j];
-            r.m[i][j] = v;
-        }
+        const double a0 = m[i][0], a1 = m[i][1], a2 = m[i][2];
+        r.m[i][0] = 0.0 + a0 * o.m[0][0] + a1 * o.m[1][0] + a2 * o.m[2][0];
+        r.m[i][1] = 0.0 + a0 * o.m[0][1] + a1 * o.m[1][1] + a2 * o.m[2][1];
+        r.m[i][2] = 0.0 + a0 * o.m[0][2] + a1 * o.m[1][2] + a2 * o.m[2][2];
+        r.m[i][3] = m[i][3] + a0 * o.m[0][3] + a1 * o.m[1][3] + a2 * o.m[2][3];
     }
     return r;
 }
@@ -172,7 +174,9 @@ Extents3 Extents3::transformed(const Matrix3& t) const
     Extents3 r;
     if (!isValid())
         return r;
-    for (int i = 0; i < 8; ++i) {
+    // A flat box has four corners: the other four would add the same points.
+    const bool flat = std::memcmp(&m_min.z, &m_max.z, sizeof(double)) == 0;
+    for (int i = 0; i < (flat ? 4 : 8); ++i) {
         const Point3 c{(i & 1) ? m_max.x : m_min.x, (i & 2) ? m_max.y : m_min.y, (i & 4) ? m_max.z : m_min.z};
         r.add(t.apply(c));
     }

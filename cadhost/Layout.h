@@ -11,6 +11,8 @@ class Layout : public DbObject
 {
 public:
     Layout() : DbObject(ObjectType::Layout) {}
+    using TypeTag = Layout;
+    static bool hasType(ObjectType t) { return t == ObjectType::Layout; }
 
     const CString& name() const { return m_name; }
     ObjectId blockRecordId() const { return m_block; }

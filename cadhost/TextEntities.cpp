@@ -187,26 +187,31 @@ void AttributeEntity::writeDxf(DxfOutput& out, const DxfWriteContext& ctx) const
     writeAttributeFlags(out, m_fieldLength, verticalMode());
 }
 
-void MTextEntity::localBox(double& x0, double& y0, double& x1, double& y1) const
+MTextEntity::Box MTextEntity::localBox() const
 {
     const MTextSize size = measureMText(m_contents, m_height, m_measureFactor, m_width);
     const double w = m_width > 0.0 ? std::max(m_width, size.width) : size.width;
     const int col = (m_attachment - 1) % 3;  // 0 left, 1 centre, 2 right
     const int row = (m_attachment - 1) / 3;  // 0 top, 1 middle, 2 bottom
-    x0 = -w * col / 2.0;
-    y1 = size.height * row / 2.0;
-    x1 = x0 + w;
-    y0 = y1 - size.height;
+    Box b;
+    b.x0 = -w * col / 2.0;
+    b.y1 = size.height * row / 2.0;
+    b.x1 = b.x0 + w;
+    b.y0 = b.y1 - size.height;
+    return b;
+}
+
+Extents3 MTextEntity::placedBox(const Box& b, Point3 location, double rotation)
+{
+    Extents3 ext;
+    for (const Point3 c : {Point3{b.x0, b.y0, 0}, Point3{b.x1, b.y0, 0}, Point3{b.x1, b.y1, 0}, Point3{b.x0, b.y1, 0}})
+        ext.add(location + rotate(c, rotation));
+    return ext;
 }
 
 Extents3 MTextEntity::geomExtents(const Database&) const
 {
-    double x0, y0, x1, y1;
-    localBox(x0, y0, x1, y1);
-    Extents3 ext;
-    for (const Point3 c : {Point3{x0, y0, 0}, Point3{x1, y0, 0}, Point3{x1, y1, 0}, Point3{x0, y1, 0}})
-        ext.add(m_location + rotate(c, m_rotation));
-    return ext;
+    return placedBox(localBox(), m_location, m_rotation);
 }
 
 void MTextEntity::transformBy(const Matrix3& m)
@@ -224,8 +229,7 @@ std::unique_ptr<Entity> MTextEntity::clone() const
 
 bool MTextEntity::explode(const Database&, std::vector<std::unique_ptr<Entity>>& pieces) const
 {
-    double x0, y0, x1, y1;
-    localBox(x0, y0, x1, y1);
+    const auto [x0, y0, x1, y1] = localBox();
     const std::vector<MTextLine> lines = mtextShownLines(m_contents, m_measureFactor);
     for (size_t i = 0; i < lines.size(); ++i) {
         auto text = std::make_unique<TextEntity>();

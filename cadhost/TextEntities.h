@@ -146,6 +146,17 @@ public:
     // Width factor of the style, applied when measuring.
     void setMeasureFactor(double f) { m_measureFactor = f; }
 
+    // Corners of the text box in the text's own frame, relative to the
+    // location: they hang on the contents, height, width, factor and
+    // attachment alone.
+    struct Box
+    {
+        double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
+    };
+    Box localBox() const;
+    // The extents of the box set at `location` and turned by `rotation`.
+    static Extents3 placedBox(const Box& box, Point3 location, double rotation);
+
     Extents3 geomExtents(const Database& db) const override;
     void transformBy(const Matrix3& m) override;
     std::unique_ptr<Entity> clone() const override;
@@ -167,9 +178,6 @@ public:
     std::unique_ptr<TextEntity> asSingleLineText() const;
 
 private:
-    // Corners of the text box in the text's own frame, relative to the location.
-    void localBox(double& x0, double& y0, double& x1, double& y1) const;
-
     CString m_contents;
     Point3 m_location;
     double m_height = 2.5;

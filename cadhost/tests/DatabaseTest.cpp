@@ -373,6 +373,10 @@ TEST(Database, LayoutsCreateCopyAndName)
     EXPECT_EQ(db.getVar(L"ctab"), CString(L"图2"));
     EXPECT_TRUE(db.setCurrentLayout(L"Model"));
     EXPECT_EQ(db.currentSpaceId(), db.modelSpaceId());
+    // A layout opens by its kind; a layout's block record is no layout.
+    EXPECT_NE(db.open<Layout>(sheet), nullptr);
+    EXPECT_EQ(db.open<Layout>(block), nullptr);
+    EXPECT_EQ(db.open<BlockRecord>(sheet), nullptr);
 }
 
 TEST(Database, SystemVariables)

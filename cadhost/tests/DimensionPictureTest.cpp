@@ -215,6 +215,31 @@ void expectSameBox(const Extents3& a, const Extents3& b)
     EXPECT_EQ(a.maxPoint(), b.maxPoint());
 }
 
+void expectSameStrokes(const std::vector<Dimension::Stroke>& a, const std::vector<Dimension::Stroke>& b)
+{
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].a, b[i].a) << "stroke " << i;
+        EXPECT_EQ(a[i].b, b[i].b) << "stroke " << i;
+    }
+}
+
+// The text a picture shows; empty without one.
+CString shownIn(const std::vector<std::unique_ptr<Entity>>& pieces)
+{
+    for (const auto& e : pieces)
+        if (const auto* text = dynamic_cast<const MTextEntity*>(e.get()))
+            return text->contents();
+    return CString();
+}
+
+// The head block's first line, opened for writing.
+LineEntity* headLine(Database& db)
+{
+    const auto* block = db.open<BlockRecord>(db.blocks().getAt(L"Head"));
+    return block ? db.open<LineEntity>(block->entityIds().front()) : nullptr;
+}
+
 } // namespace
 
 TEST_P(DimensionKeptPicture, FollowsAnInputChangedAfterAQuery)
@@ -226,6 +251,7 @@ TEST_P(DimensionKeptPicture, FollowsAnInputChangedAfterAQuery)
     const Extents3 before = dim->geomExtents(db);
     const Extents3 textBefore = dim->textExtents(db);
     dim->textPosition(db);
+    ASSERT_FALSE(dim->strokes(db).empty());
     ASSERT_FALSE(dim->picture(db).empty());
 
     GetParam().change(*dim, db);
@@ -237,6 +263,8 @@ TEST_P(DimensionKeptPicture, FollowsAnInputChangedAfterAQuery)
     expectSameBox(dim->geomExtents(db), fresh.geomExtents(db));
     EXPECT_EQ(dim->textPosition(db), fresh.textPosition(db));
     EXPECT_EQ(dim->picture(db).size(), fresh.renderGeometry(db).size());
+    EXPECT_EQ(shownIn(dim->picture(db)), shownIn(fresh.renderGeometry(db)));
+    expectSameStrokes(dim->strokes(db), fresh.strokes(db));
 }
 
 const InputChange kInputChanges[] = {
@@ -247,10 +275,17 @@ const InputChange kInputChanges[] = {
          d.useSetTextPosition();
          d.setTextPosition({10, 10, 0});
      }},
+    {"TextPlacedAlongItsLine",
+     [](Dimension& d, Database&) {
+         d.useSetTextPosition();
+         d.setTextPosition({10, -10, 0});
+     },
+     [](Dimension& d, Database&) { d.setOverride(DimVar::DIMTAD, 0.0); }},
     {"TextWritten", [](Dimension& d, Database&) { d.setDimensionText(L"<> x 2"); }},
     {"TextTurned", [](Dimension& d, Database&) { d.setTextRotation(0.5); }},
     {"ExtensionLinesSlanted", [](Dimension& d, Database&) { d.setOblique(1.0); }},
     {"VariableOverridden", [](Dimension& d, Database&) { d.setOverride(DimVar::DIMTXT, 5.0); }},
+    {"HeadsOverridden", [](Dimension& d, Database&) { d.setArrowBlockOverride(L"_ArchTick"); }},
     {"StyleVariableChanged",
      [](Dimension& d, Database& db) {
          db.open<DimStyleRecord>(d.dimensionStyleId())->vars().set(DimVar::DIMEXE, 8.0);
@@ -259,6 +294,22 @@ const InputChange kInputChanges[] = {
     {"HeadBlockDefinedLater", [](Dimension&, Database& db) { addHeadLine(db, 0.5); },
      [](Dimension& d, Database&) { d.setArrowBlockOverride(L"Head"); }},
     {"HeadBlockGrown", [](Dimension&, Database& db) { addHeadLine(db, 40.0); },
+     [](Dimension& d, Database& db) {
+         addHeadLine(db, 0.5);
+         d.setArrowBlockOverride(L"Head");
+     }},
+    {"DefiningPointAssignedUnderBlockHeads", [](Dimension& d, Database&) { d.xLine2 = {80, 0, 0}; },
+     [](Dimension& d, Database& db) {
+         addHeadLine(db, 5.0);
+         d.setArrowBlockOverride(L"Head");
+     }},
+    {"HeadBlockLineStretched", [](Dimension&, Database& db) { headLine(db)->setEndPoint({40, 0, 0}); },
+     [](Dimension& d, Database& db) {
+         addHeadLine(db, 0.5);
+         d.setArrowBlockOverride(L"Head");
+     }},
+    {"HeadBlockMoved",
+     [](Dimension&, Database& db) { db.open<BlockRecord>(db.blocks().getAt(L"Head"))->setOrigin({-30, 0, 0}); },
      [](Dimension& d, Database& db) {
          addHeadLine(db, 0.5);
          d.setArrowBlockOverride(L"Head");
@@ -277,6 +328,7 @@ TEST_F(DimensionPicture, RepeatedQueriesReuseTheKeptPicture)
         dim->textExtents(db);
         dim->textPosition(db);
         dim->picture(db);
+        dim->strokes(db);
     }
     EXPECT_EQ(dim->pictureBuilds(), built);
     dim->xLine1 = {-5, 0, 0};

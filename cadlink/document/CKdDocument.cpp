@@ -11,7 +11,9 @@
 
 #include "CKmPoint3d.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 KDDOCUMENT_BEGIN_NAMESPACE
 
@@ -239,13 +241,28 @@ int CKdDocument::InitDocumentLayer()
     }
     return 1;
 #else
+    // Most layers share a few line types: each line type and file is
+    // loaded once, later layers take the id it gave.
+    struct Loaded
+    {
+        const CString* type;
+        const CString* file;
+        CKdObjectId id;
+    };
+    std::vector<Loaded> loaded;
     for (int i = 0; i < kLayerCount; ++i)
     {
         const CKdParamLayer& layer = m_objParamDocument.m_Layer[i];
         if (!layer.LayerExit())
             continue;
         CKdObjectId lineType;
-        LoadLineType(layer.m_strLineType, layer.m_strLineFile, &lineType);
+        const auto same = std::find_if(loaded.begin(), loaded.end(), [&](const Loaded& l) {
+            return *l.type == layer.m_strLineType && *l.file == layer.m_strLineFile;
+        });
+        if (same != loaded.end())
+            lineType = same->id;
+        else if (LoadLineType(layer.m_strLineType, layer.m_strLineFile, &lineType) && !lineType.IsNull())
+            loaded.push_back(Loaded{&layer.m_strLineType, &layer.m_strLineFile, lineType});
         CreateNewLayer(layer.m_strName, layer.m_nColor, lineType, &m_objLayerId[i]);
         if (i == kHiddenLayer)
             SetLayerPlotable(m_objLayerId[i], 0);
@@ -397,10 +414,15 @@ int CKdDocument::SetCurTextStyle(CKdEnum::Textstyle style) const
 int CKdDocument::SetCurDimstyle(double scale, bool create, int precision, CKdEnum::Unit unit) const
 {
     const CString name = GetDimstyleNameByScale(scale, unit);
-    if (create && scale != 0.0)
+    // Looked up once where the style is there already, as CreateDimstyleNamed
+    // would find it; looked up again only after making it.
+    CKdObjectId id = GetDimStyleId(name);
+    if (create && scale != 0.0 && !id.IsExit()) {
         CreateDimstyleNamed(name, scale, precision);
+        id = GetDimStyleId(name);
+    }
     // The signed scale: a negative one selects the spare style just made.
-    return SetCurrentDimstyle(name);
+    return SetCurrentDimstyle(id);
 }
 
 // ---------- groups ----------

@@ -40,6 +40,9 @@ Point3 host(const CKmPoint3d& p)
     return {p.x, p.y, p.z};
 }
 
+// How far out past its extension lines a chain's text may stand, in tiers.
+constexpr int kFarTiers = 4;
+
 double textGap(ObjectId id)
 {
     return CKdEntity::kDimTextGap * CKdEntity::GetDimTextHeight(id);
@@ -371,12 +374,18 @@ void CKdContinueDim::StaggerTexts()
         for (const ObjectId id : m_ids)
             if (!id.isNull())
                 height = std::max(height, CKdEntity::GetDimTextHeight(id));
-        textsNear(m_ids, 4.0 * (height + 0.5), &others, picture ? &*picture : nullptr);
+        textsNear(m_ids, (kFarTiers + 2.0) * (height + 0.5), &others, picture ? &*picture : nullptr);
     }
+    // Past the extension lines: two tiers out, slid along where need be; then
+    // a dense chain's text further out over its own run, not back in among
+    // the extension lines.
+    const auto pastExtensions = [&](ObjectId id)
+    {
+        return CKdEntity::StaggerDimTextPastExtensions(id, m_nMode, 2, placed, strokes, others) != 0 ||
+               CKdEntity::StaggerDimTextPastExtensions(id, m_nMode, kFarTiers, placed, strokes, others, false) != 0;
+    };
     for (const ObjectId id : m_ids)
-        if (!id.isNull() &&
-            (!m_info.m_bStaggerPastExtensions ||
-             CKdEntity::StaggerDimTextPastExtensions(id, m_nMode, 2, placed, strokes, others) == 0))
+        if (!id.isNull() && (!m_info.m_bStaggerPastExtensions || !pastExtensions(id)))
             CKdEntity::StaggerDimText(id, m_nMode, 2, m_info.m_nStaggerSlides, placed,
                                       m_info.m_bStaggerClearOfStrokes ? &strokes : nullptr,
                                       m_info.m_bStaggerClearOfDrawing != 0, m_info.m_bStaggerOutFromPoints != 0);

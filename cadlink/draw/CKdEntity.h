@@ -170,13 +170,15 @@ public:
     // runs through it and it overlaps none of `placed`: at its own place or
     // across the line when either is clear; else on the side of the line away
     // from what the dimension measures, the nearest place out past the ends of
-    // the extension lines, up to `tiers` text depths out; else so, slid along
-    // the line by its length once either way. `others` (the lines of other
-    // dimensions near it) run through no place either, and no place lies
-    // beyond one of their lines along its own. The box it fills is added to
-    // `placed`. 0 when no such place is clear (the text stays, nothing added).
+    // the extension lines, up to `tiers` text depths out; else (with `slid`)
+    // so, slid along the line by its length once either way. `others` (the
+    // lines of other dimensions near it) run through no place either, and no
+    // place lies beyond one of their lines along its own. The box it fills is
+    // added to `placed`. 0 when no such place is clear (the text stays,
+    // nothing added).
     static int StaggerDimTextPastExtensions(ObjectId dim, int mode, int tiers, std::vector<cadhost::Extents3>& placed,
-                                            const std::vector<Segment>& strokes, const std::vector<Segment>& others);
+                                            const std::vector<Segment>& strokes, const std::vector<Segment>& others,
+                                            bool slid = true);
     // Appends the strokes of the dimension's picture other than its text:
     // its lines as they are, every other piece (arrows, ticks, dots) by the
     // edges of its box.

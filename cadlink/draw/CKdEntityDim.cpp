@@ -443,26 +443,8 @@ void CKdEntity::GetDimStrokes(ObjectId id, std::vector<Segment>& strokes)
     const auto* dim = readDimension(id);
     if (!dim)
         return;
-    const cadhost::Database& db = *workingDb();
-    for (const auto& piece : dim->picture(db))
-    {
-        const cadhost::ObjectType type = piece->type();
-        if (type == cadhost::ObjectType::MText || type == cadhost::ObjectType::Text)
-            continue;
-        if (type == cadhost::ObjectType::Line)
-        {
-            const auto& line = static_cast<const cadhost::LineEntity&>(*piece);
-            strokes.push_back({line.startPoint(), line.endPoint()});
-            continue;
-        }
-        const cadhost::Extents3 box = piece->geomExtents(db);
-        if (!box.isValid())
-            continue;
-        const Point3 lo = box.minPoint(), hi = box.maxPoint();
-        const Point3 corners[4] = {lo, {hi.x, lo.y, 0.0}, hi, {lo.x, hi.y, 0.0}};
-        for (int k = 0; k < 4; ++k)
-            strokes.push_back({corners[k], corners[(k + 1) % 4]});
-    }
+    for (const cadhost::Dimension::Stroke& stroke : dim->strokes(*workingDb()))
+        strokes.push_back({stroke.a, stroke.b});
 }
 
 bool CKdEntity::SegmentCrossesBox(const Segment& s, const cadhost::Extents3& box)
@@ -588,7 +570,8 @@ int CKdEntity::StaggerDimText(ObjectId id, int mode, int tiers, int slides, std:
 }
 
 int CKdEntity::StaggerDimTextPastExtensions(ObjectId id, int mode, int tiers, std::vector<cadhost::Extents3>& placed,
-                                            const std::vector<Segment>& strokes, const std::vector<Segment>& others)
+                                            const std::vector<Segment>& strokes, const std::vector<Segment>& others,
+                                            bool slid)
 {
     constexpr double kTouch = 1e-6;
     // Out past the extension lines in steps of this many text depths.
@@ -707,7 +690,7 @@ int CKdEntity::StaggerDimTextPastExtensions(ObjectId id, int mode, int tiers, st
         if (isFree(shifted(move * nx, move * ny), gx, gy))
             return take(move, 0.0);
     for (const double slide : {0.0, stride, -stride})
-        for (int k = 0; k <= steps; ++k)
+        for (int k = 0; k <= steps && (slide == 0.0 || slid); ++k)
         {
             const double move = from + away * k * kStep * depth;
             const double dx = move * nx + slide * ny, dy = move * ny - slide * nx;

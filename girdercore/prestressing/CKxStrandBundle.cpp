@@ -9,9 +9,18 @@
 #include "KxDownBendFit.h"
 #include "KxTableChain.h"
 
-CKxStrandBundle::CKxStrandBundle(const CKxStrandBundle& src) : CKxDataOperator(src)
+// What ParamCopy copies, made from the source at once (the contour and
+// specification links stay unset, as ParamCopy leaves them).
+CKxStrandBundle::CKxStrandBundle(const CKxStrandBundle& src)
+    : CKxDataOperator(src),
+      m_iNum(src.m_iNum),
+      m_iBundleNum(src.m_iBundleNum),
+      m_chSuffix(src.m_chSuffix),
+      m_iSectionNum(src.m_iSectionNum),
+      m_iKey(src.m_iKey),
+      m_VertData(src.m_VertData),
+      m_ParallelData(src.m_ParallelData)
 {
-    ParamCopy(src);
 }
 
 CKxStrandBundle& CKxStrandBundle::operator=(const CKxStrandBundle& src)

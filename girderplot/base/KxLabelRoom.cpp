@@ -300,7 +300,9 @@ bool KxLabelRoom::AnyWithin(const CKmPoint3d& centre, double hx, double hy, bool
         return found;
     }
     if (!m_Grid) {
-        // Cells twice the middle size of the texts and circles placed.
+        // Cells four times the middle size of the texts and circles placed:
+        // the bar and dimension lines of a page then lie in a few cells each,
+        // and a question reads few more shapes than with smaller cells.
         std::vector<double> sizes;
         for (const Placed& p : m_Placed) {
             double ex = 0.0, ey = 0.0;
@@ -311,7 +313,7 @@ bool KxLabelRoom::AnyWithin(const CKmPoint3d& centre, double hx, double hy, bool
         double cell = 0.0;
         if (!sizes.empty()) {
             std::nth_element(sizes.begin(), sizes.begin() + sizes.size() / 2, sizes.end());
-            cell = 2.0 * sizes[sizes.size() / 2];
+            cell = 4.0 * sizes[sizes.size() / 2];
         }
         m_Grid.emplace(cell);
         m_Indexed = 0;

@@ -507,11 +507,14 @@ std::vector<KxTextRect> CKxDrawSteelCrossBeam::LegLabelCandidates(const KxTextRe
         xs.push_back(a + inset - x0);
         xs.push_back(b - inset - 2.0 * place.halfLength - x0);
     }
+    // Moved in place, as centre + (x, dy, 0) would, without a point made per place.
+    candidates.reserve(1 + xs.size() * dys.size());
     for (double x : xs)
         for (double dy : dys) {
-            KxTextRect c = place;
-            c.centre = place.centre + CKmVector3d(x, dy, 0.0);
-            candidates.push_back(c);
+            KxTextRect& c = candidates.emplace_back(place);
+            c.centre.x += x;
+            c.centre.y += dy;
+            c.centre.z += 0.0;
         }
     return candidates;
 }

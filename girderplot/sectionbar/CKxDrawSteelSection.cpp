@@ -158,6 +158,7 @@ void CKxDrawSteelSection::ResetResults()
     m_LabelRoom.Clear();
     m_CageLabels.clear();
     m_BarRoom.Clear();
+    m_BarLines.clear();
     m_BarLabels.clear();
     m_CodeBoxes.clear();
     m_CodeTexts.clear();

@@ -280,6 +280,9 @@ public:
     // placed along their bars: a label a bar line runs through steps off it
     // once every label stands (StepLabelsOffBars).
     mutable KxLabelRoom m_BarRoom;
+    // The bar lines of m_BarRoom, ends as drawn: the places tried for a label
+    // that one surely crosses are passed without asking the rooms.
+    mutable std::vector<std::pair<CKmPoint3d, CKmPoint3d>> m_BarLines;
     struct LabelOnBar
     {
         CKdObjectId id;

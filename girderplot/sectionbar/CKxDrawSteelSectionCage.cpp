@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -38,8 +39,119 @@ constexpr double kLeaderLeast = 1.0;
 constexpr double kLeaderMost = 5.5;
 // Far above the rounding of a leader's length, far below a step.
 constexpr double kLeaderSlack = 1e-3;
+// Far above the rounding of a leader's length reckoned two ways.
+constexpr double kLeaderSure = 1e-6;
 constexpr double kLedBarGap = 0.5;
 constexpr double kDotGap = 0.25;
+
+// Places of a label's box (moved by n * a across, then u * t along) that a
+// bar line surely meets: by the rooms' test of a box and a line, the line
+// comes within `gap` of the box on every axis of the two, here kept kSure
+// inside that reach so that rounding never claims a free place. The rooms
+// would turn such places away: they are passed without asking them.
+class BarShadow
+{
+public:
+    // For `rows` rows of places within `area`.
+    BarShadow(const KxTextRect& place, const std::vector<std::pair<CKmPoint3d, CKmPoint3d>>& lines,
+              const CKmExtents3d& area, double gap, size_t rows)
+        : m_Rows(rows), m_Made(rows, 0)
+    {
+        const CKmVector3d& u = place.along;
+        const double nx = -u.y, ny = u.x;
+        const CKmPoint3d lo = area.MinPoint(), hi = area.MaxPoint();
+        const double reach = gap + 1.0;
+        for (const auto& [p, q] : lines) {
+            if (std::max(p.x, q.x) < lo.x - reach || std::min(p.x, q.x) > hi.x + reach ||
+                std::max(p.y, q.y) < lo.y - reach || std::min(p.y, q.y) > hi.y + reach)
+                continue;
+            const double length = std::hypot(q.x - p.x, q.y - p.y);
+            if (!(length > 0.0))
+                continue;
+            const double dx = (q.x - p.x) / length, dy = (q.y - p.y) / length;
+            // Across the place first: most lines pass a row by there.
+            const double axes[4][2] = {{nx, ny}, {u.x, u.y}, {-dy, dx}, {dx, dy}};
+            Line line;
+            bool apart = false;
+            for (int k = 0; k < 4; ++k) {
+                const double wx = axes[k][0], wy = axes[k][1];
+                const double e = place.halfLength * std::fabs(u.x * wx + u.y * wy) +
+                                 place.halfHeight * std::fabs(nx * wx + ny * wy);
+                const double pw = p.x * wx + p.y * wy, qw = q.x * wx + q.y * wy;
+                Axis& axis = line.axes[k];
+                axis.centre = place.centre.x * wx + place.centre.y * wy;
+                axis.across = nx * wx + ny * wy;
+                axis.along = u.x * wx + u.y * wy;
+                axis.lo = std::min(pw, qw) - e - gap + kSure;
+                axis.hi = std::max(pw, qw) + e + gap - kSure;
+                apart = apart || !(axis.lo < axis.hi);
+            }
+            if (!apart)
+                m_Lines.push_back(line);
+        }
+    }
+
+    // True when a line surely meets the place t along row `row`, which
+    // stands `a` across; each row is reckoned when first asked.
+    bool Meets(size_t row, double a, double t)
+    {
+        if (m_Lines.empty())
+            return false;
+        if (!m_Made[row]) {
+            Row(a, m_Rows[row]);
+            m_Made[row] = 1;
+        }
+        for (const auto& [lo, hi] : m_Rows[row])
+            if (t > lo && t < hi)
+                return true;
+        return false;
+    }
+
+private:
+    // The open stretches (lo, hi) of t that a line meets on the row `a`.
+    void Row(double a, std::vector<std::pair<double, double>>& out) const
+    {
+        out.clear();
+        for (const Line& line : m_Lines) {
+            double lo = -std::numeric_limits<double>::infinity(), hi = -lo;
+            for (const Axis& axis : line.axes) {
+                const double at = axis.centre + a * axis.across;
+                if (std::fabs(axis.along) < 1e-12) {
+                    if (!(at > axis.lo && at < axis.hi)) {
+                        hi = lo;
+                        break;
+                    }
+                    continue;
+                }
+                double t0 = (axis.lo - at) / axis.along, t1 = (axis.hi - at) / axis.along;
+                if (t0 > t1)
+                    std::swap(t0, t1);
+                lo = std::max(lo, t0);
+                hi = std::min(hi, t1);
+                if (!(lo < hi))
+                    break;
+            }
+            if (lo < hi)
+                out.emplace_back(lo, hi);
+        }
+    }
+
+    // Far above the rounding of the rooms' sums, far below a step.
+    static constexpr double kSure = 1e-6;
+    // One axis of the test: the box's centre, across and along units on it,
+    // and the stretch its centre meets the line in.
+    struct Axis
+    {
+        double centre = 0.0, across = 0.0, along = 0.0, lo = 0.0, hi = 0.0;
+    };
+    struct Line
+    {
+        Axis axes[4];
+    };
+    std::vector<Line> m_Lines;
+    std::vector<std::vector<std::pair<double, double>>> m_Rows;
+    std::vector<char> m_Made;
+};
 
 // True when the point lies inside the closed polygon.
 bool Inside(const CKmPointArray& polygon, const CKmPoint3d& p)
@@ -86,6 +198,7 @@ void CKxDrawSteelSection::DrawBarLine(const CKmPoint3d& a, const CKmPoint3d& b) 
 {
     CKdDraw::CreateEntLine(a, b);
     m_BarRoom.AddLine(a, b);
+    m_BarLines.emplace_back(a, b);
 }
 
 void CKxDrawSteelSection::StepLabelsOffBars() const
@@ -126,24 +239,28 @@ void CKxDrawSteelSection::StepLabelsOffBars() const
         const auto offsetOf = [&](double a, double t) {
             return CKmVector3d(u.x * t + n.x * a, u.y * t + n.y * a, u.z * t + n.z * a);
         };
-        const double ex = place.halfLength * std::fabs(u.x) + place.halfHeight * std::fabs(u.y);
-        const double ey = place.halfLength * std::fabs(u.y) + place.halfHeight * std::fabs(u.x);
-        double x0 = place.centre.x, y0 = place.centre.y, x1 = x0, y1 = y0;
-        size_t count = 0;
-        for (const double a : across) {
-            for (const double t : along) {
-                // Where it stands a bar line runs through it.
-                if (a == 0.0 && t == 0.0)
-                    continue;
-                ++count;
-                const double cx = place.centre.x + (u.x * t + n.x * a), cy = place.centre.y + (u.y * t + n.y * a);
-                x0 = std::min(x0, cx - ex), y0 = std::min(y0, cy - ey);
-                x1 = std::max(x1, cx + ex), y1 = std::max(y1, cy + ey);
-            }
-        }
-        // The rooms round these places only.
-        const CKmExtents3d area(CKmPoint3d(x0, y0, 0.0), CKmPoint3d(x1, y1, 0.0));
+        // Where it stands (a and t both 0) a bar line runs through it.
+        const auto zeros = [](const std::vector<double>& v) { return std::count(v.begin(), v.end(), 0.0); };
+        const size_t count = across.size() * along.size() - static_cast<size_t>(zeros(across) * zeros(along));
+        // The rooms round these places only: the places' bounds from the
+        // ends of each row and of each column, a little wider for rounding.
+        const double ex = place.halfLength * std::fabs(u.x) + place.halfHeight * std::fabs(u.y) + 1e-6;
+        const double ey = place.halfLength * std::fabs(u.y) + place.halfHeight * std::fabs(u.x) + 1e-6;
+        const auto [aLo, aHi] = std::minmax_element(across.begin(), across.end());
+        const auto [tLo, tHi] = std::minmax_element(along.begin(), along.end());
+        const auto span = [&](double ua, double na, double& lo, double& hi) {
+            const double t0 = ua * *tLo, t1 = ua * *tHi, a0 = na * *aLo, a1 = na * *aHi;
+            lo = std::min(0.0, std::min(t0, t1) + std::min(a0, a1));
+            hi = std::max(0.0, std::max(t0, t1) + std::max(a0, a1));
+        };
+        double x0, x1, y0, y1;
+        span(u.x, n.x, x0, x1);
+        span(u.y, n.y, y0, y1);
+        const CKmExtents3d area(CKmPoint3d(place.centre.x + x0 - ex, place.centre.y + y0 - ey, 0.0),
+                                CKmPoint3d(place.centre.x + x1 + ex, place.centre.y + y1 + ey, 0.0));
         const KxLabelRoom bars = m_BarRoom.Around(area, kBarGap);
+        // The places the bar lines surely cross.
+        BarShadow shadow(place, m_BarLines, area, kBarGap, across.size());
         const KxLabelRoom codes = m_CodeRoom.Around(area, kTouch);
         const KxLabelRoom near = m_LabelRoom.Around(area, std::max(apart, kNearApart));
         // The offset of the first of places [from, to) free in every room of
@@ -152,13 +269,14 @@ void CKxDrawSteelSection::StepLabelsOffBars() const
                                      size_t to) -> std::optional<CKmVector3d> {
             size_t k = 0;
             const std::vector<KxLabelRoom::Probe> probes = KxLabelRoom::ProbesFor(tests, place);
-            for (const double a : across) {
+            for (size_t r = 0; r < across.size(); ++r) {
+                const double a = across[r];
                 for (const double t : along) {
                     if (a == 0.0 && t == 0.0)
                         continue;
                     if (k >= to)
                         return std::nullopt;
-                    if (k++ < from)
+                    if (k++ < from || shadow.Meets(r, a, t))
                         continue;
                     const CKmVector3d offset = offsetOf(a, t);
                     if (KxLabelRoom::IsFreeIn(probes, place.centre + offset))
@@ -238,28 +356,84 @@ bool CKxDrawSteelSection::LeadOffBar(const LabelOnBar& label, const KxTextRect& 
     const double footAcross = fromCentre.x * n.x + fromCentre.y * n.y;
     const double longest = kLeaderMost * apart + kLeaderSlack;
     const double longestSquared = longest * longest - fromCentre.z * fromCentre.z;
+    // Along a flat direction the leader of a place i across, j along runs
+    // |footAcross - a| - halfHeight across the bar (its size A) and
+    // |footAlong - b| along it (D): its length is sqrt(A^2 + D^2 + dz^2).
+    // Each row (an i) tells from D alone which places surely keep or surely
+    // miss the leader's bounds by kLeaderSure; the few between are reckoned
+    // as below.
+    struct Row
+    {
+        double missBelow = -1.0, missAbove = -1.0; // D under / over: missed
+        double keepAbove = 0.0, keepBelow = -1.0;  // D within both: kept
+    };
+    std::vector<Row> rows;
+    if (flat) {
+        rows.resize(2 * kLeadSteps + 1);
+        const double most = kLeaderMost * apart;
+        for (int i = -kLeadSteps; i <= kLeadSteps; ++i) {
+            const double size = std::fabs(std::fabs(footAcross - i * kStep) - place.halfHeight);
+            const double rest = size * size + fromCentre.z * fromCentre.z;
+            // The D at which the length is `length`; -1 where none is.
+            const auto at = [rest](double length) {
+                const double d = length * length - rest;
+                return d >= 0.0 ? std::sqrt(d) : -1.0;
+            };
+            Row& row = rows[i + kLeadSteps];
+            row.missBelow = at(kLeaderLeast - kLeaderSure);
+            row.missAbove = at(most + kLeaderSure);
+            row.keepAbove = at(kLeaderLeast + kLeaderSure);
+            row.keepBelow = at(most - kLeaderSure);
+        }
+    }
+    // The first and last place along each row that is tried.
+    std::vector<std::pair<int, int>> ends(2 * kLeadSteps + 1, {kLeadSteps + 1, -kLeadSteps - 1});
     for (size_t k = 0; k < counts.size(); ++k) {
-        const double a = counts[k].first * kStep, b = counts[k].second * kStep;
+        bool sure = false;
         if (flat) {
-            const double across = std::max(std::fabs(footAcross - a) - place.halfHeight, 0.0);
-            const double along = footAlong - b;
-            if (across * across + along * along > longestSquared)
+            const Row& row = rows[counts[k].first + kLeadSteps];
+            const double d = std::fabs(footAlong - counts[k].second * kStep);
+            if (d < row.missBelow || d > row.missAbove)
+                continue;
+            sure = d > row.keepAbove && d < row.keepBelow;
+        }
+        if (!sure) {
+            const double a = counts[k].first * kStep, b = counts[k].second * kStep;
+            const double cx = place.centre.x + (n.x * a + u.x * b), cy = place.centre.y + (n.y * a + u.y * b);
+            if (flat) {
+                const double across = std::max(std::fabs(footAcross - a) - place.halfHeight, 0.0);
+                const double along = footAlong - b;
+                if (across * across + along * along > longestSquared)
+                    continue;
+            }
+            const double cz = place.centre.z + (n.z * a + u.z * b);
+            const double c = (foot.x - cx) * n.x + (foot.y - cy) * n.y;
+            const double h = c > 0.0 ? place.halfHeight : -place.halfHeight;
+            const double dx = foot.x - (cx + n.x * h), dy = foot.y - (cy + n.y * h), dz = foot.z - (cz + n.z * h);
+            const double length = std::sqrt(dx * dx + dy * dy + dz * dz);
+            if (length < kLeaderLeast || length > kLeaderMost * apart)
                 continue;
         }
-        const double cx = place.centre.x + (n.x * a + u.x * b), cy = place.centre.y + (n.y * a + u.y * b),
-                     cz = place.centre.z + (n.z * a + u.z * b);
-        const double c = (foot.x - cx) * n.x + (foot.y - cy) * n.y;
-        const double h = c > 0.0 ? place.halfHeight : -place.halfHeight;
-        const double dx = foot.x - (cx + n.x * h), dy = foot.y - (cy + n.y * h), dz = foot.z - (cz + n.z * h);
-        const double length = std::sqrt(dx * dx + dy * dy + dz * dz);
-        if (length < kLeaderLeast || length > kLeaderMost * apart)
-            continue;
         tries.push_back(static_cast<int>(k));
-        x0 = std::min(x0, cx - ex), y0 = std::min(y0, cy - ey);
-        x1 = std::max(x1, cx + ex), y1 = std::max(y1, cy + ey);
+        auto& [first, last] = ends[counts[k].first + kLeadSteps];
+        first = std::min(first, counts[k].second);
+        last = std::max(last, counts[k].second);
     }
     if (tries.empty())
         return false;
+    // The places' bounds: along a row the places' centres run straight, so
+    // from the two places at its ends.
+    for (int i = -kLeadSteps; i <= kLeadSteps; ++i) {
+        const auto [first, last] = ends[i + kLeadSteps];
+        for (const int j : {first, last}) {
+            if (first > last)
+                break;
+            const double a = i * kStep, b = j * kStep;
+            const double cx = place.centre.x + (n.x * a + u.x * b), cy = place.centre.y + (n.y * a + u.y * b);
+            x0 = std::min(x0, cx - ex), y0 = std::min(y0, cy - ey);
+            x1 = std::max(x1, cx + ex), y1 = std::max(y1, cy + ey);
+        }
+    }
     // The rooms round these places and their leaders only.
     const CKmExtents3d area(CKmPoint3d(x0, y0, 0.0), CKmPoint3d(x1, y1, 0.0));
     const KxLabelRoom bars = m_BarRoom.Around(area, kLedBarGap);
@@ -268,13 +442,18 @@ bool CKxDrawSteelSection::LeadOffBar(const LabelOnBar& label, const KxTextRect& 
     const KxLabelRoom labels = m_LabelRoom.Around(area, apart);
     const KxLabelRoom codes = m_CodeRoom.Around(area, kTouch);
     const std::vector<KxRoomTest> rooms{
-        {&bars, kLedBarGap, {}}, {&bands, kTouch, {}}, {&dots, kDotGap, {}}, {&labels, apart, label.id},
+        {&labels, apart, label.id}, {&bars, kLedBarGap, {}}, {&bands, kTouch, {}}, {&dots, kDotGap, {}},
         {&codes, kTouch, {}}};
     const std::vector<KxLabelRoom::Probe> probes = KxLabelRoom::ProbesFor(rooms, place);
+    // The places the bar lines surely cross.
+    BarShadow shadow(place, m_BarLines, area, kLedBarGap, 2 * kLeadSteps + 1);
     for (const int k : tries) {
+        if (shadow.Meets(counts[k].first + kLeadSteps, counts[k].first * kStep, counts[k].second * kStep))
+            continue;
         const CKmVector3d offset = offsetOf(k);
-        // The rooms, the one that turns most places away first, and the
-        // outline last: few places reach out of it.
+        // The rooms, the one that turns most places away first (the labels,
+        // once the bar lines' places are passed), and the outline last: few
+        // places reach out of it.
         if (!KxLabelRoom::IsFreeIn(probes, place.centre + offset))
             continue;
         KxTextRect box = place;

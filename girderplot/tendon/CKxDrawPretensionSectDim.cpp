@@ -522,6 +522,49 @@ void CKxDrawPretensionSect::ClearTexts()
         }
         return false;
     };
+    // A text with no place off the lines within its tiers, or only one past
+    // another row's line, tries those tiers again on the side of its line
+    // away from what it measures only (over its run, then slid a length
+    // either way) before it is seated on a line, among its chain's extension
+    // lines.
+    const auto seatAway = [&](const CKdObjectId& id, int mode, const CKmExtents3d& box) {
+        CKmPoint3d x1, x2, d;
+        if (CKdDraw::GetAlignDimEntPoint(id, &x1, &x2, &d, nullptr) == 0)
+            return KxSeat{0, false, CKmVector3d()};
+        CKmVector3d u = mode == CKdEnum::DimHorizontal ? CKmVector3d(1.0, 0.0, 0.0)
+                        : mode == CKdEnum::DimVertical ? CKmVector3d(0.0, 1.0, 0.0)
+                                                       : x2 - x1;
+        const double length = std::hypot(u.x, u.y);
+        if (!(length > 0.0))
+            return KxSeat{0, false, CKmVector3d()};
+        const double nx = -u.y / length, ny = u.x / length;
+        const KxTextRect place = KxUprightRect(box);
+        const double side = (place.centre.x - d.x) * nx + (place.centre.y - d.y) * ny;
+        const double points = (x1.x - d.x) * nx + (x1.y - d.y) * ny;
+        if (std::fabs(points) <= kOverlap)
+            return KxSeat{0, false, CKmVector3d()};
+        const double away = points < 0.0 ? 1.0 : -1.0;
+        const double W = 2.0 * place.halfLength, H = 2.0 * place.halfHeight;
+        const double tier = std::fabs(W * nx) + std::fabs(H * ny) + 0.5;
+        const double stride = std::fabs(W * ny) + std::fabs(H * nx) + 0.5;
+        const double gap = kTextSpacing * CKdDraw().GetDimTextHeight(id);
+        const double from = side * away > 0.0 ? 0.0 : -2.0 * side;
+        for (const double slide : {0.0, stride, -stride})
+            for (int k = 0; k <= kTiers; ++k) {
+                const double across = from + away * k * tier;
+                const CKmVector3d offset(across * nx + slide * ny, across * ny - slide * nx, 0.0);
+                KxTextRect r = place;
+                r.centre = r.centre + offset;
+                r.halfLength += gap * std::fabs(ny);
+                r.halfHeight += gap * std::fabs(nx);
+                if (!lined.IsFreeBut(r, -kOverlap, id) || passesLine(id, mode, box, offset))
+                    continue;
+                CKdDraw().EditDimMoveText(id, offset.x, offset.y, 0, 0);
+                lined.Moved(id, offset);
+                return KxSeat{k + 1, true, offset};
+            }
+        return KxSeat{0, false, CKmVector3d()};
+    };
     std::vector<bool> seatedFree;
     bool allFree = true;
     for (const auto& [id, mode] : m_pageDims) {
@@ -536,6 +579,8 @@ void CKxDrawPretensionSect::ClearTexts()
             lined.Moved(id, CKmVector3d() - seat.offset);
             seat = KxSeat{0, false, CKmVector3d()};
         }
+        if (!seat.free && measured)
+            seat = seatAway(id, mode, before);
         if (seat.free) {
             CKmExtents3d box;
             if (CKdDraw::GetDimTextBox(id, box) != 0) {

@@ -228,6 +228,20 @@ TEST_F(DocumentSelection, DimensionStyleByScaleCreatedOnDemand)
     EXPECT_EQ(db().dimstyle(), db().dimStyles().getAt(L"KW-CM-100.0"));
 }
 
+// A style asked for without making it, and not in the drawing, is not
+// selected: the current one stays.
+TEST_F(DocumentSelection, MissingStyleNotMadeKeepsTheCurrentOne)
+{
+    SetUpDocument();
+    ASSERT_EQ(m_doc.SetCurDimstyle(100.0, false, 0, CKdEnum::UnitCM), 1);
+    const cadhost::ObjectId current = db().dimstyle();
+    EXPECT_EQ(m_doc.SetCurDimstyle(25.0, false, 0, CKdEnum::UnitCM), 0);
+    EXPECT_TRUE(db().dimStyles().getAt(L"KW-CM-025.0").isNull());
+    EXPECT_EQ(db().dimstyle(), current);
+    EXPECT_EQ(m_doc.SetCurDimstyle(25.0, true, 0, CKdEnum::UnitCM), 1);
+    EXPECT_EQ(db().dimstyle(), db().dimStyles().getAt(L"KW-CM-025.0"));
+}
+
 // A negative scale creates the spare style and selects that same style.
 TEST_F(DocumentSelection, NegativeScaleSelectsTheSpareStyle)
 {
@@ -235,6 +249,47 @@ TEST_F(DocumentSelection, NegativeScaleSelectsTheSpareStyle)
     ASSERT_EQ(m_doc.InitDocumentCondition(0, CKdEnum::UnitCM), 1);
     EXPECT_EQ(m_doc.SetCurDimstyle(-20.0, true, 0, CKdEnum::UnitCM), 1);
     EXPECT_EQ(db().dimstyle(), db().dimStyles().getAt(L"KW-BK-000.0"));
+}
+
+// Each layer takes the line type it names from its own file, whatever the
+// layers before it loaded: a type its file lacks leaves the layer continuous
+// until a later layer loads that type from a file that has it.
+TEST_F(DocumentSetup, EachLayerTakesTheLineTypeItNames)
+{
+    // `later`: what the row gives in the second and third rounds, once the
+    // drawing holds every type that some file had.
+    struct Row
+    {
+        const wchar_t* type;
+        const wchar_t* file;
+        const wchar_t* first;
+        const wchar_t* later;
+    };
+    const Row rows[] = {{L"center", L"acadiso.lin", L"CENTER", L"CENTER"},
+                        {L"dashed", L"nosuch.lin", L"CONTINUOUS", L"DASHED"},
+                        {L"continuous", L"acadiso.lin", L"CONTINUOUS", L"CONTINUOUS"},
+                        {L"dashed", L"acadiso.lin", L"DASHED", L"DASHED"},
+                        {L"dashed", L"nosuch.lin", L"DASHED", L"DASHED"},
+                        {L"center", L"acadiso.lin", L"CENTER", L"CENTER"},
+                        {L"dot", L"acadiso.lin", L"DOT", L"DOT"}};
+    constexpr int kRows = static_cast<int>(std::size(rows));
+    for (int i = 0; i < CKdDocument::kLayerCount; ++i)
+    {
+        m_doc.m_objParamDocument.m_Layer[i].m_strLineType = rows[i % kRows].type;
+        m_doc.m_objParamDocument.m_Layer[i].m_strLineFile = rows[i % kRows].file;
+    }
+    m_doc.m_dViewScale[0] = 100.0;
+    ASSERT_EQ(m_doc.InitDocumentCondition(0, CKdEnum::UnitCM), 1);
+    for (int i = 0; i < CKdDocument::kLayerCount; ++i)
+    {
+        const auto* layer = open<cadhost::LayerRecord>(m_doc.m_objLayerId[i]);
+        ASSERT_NE(layer, nullptr) << i;
+        const auto* type = open<cadhost::LinetypeRecord>(layer->linetypeId());
+        ASSERT_NE(type, nullptr) << i;
+        CString name = type->name();
+        const Row& row = rows[i % kRows];
+        EXPECT_EQ(name.MakeUpper(), CString(i < kRows ? row.first : row.later)) << "layer " << i;
+    }
 }
 
 using DocumentCopy = DocumentTest;

@@ -713,3 +713,49 @@ TEST_F(ChainTextFitting, TextsOfShortSpansStandPastTheExtensionLines)
     EXPECT_EQ(draw(true, beyond), 0);
     EXPECT_EQ(beyond, 0);
 }
+
+// Twelve spans of two and three side by side, far over their points: two
+// tiers past the extension lines, slid a length either way, hold only some of
+// their texts. The rest go further out, each over its own run, never back
+// across the line among the chain's extension lines.
+TEST_F(ChainTextFitting, TextsOfADenseChainStandFurtherOutOverTheirRuns)
+{
+    std::vector<double> xs = {0.0, 100.0};
+    for (int k = 0; k < 12; ++k)
+        xs.push_back(xs.back() + (k % 2 == 0 ? 2.0 : 3.0));
+    xs.push_back(xs.back() + 100.0);
+    CKdContinueDimInfo info;
+    info.m_bStaggerTexts = 1;
+    info.m_bStaggerPastExtensions = 1;
+    CKdObjectIdArray ids;
+    CKdDraw::CreateEntContinueDimension(row(xs), CKdEnum::DimHorizontal, 0.0, 40.0, &info, &ids);
+    ASSERT_EQ(ids.GetSize(), 14);
+    std::vector<CKdEntity::Segment> strokes;
+    for (int i = 0; i < ids.GetSize(); ++i)
+        CKdEntity::GetDimStrokes(ids[i].ConvertTo(), strokes);
+    const double tier = CKdEntity::GetDimTextHeight(ids[0].ConvertTo()) + 0.5;
+    int further = 0;
+    for (int i = 0; i < ids.GetSize(); ++i)
+    {
+        cadhost::Extents3 box;
+        cadhost::Point3 x1, x2, line;
+        ASSERT_EQ(CKdEntity::GetDimTextBox(ids[i].ConvertTo(), box), 1);
+        ASSERT_EQ(CKdEntity::GetAlignDimPoint(ids[i].ConvertTo(), &x1, &x2, &line, nullptr), 1);
+        // Lines that graze its edge leave it readable.
+        const double inset = 0.1 * (box.maxPoint().y - box.minPoint().y);
+        const cadhost::Extents3 inner({box.minPoint().x + inset, box.minPoint().y + inset, 0.0},
+                                      {box.maxPoint().x - inset, box.maxPoint().y - inset, 0.0});
+        int struck = 0;
+        for (const CKdEntity::Segment& s : strokes)
+            struck += CKdEntity::SegmentCrossesBox(s, inner) ? 1 : 0;
+        EXPECT_EQ(struck, 0) << i;
+        if (box.minPoint().y > line.y + 2.5 * tier)
+        {
+            ++further;
+            const double middle = (box.minPoint().x + box.maxPoint().x) / 2.0;
+            EXPECT_GE(middle, std::min(x1.x, x2.x)) << i;
+            EXPECT_LE(middle, std::max(x1.x, x2.x)) << i;
+        }
+    }
+    EXPECT_GT(further, 0);
+}

@@ -524,6 +524,41 @@ TEST_F(SteelSectionTest, RepeatedDrawWorkingEqualsTheFirst)
     EXPECT_DOUBLE_EQ(m_engine.m_objSteel.m_LongitudinalSteel.m_dWebSpace, 0.1);
 }
 
+// The labels of a section drawn again elsewhere step off that drawing's bar
+// lines only: those of the drawing before, which stood just beside the new
+// ones, block no place of a label, as they do not for a fresh engine.
+TEST_F(SteelSectionTest, RedrawnLabelsStepOffTheirOwnBarLinesOnly)
+{
+    UseThreeCells(m_engine.m_SectionData);
+    const CKxDrawSteelSection fresh = m_engine;
+    const auto texts = [] {
+        std::vector<std::pair<CString, cadhost::Point3>> out;
+        for (const cadhost::DbObject* t : entities(cadhost::ObjectType::Text)) {
+            const auto* text = static_cast<const cadhost::TextEntity*>(t);
+            out.emplace_back(text->textString(), text->position());
+        }
+        return out;
+    };
+    for (const CKmPoint3d& shift : {CKmPoint3d(0.3, 0.2, 0.0), CKmPoint3d(-0.25, 0.45, 0.0), CKmPoint3d(0.5, -0.3, 0.0)}) {
+        EraseDrawn(0, DrawnCount());
+        ASSERT_EQ(m_engine.DrawWorking(CKmPoint3d()), 1);
+        EraseDrawn(0, DrawnCount());
+        ASSERT_EQ(m_engine.DrawWorking(shift), 1);
+        const auto redrawn = texts();
+        EraseDrawn(0, DrawnCount());
+        CKxDrawSteelSection once = fresh;
+        LendMarks(once);
+        ASSERT_EQ(once.DrawWorking(shift), 1);
+        const auto drawn = texts();
+        ASSERT_EQ(redrawn.size(), drawn.size());
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            EXPECT_TRUE(redrawn[i].first == drawn[i].first) << i;
+            EXPECT_EQ(redrawn[i].second.x, drawn[i].second.x) << drawn[i].first.ToUtf8() << " " << shift.x;
+            EXPECT_EQ(redrawn[i].second.y, drawn[i].second.y) << drawn[i].first.ToUtf8() << " " << shift.y;
+        }
+    }
+}
+
 // A copy reads its own box section.
 TEST_F(SteelSectionTest, CopyPointsAtItsOwnSection)
 {
