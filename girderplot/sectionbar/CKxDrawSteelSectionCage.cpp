@@ -246,10 +246,12 @@ void CKxDrawSteelSection::StepLabelsOffBars() const
         // ends of each row and of each column, a little wider for rounding.
         const double ex = place.halfLength * std::fabs(u.x) + place.halfHeight * std::fabs(u.y) + 1e-6;
         const double ey = place.halfLength * std::fabs(u.y) + place.halfHeight * std::fabs(u.x) + 1e-6;
-        const auto [aLo, aHi] = std::minmax_element(across.begin(), across.end());
-        const auto [tLo, tHi] = std::minmax_element(along.begin(), along.end());
+        const auto acrossEnds = std::minmax_element(across.begin(), across.end());
+        const auto alongEnds = std::minmax_element(along.begin(), along.end());
+        const double aLo = *acrossEnds.first, aHi = *acrossEnds.second;
+        const double tLo = *alongEnds.first, tHi = *alongEnds.second;
         const auto span = [&](double ua, double na, double& lo, double& hi) {
-            const double t0 = ua * *tLo, t1 = ua * *tHi, a0 = na * *aLo, a1 = na * *aHi;
+            const double t0 = ua * tLo, t1 = ua * tHi, a0 = na * aLo, a1 = na * aHi;
             lo = std::min(0.0, std::min(t0, t1) + std::min(a0, a1));
             hi = std::max(0.0, std::max(t0, t1) + std::max(a0, a1));
         };
