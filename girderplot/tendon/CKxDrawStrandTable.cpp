@@ -4,6 +4,7 @@
 
 #include "CKxStrandTableCellItem.h"
 
+#include <utility>
 #include <vector>
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -22,11 +23,13 @@ CKxDrawStrandTable::~CKxDrawStrandTable() = default;
 
 int CKxDrawStrandTable::AddRow(const CKxStrandTableRowItem& row)
 {
+    m_filled.reset();
     return m_aRow.Add(row);
 }
 
 void CKxDrawStrandTable::RemoveAllRows()
 {
+    m_filled.reset();
     m_aRow.RemoveAll();
 }
 
@@ -87,6 +90,7 @@ void CKxDrawStrandTable::GetTableSize(double& width, double& height) const
 {
     CKdDrawRegularTable table;
     table.InitByDocument(this);
+    const bool fresh = table.m_objHeaderArray.GetSize() == 0 && table.m_objRowArray.GetSize() == 0;
     if (!FillTable(table))
         return;
     width = table.GetTableWidth();
@@ -95,13 +99,20 @@ void CKxDrawStrandTable::GetTableSize(double& width, double& height) const
 #else
     height = table.GetTableHeigh(false) + kTitleBand;
 #endif
+    if (fresh)
+        m_filled = Filled{std::move(table.m_objHeaderArray), std::move(table.m_objRowArray)};
 }
 
 int CKxDrawStrandTable::DrawStrandTable(const CKmPoint3d& point, const CString& title)
 {
     CKdDrawRegularTable table;
     table.InitByDocument(this);
-    if (!FillTable(table))
+    if (m_filled && table.m_objHeaderArray.GetSize() == 0 && table.m_objRowArray.GetSize() == 0) {
+        table.m_objHeaderArray = std::move(m_filled->headers);
+        table.m_objRowArray = std::move(m_filled->rows);
+        m_filled.reset();
+    }
+    else if (!FillTable(table))
         return 0;
     m_strTitle = title;
     table.SetTableTitle(title);
