@@ -4,6 +4,7 @@
 
 #include <CString.h>
 
+#include <cstddef>
 #include <vector>
 
 namespace cadhost {
@@ -24,6 +25,9 @@ public:
     void append(const std::vector<ObjectId>& ids);
 
 private:
+    // From this many ids on, an append sorts them rather than looking for
+    // each along the members.
+    static constexpr std::size_t kSortedAppend = 8;
     friend class Database;
     CString m_name;
     CString m_description;

@@ -53,12 +53,17 @@ int CKmCurrency::GetMultLinePointByDistance(const CKmPoint3d* poly, int count, d
     return 1;
 }
 
-int CKmCurrency::GetMultLinePointByCoordinate1(const CKmPoint3dArray& poly, double c, int byX, CKmPoint3dArray* out)
+namespace
+{
+// The crossings in the order they are found, repeats dropped (the first
+// kept); with firstOnly the first crossing of the segments' walk alone,
+// which is the first of all: the degenerate ends add theirs after it.
+CKmPoint3dArray Crossings(const CKmPoint3dArray& poly, double c, int byX, bool firstOnly)
 {
     const int n = poly.GetSize();
-    if (n < 2)
-        return 0;
     CKmPoint3dArray found;
+    if (n < 2)
+        return found;
     bool startDegenerate = false;
     bool endDegenerate = false;
     for (int i = 0; i <= n - 2; ++i)
@@ -66,12 +71,14 @@ int CKmCurrency::GetMultLinePointByCoordinate1(const CKmPoint3dArray& poly, doub
         const CKmPoint3d& a = poly[i];
         const CKmPoint3d& b = poly[i + 1];
         int ok = 0;
-        CKmPoint3d q = GetLinePointByCoordinate(a, b, c, byX, &ok);
+        CKmPoint3d q = CKmCurrency::GetLinePointByCoordinate(a, b, c, byX, &ok);
         if (!ok)
             continue;
-        if (PointOnLine(a, b, q, 0, KM_REAL_TOLERANCE))
+        if (CKmCurrency::PointOnLine(a, b, q, 0, KM_REAL_TOLERANCE))
         {
             found.Add(q);
+            if (firstOnly)
+                return found;
             continue;
         }
         if (i == 0)
@@ -84,6 +91,8 @@ int CKmCurrency::GetMultLinePointByCoordinate1(const CKmPoint3dArray& poly, doub
             if (q.DistanceTo(poly[0]) < q.DistanceTo(poly[1]))
             {
                 found.Add(q);
+                if (firstOnly)
+                    return found;
                 continue;
             }
         }
@@ -92,7 +101,11 @@ int CKmCurrency::GetMultLinePointByCoordinate1(const CKmPoint3dArray& poly, doub
             if (a.Equal(b, kDegenerate))
                 endDegenerate = true;
             else if (q.DistanceTo(a) > q.DistanceTo(b))
+            {
                 found.Add(q);
+                if (firstOnly)
+                    return found;
+            }
         }
     }
     if (startDegenerate)
@@ -102,7 +115,7 @@ int CKmCurrency::GetMultLinePointByCoordinate1(const CKmPoint3dArray& poly, doub
             if (poly[j].Equal(poly[0], kDegenerate))
                 continue;
             int ok = 0;
-            CKmPoint3d q = GetLinePointByCoordinate(poly[0], poly[j], c, byX, &ok);
+            CKmPoint3d q = CKmCurrency::GetLinePointByCoordinate(poly[0], poly[j], c, byX, &ok);
             if (!ok)
                 break;
             const double lhs = q.DistanceTo(poly[0]) + poly[0].DistanceTo(poly[j]);
@@ -120,7 +133,7 @@ int CKmCurrency::GetMultLinePointByCoordinate1(const CKmPoint3dArray& poly, doub
             if (CoordsEqual(poly[j], poly[l], kDegenerate))
                 continue;
             int ok = 0;
-            CKmPoint3d q = GetLinePointByCoordinate(poly[j], poly[l], c, byX, &ok);
+            CKmPoint3d q = CKmCurrency::GetLinePointByCoordinate(poly[j], poly[l], c, byX, &ok);
             if (!ok)
                 break;
             const double lhs = q.DistanceTo(poly[l]) + poly[l].DistanceTo(poly[j]);
@@ -137,6 +150,15 @@ int CKmCurrency::GetMultLinePointByCoordinate1(const CKmPoint3dArray& poly, doub
                 found.RemoveAt(i);
                 break;
             }
+    return found;
+}
+} // namespace
+
+int CKmCurrency::GetMultLinePointByCoordinate1(const CKmPoint3dArray& poly, double c, int byX, CKmPoint3dArray* out)
+{
+    if (poly.GetSize() < 2)
+        return 0; // out is left as it was
+    const CKmPoint3dArray found = Crossings(poly, c, byX, false);
     if (out)
     {
         out->RemoveAll();
@@ -158,9 +180,7 @@ int CKmCurrency::GetMultLinePointByCoordinate2(const CKmPoint3dArray& poly, doub
 {
     if (!out)
         return GetMultLinePointByCoordinate1(poly, c, byX, nullptr);
-    CKmPoint3dArray found;
-    GetMultLinePointByCoordinate1(poly, c, byX, &found);
-    return Dynamic2Point3dArrayStatic(out, capacity, found);
+    return Dynamic2Point3dArrayStatic(out, capacity, Crossings(poly, c, byX, capacity == 1));
 }
 
 int CKmCurrency::GetMultLinePointByCoordinate2(const CKmPoint3d* poly, int count, double c, int byX,

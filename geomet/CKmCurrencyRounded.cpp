@@ -171,8 +171,10 @@ void RemoveRepeats(CKmPoint3dArray& out, int from)
             }
 }
 
+// With firstOnly the walk stops at the first crossing: the first of all.
 void AppendLineCrossings(const std::vector<Piece>& pieces, const CKmPoint3d& l1, const CKmPoint3d& l2,
-                         CKmPoint3dArray& out, int lineStart, int lineEnd, int polyStart, int polyEnd)
+                         CKmPoint3dArray& out, int lineStart, int lineEnd, int polyStart, int polyEnd,
+                         bool firstOnly = false)
 {
     for (const Piece& piece : pieces)
     {
@@ -183,6 +185,8 @@ void AppendLineCrossings(const std::vector<Piece>& pieces, const CKmPoint3d& l1,
                 CKmCurrency::GetArcIntersectLine(piece.m, piece.r, piece.s, piece.e, l1, l2, pair, 0, lineStart, lineEnd);
             for (int i = 0; i < k; ++i)
                 out.Add(pair[i]);
+            if (firstOnly && k > 0)
+                return;
             continue;
         }
         if (piece.a == piece.b || l1 == l2)
@@ -200,7 +204,11 @@ void AppendLineCrossings(const std::vector<Piece>& pieces, const CKmPoint3d& l1,
         if ((open || CKmCurrency::PointOnLine(piece.a, piece.b, q, 0, KM_REAL_TOLERANCE)) &&
             CKmCurrency::PointOnLine(l1, l2, q, lineStart, lineEnd, KM_REAL_TOLERANCE) &&
             (!open || CKmCurrency::PointOnLine(piece.a, piece.b, q, J, K, KM_REAL_TOLERANCE)))
+        {
             out.Add(q);
+            if (firstOnly)
+                return;
+        }
     }
 }
 
@@ -305,9 +313,18 @@ int CKmCurrency::GetMultLinePointByCoordinate(const CKmPoint3dArray& points, con
                                               double c, int byX, CKmPoint3d* out, int capacity, int polyStart,
                                               int polyEnd)
 {
-    CKmPoint3dArray found;
-    GetMultLinePointByCoordinate(points, radii, c, byX, found, polyStart, polyEnd);
-    return Dynamic2Point3dArrayStatic(out, capacity, found);
+    if (capacity != 1 || out == nullptr)
+    {
+        CKmPoint3dArray found;
+        GetMultLinePointByCoordinate(points, radii, c, byX, found, polyStart, polyEnd);
+        return Dynamic2Point3dArrayStatic(out, capacity, found);
+    }
+    // The first crossing only: the others would follow it.
+    const CKmPoint3d l1 = byX ? CKmPoint3d(c, -1, 0) : CKmPoint3d(-1, c, 0);
+    const CKmPoint3d l2 = byX ? CKmPoint3d(c, 1, 0) : CKmPoint3d(1, c, 0);
+    CKmPoint3dArray first;
+    AppendLineCrossings(*Walk(points, radii), l1, l2, first, 1, 1, polyStart, polyEnd, true);
+    return Dynamic2Point3dArrayStatic(out, capacity, first);
 }
 
 int CKmCurrency::GetPolylineIntersectPolyline(const CKmPoint3dArray& points1, const CArray<double, double>* radii1,

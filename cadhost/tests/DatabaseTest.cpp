@@ -335,6 +335,32 @@ TEST(Database, GroupsAreFoundByNameAndKeepOrder)
     EXPECT_EQ(db.open<Group>(g)->entityIds(), (std::vector<ObjectId>{b, a}));
 }
 
+// A long list appended at once (as a table's strokes are) keeps each entity
+// once, at its first place: those already members and the repeats in the
+// list are left out, the order of the rest kept.
+TEST(Database, GroupAppendsALongListOnceInOrder)
+{
+    Database db;
+    const ObjectId g = db.addGroup(L"KWTABLE_1_");
+    std::vector<ObjectId> e;
+    for (int i = 0; i < 24; ++i)
+        e.push_back(db.appendEntity(db.modelSpaceId(), std::make_unique<PointEntity>()));
+    Group* group = db.open<Group>(g);
+    group->append(std::vector<ObjectId>{e[5], e[2]});
+    std::vector<ObjectId> list;
+    for (int i = 23; i >= 0; --i)
+        list.push_back(e[i % 12 == 0 ? 3 : i]);
+    list.push_back(e[23]);
+    group->append(list);
+    std::vector<ObjectId> expected{e[5], e[2]};
+    for (int i = 23; i >= 0; --i)
+        if (i != 5 && i != 2 && i != 0 && i != 12 && i != 3)
+            expected.push_back(e[i]);
+        else if (i == 12)
+            expected.push_back(e[3]);
+    EXPECT_EQ(group->entityIds(), expected);
+}
+
 // An erased group frees its name and leaves the count; restored, the first
 // group of the name is found again.
 TEST(Database, ErasedGroupsLeaveTheirNameAndTheCount)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace
@@ -115,6 +116,35 @@ TEST(CurrencyPolyline, CoordinateCrossingsIntoPlainArray)
     EXPECT_EQ(C::GetMultLinePointByCoordinate2(zigzag, 5, 0, nullptr, 0), 3);
     EXPECT_EQ(C::GetMultLinePointByCoordinate2(zigzag.GetData(), 4, 5, 0, out, 3), 3);
     EXPECT_EQ(out[2], P(25, 5));
+}
+
+// One crossing asked is the first of all the crossings, whichever way it
+// was found: on a segment, before the start, past the end, or from a
+// repeated first or last vertex; none where there is none.
+TEST(CurrencyPolyline, FirstCrossingIsTheFirstOfAll)
+{
+    const std::vector<std::pair<CKmPoint3dArray, double>> cases = {
+        {Points({P(0, 0), P(10, 10), P(20, 0), P(30, 10)}), 5},
+        {Points({P(0, 0), P(10, 10), P(20, 0), P(30, 10)}), 0},
+        {Points({P(0, 0), P(10, 0), P(10, 10)}), -3},
+        {Points({P(0, 0), P(10, 0), P(10, 10)}), 12},
+        {Points({P(0, 0), P(1e-9, 0), P(10, 0), P(20, 5)}), -3},
+        {Points({P(0, 0), P(10, 0), P(20, 5), P(20, 5 + 1e-9)}), 25},
+        {Points({P(0, 0), P(10, 10)}), 5},
+        {Points({P(0, 0), P(0, 10)}), 5},
+    };
+    for (const auto& [poly, c] : cases)
+        for (const int byX : {0, 1})
+        {
+            CKmPoint3dArray all;
+            const int count = C::GetMultLinePointByCoordinate1(poly, c, byX, &all);
+            CKmPoint3d first(-1, -1, -1);
+            EXPECT_EQ(C::GetMultLinePointByCoordinate2(poly, c, byX, &first, 1), count > 0 ? 1 : 0) << c << byX;
+            if (count > 0)
+            {
+                EXPECT_TRUE(first == all[0]) << c << " " << byX << ": (" << first.x << ", " << first.y << ")";
+            }
+        }
 }
 
 TEST(CurrencyPolyline, ParameterAtPoint)

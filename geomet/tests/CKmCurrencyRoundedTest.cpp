@@ -80,6 +80,28 @@ TEST_F(RoundedCorner, CoordinateCrossings)
     ExpectNear(plain[0], 10, 12);
 }
 
+// One crossing asked is the first of all the crossings: on a straight, on
+// a corner arc (both of its points), on the continued ends; none where
+// there is none.
+TEST(RoundedPolyline, FirstCoordinateCrossingIsTheFirstOfAll)
+{
+    const CKmPoint3dArray zigzag = Points({P(0, 0), P(10, 10), P(20, 0), P(30, 10)});
+    const CArray<double, double> radii = Reals({0, 3, 3, 0});
+    for (const double c : {-5.0, 0.0, 5.0, 8.5, 9.5, 15.0, 35.0})
+        for (const int ends : {0, 1})
+        {
+            CKmPoint3dArray all;
+            const int count = C::GetMultLinePointByCoordinate(zigzag, &radii, c, 0, all, ends, ends);
+            CKmPoint3d first(-1, -1, -1);
+            EXPECT_EQ(C::GetMultLinePointByCoordinate(zigzag, &radii, c, 0, &first, 1, ends, ends), count > 0 ? 1 : 0)
+                << c;
+            if (count > 0)
+            {
+                EXPECT_TRUE(first == all[0]) << c << ": (" << first.x << ", " << first.y << ")";
+            }
+        }
+}
+
 // A polyline asked again after a change in place (same arrays, new values)
 // is walked anew: its radius, a vertex, the radii dropped or set to 0.
 TEST_F(RoundedCorner, AskedAgainAfterAChangeFollowsTheChange)

@@ -33,10 +33,10 @@ bool LineYAt(const CKmPoint3dArray& line, double x, double& y)
 {
     if (line.GetSize() < 2)
         return false;
-    CKmPoint3dArray found;
-    if (CKmCurrency::GetMultLinePointByCoordinate1(line, x, 1, &found) < 1 || found.GetSize() < 1)
+    CKmPoint3d found;
+    if (CKmCurrency::GetMultLinePointByCoordinate2(line, x, 1, &found, 1) < 1)
         return false;
-    y = found[0].y;
+    y = found.y;
     return true;
 }
 } // namespace
@@ -83,10 +83,10 @@ int CKxStrandBundle::GetUpward2BendByX(const CKmPoint3dArray& points, const CArr
             }
         }
     }
-    CKmPoint3dArray found;
-    if (CKmCurrency::GetMultLinePointByCoordinate1(points, xx, 1, &found) < 1 || found.GetSize() < 1)
+    CKmPoint3d found;
+    if (CKmCurrency::GetMultLinePointByCoordinate2(points, xx, 1, &found, 1) < 1)
         return 0;
-    *result = found[0];
+    *result = found;
     return 1;
 }
 

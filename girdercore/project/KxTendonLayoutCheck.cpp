@@ -105,34 +105,33 @@ public:
 
     void At(const std::vector<Duct>& ducts, int number)
     {
-        for (size_t a = 0; a < ducts.size(); ++a)
-            for (size_t b = a + 1; b < ducts.size(); ++b)
+        for (const Near& near : NearPairs(ducts))
+        {
+            const Duct& a = ducts[near.a];
+            const Duct& b = ducts[near.b];
+            const double d = near.d;
+            if (a.tendon == b.tendon)
             {
-                const double d = std::hypot(ducts[a].x - ducts[b].x, ducts[a].y - ducts[b].y);
-                if (d >= m_least - kLayoutTolerance)
-                    continue;
-                if (ducts[a].tendon == ducts[b].tendon)
-                {
-                    Own(ducts[a].tendon, d, number);
-                    continue;
-                }
-                CKxStrandBundle* first = ducts[a].tendon;
-                CKxStrandBundle* second = ducts[b].tendon;
-                if (second->GetBundleKey() < first->GetBundleKey())
-                    std::swap(first, second);
-                CString name;
-                name.Format(L"%d-%d", number, number);
-                const Key key{first->GetBundleKey(), second->GetBundleKey()};
-                auto found = m_clashes.find(key);
-                if (found == m_clashes.end())
-                    m_clashes[key] = {first, second, d, name};
-                else
-                {
-                    found->second.least = std::min(found->second.least, d);
-                    if (found->second.sections.Right(name.GetLength()) != name)
-                        found->second.sections += L"、" + name;
-                }
+                Own(a.tendon, d, number);
+                continue;
             }
+            CKxStrandBundle* first = a.tendon;
+            CKxStrandBundle* second = b.tendon;
+            if (second->GetBundleKey() < first->GetBundleKey())
+                std::swap(first, second);
+            CString name;
+            name.Format(L"%d-%d", number, number);
+            const Key key{first->GetBundleKey(), second->GetBundleKey()};
+            auto found = m_clashes.find(key);
+            if (found == m_clashes.end())
+                m_clashes[key] = {first, second, d, name};
+            else
+            {
+                found->second.least = std::min(found->second.least, d);
+                if (found->second.sections.Right(name.GetLength()) != name)
+                    found->second.sections += L"、" + name;
+            }
+        }
     }
 
     void AddPairs(std::vector<std::pair<int, int>>& pairs) const
@@ -176,6 +175,43 @@ private:
         double least = 0.0;
         CString sections;
     };
+
+    // Two ducts nearer than m_least: their indices, a < b, and distance.
+    struct Near
+    {
+        size_t a = 0, b = 0;
+        double d = 0.0;
+    };
+
+    // The pairs of ducts nearer than m_least in the order of a loop over a,
+    // then b > a: a sweep along x compares only ducts less than m_least
+    // apart across (their distance is never less). A duct off the plane
+    // (not finite) is compared with every other, as the loop would.
+    std::vector<Near> NearPairs(const std::vector<Duct>& ducts) const
+    {
+        const double reach = m_least - kLayoutTolerance;
+        std::vector<Near> near;
+        const auto compare = [&](size_t i, size_t j) {
+            const size_t a = std::min(i, j), b = std::max(i, j);
+            const double d = std::hypot(ducts[a].x - ducts[b].x, ducts[a].y - ducts[b].y);
+            if (!(d >= reach))
+                near.push_back({a, b, d});
+        };
+        std::vector<size_t> byX, off;
+        for (size_t i = 0; i < ducts.size(); ++i)
+            (std::isfinite(ducts[i].x) && std::isfinite(ducts[i].y) ? byX : off).push_back(i);
+        std::sort(byX.begin(), byX.end(), [&](size_t i, size_t j) { return ducts[i].x < ducts[j].x; });
+        for (size_t i = 0; i < byX.size(); ++i)
+            for (size_t j = i + 1; j < byX.size() && ducts[byX[j]].x - ducts[byX[i]].x < reach; ++j)
+                compare(byX[i], byX[j]);
+        for (size_t k = 0; k < off.size(); ++k)
+            for (size_t i = 0; i < ducts.size(); ++i)
+                if (i != off[k] && (i > off[k] || (std::isfinite(ducts[i].x) && std::isfinite(ducts[i].y))))
+                    compare(off[k], i);
+        std::sort(near.begin(), near.end(),
+                  [](const Near& p, const Near& q) { return p.a != q.a ? p.a < q.a : p.b < q.b; });
+        return near;
+    }
 
     // Two ducts of one tendon: its left and right ones meeting at the box
     // centre, or the ones beside two middle webs.

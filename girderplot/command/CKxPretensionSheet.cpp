@@ -230,6 +230,8 @@ int CKxPretensionSheet::DrawPlaneFade(const CKmPoint3d& origin)
     // else they keep theirs and the notes go to a page of their own: the
     // labels and chains do not shrink with the views, and a smaller scale
     // still would leave the pages half empty.
+    // The clashes depend on the project only: asked once for every trial.
+    const std::vector<std::pair<int, int>> clashes = TendonDuctClashes(m_objProject);
     const auto draw = [&](double at, bool notesMayLeave)
     {
         CKxDrawPlaneFacadeOrder order;
@@ -240,7 +242,7 @@ int CKxPretensionSheet::DrawPlaneFade(const CKmPoint3d& origin)
             order.m_dViewScale[1] = at;
         }
         order.m_pContourDrawer = DrawTendonContour;
-        order.m_ductClashes = TendonDuctClashes(m_objProject);
+        order.m_ductClashes = clashes;
         order.m_dPagePitch = m_dSheetWidth + CKxContourSheet::kPageGap;
         order.m_bNotesMayLeave = notesMayLeave;
         const CKdStripCut mark;

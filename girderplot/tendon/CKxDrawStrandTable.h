@@ -8,9 +8,14 @@
 
 #include "CKxStrandTableRowItem.h"
 
+#include "CKdRegularTableHeader.h"
+#include "CKdRegularTableRow.h"
+
 #include "CArray.h"
 #include "CKmPoint3d.h"
 #include "CString.h"
+
+#include <optional>
 
 KDDOCUMENT_BEGIN_NAMESPACE
 class CKdDrawRegularTable;
@@ -48,9 +53,19 @@ public:
     CString GetTitle() const { return m_strTitle; }
 
 private:
+    // The headers and rows FillTable gives a fresh table from m_aRow alone.
+    struct Filled
+    {
+        CArray<CKdRegularTableHeader, const CKdRegularTableHeader&> headers;
+        CArray<CKdRegularTableRow, const CKdRegularTableRow&> rows;
+    };
+
     CString m_strTitle;
     CArray<CKxStrandTableRowItem, const CKxStrandTableRowItem&> m_aRow;
     CKmPoint3d m_ptDraw;
+    // Filled by the size's measure for the drawing after it; every change
+    // of the rows drops it.
+    mutable std::optional<Filled> m_filled;
 };
 
 GIRDERPLOT_END_NAMESPACE

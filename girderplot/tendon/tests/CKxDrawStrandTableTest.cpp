@@ -123,6 +123,27 @@ TEST_F(StrandTableTest, TwelvePairsMeasureOneHundredTwentyWide)
     EXPECT_NEAR((x0 + x1) / 2.0, 100.0, 1e-9);
 }
 
+// The table measured and then changed draws as it is when drawn: a row
+// with a new column adds it, no rows draw nothing.
+TEST_F(StrandTableTest, RowsChangedAfterTheMeasureAreDrawn)
+{
+    m_table.AddRow(Row({{{kVert, L"h0"}, L"1"}}));
+    double width = 0.0, height = 0.0;
+    m_table.GetTableSize(width, height);
+    EXPECT_DOUBLE_EQ(width, 10.0);
+    m_table.AddRow(Row({{{kVert, L"h0"}, L"2"}, {{kVert, L"R1"}, L"800"}}));
+    ASSERT_EQ(m_table.DrawStrandTable(CKmPoint3d(100.0, 50.0, 0.0), L"腹板钢束参数表"), 1);
+    EXPECT_EQ(CountText(L"R1"), 1);
+    EXPECT_EQ(CountText(L"800"), 1);
+    EXPECT_EQ(CountText(L"2"), 1);
+
+    m_table.GetTableSize(width, height);
+    m_table.RemoveAllRows();
+    const size_t before = db().entityIds(db().modelSpaceId()).size();
+    EXPECT_EQ(m_table.DrawStrandTable(CKmPoint3d(300.0, 50.0, 0.0), L"顶板钢束参数表"), 0);
+    EXPECT_EQ(db().entityIds(db().modelSpaceId()).size(), before);
+}
+
 TEST_F(StrandTableTest, NoRowsDrawNothingAndLeaveTheSize)
 {
     double width = 7.0, height = 9.0;
