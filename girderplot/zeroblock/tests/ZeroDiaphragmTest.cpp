@@ -127,6 +127,9 @@ const LhgjCase kLhgjCases[] = {
     // 0.35, 2.25 and 0.35; the second "1.75", put under the line, stood
     // among the parts' extension lines.
     {"Closures3", refbridge::FindReferenceBridge("Closures3")->edit, L"E—E（19#截面）"},
+    // D—D's bar chain under five cells at 1:100: "7X9.847=68.93", staggered
+    // down off the texts under the soffit, stood on the bottom width's line.
+    {"FiveCells25", refbridge::FindReferenceBridge("FiveCells25")->edit, L"E—E（19#截面）"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Projects, ZeroDiaphragmLhgj, ::testing::ValuesIn(kLhgjCases), RowName());
