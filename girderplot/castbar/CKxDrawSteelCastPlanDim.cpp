@@ -115,15 +115,27 @@ bool CKxDrawSteelCast::DimPlan()
         chain.Add(CKmPoint3d(x1 - k * v.ss, yOut, 0.0));
     chain.Add(CKmPoint3d(x0 + v.cg, yOut, 0.0));
     chain.Add(m_PlanKeyPoints[1]);
-    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, -11.0, -4.0);
+    CKdObjectIdArray firstRow, secondRow;
+    CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, -11.0, -4.0, nullptr, &firstRow);
     // The laps on the second line, beside the segment length: on the first
     // their text would run into the cover text at the joint.
+    auto second = [&](const CKmPoint3d& a, const CKmPoint3d& b) {
+        CreateEntAlignDimension(a, b, CKdEnum::DimHorizontal, -11.0, -9.0, CString(), &secondRow);
+    };
     if (v.p > 0.0) {
-        Single(*this, CKmPoint3d(xR, yOut, 0.0), CKmPoint3d(xR + v.p, yOut, 0.0), -11.0, -9.0);
-        Single(*this, CKmPoint3d(xR + 2.0 * v.p, yOut, 0.0), CKmPoint3d(xR + v.p, yOut, 0.0), -11.0, -9.0);
+        second(CKmPoint3d(xR, yOut, 0.0), CKmPoint3d(xR + v.p, yOut, 0.0));
+        second(CKmPoint3d(xR + 2.0 * v.p, yOut, 0.0), CKmPoint3d(xR + v.p, yOut, 0.0));
     }
-    Single(*this, CKmPoint3d(x0 - v.J, yOut, 0.0), CKmPoint3d(x0, yOut, 0.0), -11.0, -9.0);
-    Single(*this, CKmPoint3d(xR, yOut, 0.0), CKmPoint3d(x0, yOut, 0.0), -11.0, -9.0);
+    second(CKmPoint3d(x0 - v.J, yOut, 0.0), CKmPoint3d(x0, yOut, 0.0));
+    second(CKmPoint3d(xR, yOut, 0.0), CKmPoint3d(x0, yOut, 0.0));
+    // A narrow joint (1.6 at 1:100): the texts of the joint and of the cover
+    // beside it step off the other row's extension lines.
+    // The rows stay 5 apart: the second row's texts stand 0.45 clear of the
+    // first's extension lines' ends at 1:50, as drafted.
+    KxDimRows under(*this, CKdEnum::DimHorizontal, yOut, -1.0);
+    under.KeepApart(0.1);
+    under.Add(firstRow);
+    under.Add(secondRow);
 
     // Bar levels across the girder, from the outer face up to the centre line.
     std::vector<double> levels{yOut, yOut + v.dO, yOut + v.ts - v.dI};

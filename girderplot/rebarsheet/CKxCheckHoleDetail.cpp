@@ -446,8 +446,19 @@ int CKxCheckHoleDetail::DrawFacade(const CKmPoint3d& origin)
         // of 5) stand in one column with the covers' texts outside the
         // chain's ends and read as one number: they step across the line.
         KxLabelRoom room;
-        const double clear = room.SeatCrowdedTextsAcross(*this, L"Check hole levels", levelIds, CKdEnum::DimVertical,
-                                                         s.sign, s.x + s.gap + 4.0 * s.sign);
+        double clear = room.SeatCrowdedTextsAcross(*this, L"Check hole levels", levelIds, CKdEnum::DimVertical,
+                                                   s.sign, s.x + s.gap + 4.0 * s.sign);
+#if !KXPLOT_PREVIEW_BUILD
+        // A text staggered out of its run stands further out than the
+        // chain's texts: the depth passes it by half its height too.
+        for (int i = 0; i < levelIds.GetSize(); ++i) {
+            CKmExtents3d box;
+            if (!GetDimTextBox(levelIds[i], box) || box.ExtentsNull())
+                continue;
+            const double half = (box.MaxPoint().x - box.MinPoint().x) / 2.0;
+            clear = s.sign > 0.0 ? std::max(clear, box.MaxPoint().x + half) : std::min(clear, box.MinPoint().x - half);
+        }
+#endif
         const double reach = std::max(9.0, s.sign * (clear - s.x - s.gap));
         // Fitted level spacings print the decimals that make the chain add
         // up, and the depth beside it as many (5 + 10X7.37 + 5 = 83.7).

@@ -295,6 +295,9 @@ private:
     mutable CKdObjectIdArray m_AuxCode;
     // Empties the three above before an elevation.
     void ForgetFacadeCodes() const;
+    // An elevation's level chain through `chain` left of the girder end and
+    // the depth foot-head beside it, outside the chain's texts.
+    void LevelChainAndDepth(const CKmPointArray& chain, const CKmPoint3d& foot, const CKmPoint3d& head) const;
     // An elevation's row code (LabelRow's offsets), kept in m_FacadeCodes.
     void FacadeRow(const CKmPointArray& row, double a, double b, int slot, bool right, bool alongFace) const;
     // Where the rows' codes of an elevation, at their places, meet one

@@ -5,6 +5,7 @@
 #include "CKxDrawMidSpanDiaphragm.h"
 
 #include "DiaphragmGeometry.h"
+#include "KxDimRows.h"
 #include "KxLabelRow.h"
 #include "KxPlotConstants.h"
 
@@ -291,15 +292,12 @@ int CKxDrawMidSpanDiaphragm::DimOuterSect()
     CreateEntContinueDimension(chain, CKdEnum::DimHorizontal, 0.0, 4.0, nullptr, &m_TopDims);
     CreateEntAlignDimension(At(F[3].x, F[3].y - off), At(F[2].x, F[3].y - off), CKdEnum::DimHorizontal, 0.0, -4.0,
                             CString(), static_cast<CKdObjectId*>(nullptr));
-    CreateEntAlignDimension(At(F[3].x - off, F[3].y), At(F[3].x - off, F[0].y), CKdEnum::DimVertical, 0.0, -9.0,
-                            CString(), static_cast<CKdObjectId*>(nullptr));
     chain.RemoveAll();
     chain.Add(At(F[3].x - off, F[3].y));
     for (int i = 0; i < m_SectTransPoints.GetSize(); ++i)
         chain.Add(At(F[3].x - off, F[3].y + (m_SectTransPoints[i].y - m_BoxSection.ptBotLeft.y) * SectionToFacade()));
     chain.Add(const_cast<CKmPoint3d&>(F[0]));
-    CKdContinueDimInfo info = LevelChainInfo();
-    CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, -4.0, &info);
+    LevelChainAndDepth(chain, At(F[3].x - off, F[3].y), At(F[3].x - off, F[0].y));
     return 1;
 }
 
@@ -633,8 +631,6 @@ int CKxDrawMidSpanDiaphragm::DimInnerSect()
     m_WidthDim = CKdObjectId();
     CreateEntAlignDimension(At(F[3].x, F[3].y - off), At(F[2].x, F[3].y - off), CKdEnum::DimHorizontal, 0.0, -4.0,
                             CString(), &m_WidthDim);
-    CreateEntAlignDimension(At(F[3].x - off, F[3].y), At(F[3].x - off, F[0].y), CKdEnum::DimVertical, 0.0, -9.0,
-                            CString(), static_cast<CKdObjectId*>(nullptr));
 
     CKmPointArray A;
     A.Add(At(F[3].x - off, F[3].y));
@@ -650,8 +646,11 @@ int CKxDrawMidSpanDiaphragm::DimInnerSect()
         if (q < 0 && Greater(A[i].y, F[7].y + X))
             q = i;
     }
-    if (first < 1 || q < 0)
+    if (first < 1 || q < 0) {
+        CreateEntAlignDimension(At(F[3].x - off, F[3].y), At(F[3].x - off, F[0].y), CKdEnum::DimVertical, 0.0, -9.0,
+                                CString(), static_cast<CKdObjectId*>(nullptr));
         return 1;
+    }
     const int p = first - 1;
     chain.RemoveAll();
     for (int i = 0; i < p; ++i)
@@ -674,9 +673,25 @@ int CKxDrawMidSpanDiaphragm::DimInnerSect()
             }
         }
     }
-    CKdContinueDimInfo info = LevelChainInfo();
-    CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, -4.0, &info);
+    LevelChainAndDepth(chain, At(F[3].x - off, F[3].y), At(F[3].x - off, F[0].y));
     return 1;
+}
+
+void CKxDrawMidSpanDiaphragm::LevelChainAndDepth(const CKmPointArray& chain, const CKmPoint3d& foot,
+                                                 const CKmPoint3d& head) const
+{
+    CKdObjectIdArray depth;
+    depth.Add(CKdObjectId());
+    CreateEntAlignDimension(foot, head, CKdEnum::DimVertical, 0.0, -9.0, CString(), &depth[0]);
+    CKdContinueDimInfo info = LevelChainInfo();
+    CKdObjectIdArray parts;
+    CreateEntContinueDimension(chain, CKdEnum::DimVertical, 0.0, -4.0, &info, &parts);
+    // A text too long for its part that found no place past the extension
+    // lines short of the depth's line stands among them: it steps out past
+    // them, and the depth moves out past it.
+    KxDimRows rows(*this, CKdEnum::DimVertical, foot.x, -1.0);
+    rows.Add(parts);
+    rows.Add(depth);
 }
 
 GIRDERPLOT_END_NAMESPACE

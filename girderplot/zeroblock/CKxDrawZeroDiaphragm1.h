@@ -334,8 +334,9 @@ protected:
     // The label of the plan's transverse bars at the columns xs.
     void LabelPlanTrans(const std::vector<double>& xs, int slot);
     // The texts of `chain` (a horizontal chain's dimensions) that meet one
-    // of the code circles `codes` are seated anew clear of them, of the
-    // chain's other texts and of the `overall` over it
+    // of the code circles `codes`, or that a part's extension line runs
+    // through, are seated anew clear of them, of the chain's other texts
+    // and extension lines and of the `overall` over it
     // (KxLabelRoom::SeatDimText).
     void SeatChainTextsOffCodes(const CKdObjectIdArray& chain, const CKdObjectId& overall,
                                 const std::vector<KxCircle>& codes) const;

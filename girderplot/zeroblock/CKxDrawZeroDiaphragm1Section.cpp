@@ -19,6 +19,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -400,12 +402,31 @@ void CKxDrawZeroDiaphragm1::SeatChainTextsOffCodes(const CKdObjectIdArray& chain
     CKmPoint3d a, b, line;
     if (GetAlignDimEntPoint(overall, &a, &b, &line, nullptr))
         circles.AddLine(At(a.x, line.y), At(b.x, line.y));
+    // The chain's extension lines up to its line: a text wider than its part
+    // that its stagger put down among them reads as struck through.
+    std::vector<std::pair<CKmPoint3d, CKmPoint3d>> extensions;
+    for (int i = 0; i < chain.GetSize(); ++i)
+        if (GetAlignDimEntPoint(chain[i], &a, &b, &line, nullptr))
+            for (const CKmPoint3d& p : {a, b})
+                extensions.emplace_back(p, At(p.x, line.y));
+    const auto struck = [&](const CKmExtents3d& box)
+    {
+        constexpr double kTouch = 1e-6;
+        for (const auto& [from, to] : extensions)
+            if (from.x > box.MinPoint().x + kTouch && from.x < box.MaxPoint().x - kTouch &&
+                std::min(from.y, to.y) < box.MaxPoint().y - kTouch && std::max(from.y, to.y) > box.MinPoint().y + kTouch)
+                return true;
+        return false;
+    };
     for (int i = 0; i < chain.GetSize(); ++i)
     {
         CKmExtents3d box;
-        if (!GetDimTextBox(chain[i], box) || box.ExtentsNull() || circles.IsFree(KxUprightRect(box), gap))
+        if (!GetDimTextBox(chain[i], box) || box.ExtentsNull() ||
+            (circles.IsFree(KxUprightRect(box), gap) && !struck(box)))
             continue;
         KxLabelRoom room = circles;
+        for (const auto& [from, to] : extensions)
+            room.AddLine(from, to);
         CKdObjectIdArray others;
         for (int k = 0; k < chain.GetSize(); ++k)
             if (k != i)

@@ -8,6 +8,7 @@
 #include "CastBarTestUtil.h"
 #include "DrawingCheck.h"
 #include "DrawingScene.h"
+#include "ReferenceBridges.h"
 
 #include "CKxProject.h"
 
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -787,11 +789,14 @@ TEST_F(CastDetailTest, CheckHoleRadialBarsStandClearOfTheRings)
 // is the depth to its last decimal; no two of its texts, the depth's
 // included, stand in one column less than a text height apart (the right
 // chain's "5", "10X3.17" and "5" stood end to end 0.84 of it apart), and the drawing
-// check finds no texts overlapping or crowding within a third of their height.
+// check finds no texts overlapping or crowding within a third of their height,
+// nor a line through a text (at 1:100 under five cells the depth's line ran
+// through a spacing's text staggered out of its run: "53" through "10X4.3").
 struct LevelChainRow
 {
     const char* name;
     std::function<void(CKxProject&)> edit;
+    double scale = 50.0; // the detail's
 };
 
 class CheckHoleLevelChains : public CastDetailTest, public ::testing::WithParamInterface<LevelChainRow>
@@ -801,16 +806,20 @@ class CheckHoleLevelChains : public CastDetailTest, public ::testing::WithParamI
 TEST_P(CheckHoleLevelChains, AddUpAndReadApart)
 {
     ASSERT_TRUE(PrepareCast(GetParam().edit));
+    m_cast->m_dCheckHoleScale = GetParam().scale;
     DrawCheckHole();
     const CKmPoint3d A = HoleAxis();
     const drawcheck::Scene scene = drawcheck::CollectScene(db());
-    // The chains' measured points: 18 right of the right face, 15 left of the left.
-    for (const double measured : {A.x + 9.0 + 18.0, A.x - 9.0 - 15.0}) {
-        std::vector<const drawcheck::LinearDimension*> dims;
-        for (const drawcheck::LinearDimension& d : scene.dimensions)
-            if (std::fabs(d.first.x - measured) < 1e-6 && std::fabs(d.second.x - measured) < 1e-6)
-                dims.push_back(&d);
-        ASSERT_GE(dims.size(), 4u) << measured;
+    // The chains' measured points: a column of points at each side of the hole
+    // (18 right of the right face, 15 left of the left at 1:50).
+    std::map<long long, std::vector<const drawcheck::LinearDimension*>> columns;
+    for (const drawcheck::LinearDimension& d : scene.dimensions)
+        if (std::fabs(d.first.x - d.second.x) < 1e-6 && std::fabs(d.first.x - A.x) < 30.0 &&
+            std::fabs(d.first.y - A.y) < 60.0)
+            columns[std::llround(d.first.x * 1e4)].push_back(&d);
+    std::erase_if(columns, [](const auto& c) { return c.second.size() < 4u; });
+    ASSERT_EQ(columns.size(), 2u);
+    for (const auto& [measured, dims] : columns) {
         const auto span = [](const drawcheck::LinearDimension* d) { return std::fabs(d->second.y - d->first.y); };
         const auto depth = std::max_element(dims.begin(), dims.end(),
                                             [&](auto* a, auto* b) { return span(a) < span(b); });
@@ -822,7 +831,7 @@ TEST_P(CheckHoleLevelChains, AddUpAndReadApart)
             parts += d == *depth ? 0.0 : v;
         }
         EXPECT_NEAR(parts, whole, 1e-6) << measured;
-        EXPECT_NEAR(whole, span(*depth) * 5.0, 0.05) << measured; // 1:50, in cm
+        EXPECT_NEAR(whole, span(*depth) * GetParam().scale / 10.0, 0.05) << measured; // in cm
         // The chain's and the depth's texts: apart across, or a height apart along.
         std::vector<const drawcheck::TextBox*> texts;
         for (const drawcheck::TextBox& t : scene.texts)
@@ -852,12 +861,20 @@ TEST_P(CheckHoleLevelChains, AddUpAndReadApart)
             }
     }
     // The detail stands at a test origin off the page (the sheet's own test
-    // places it): every kind of finding but the page's area.
-    const std::vector<drawcheck::Finding> findings = drawcheck::CheckDrawing(db(), {}, 0.3);
+    // places it), far right of the section: every kind of finding but the
+    // page's area, on the detail alone.
+    drawcheck::Scene detail = scene;
+    const double left = A.x - 100.0;
+    std::erase_if(detail.texts, [&](const drawcheck::TextBox& t) { return t.corners[0].x < left; });
+    std::erase_if(detail.entities, [&](const drawcheck::DrawnEntity& e) { return e.min.x < left; });
+    std::erase_if(detail.dimensions, [&](const drawcheck::LinearDimension& d) { return d.first.x < left; });
+    const std::vector<drawcheck::Finding> findings = drawcheck::CheckScene(detail, {}, 0.3);
     for (const drawcheck::FindingKind kind :
          {drawcheck::FindingKind::OverlappingTexts, drawcheck::FindingKind::DuplicateEntities,
           drawcheck::FindingKind::ChainDoesNotAddUp, drawcheck::FindingKind::CrowdedDimensionTexts})
-        EXPECT_EQ(drawcheck::CountOf(findings, kind), 0) << drawcheck::KindName(kind);
+        EXPECT_EQ(drawcheck::CountOf(findings, kind), 0) << drawcheck::KindName(kind) << "\n" << drawcheck::FindingsText(findings);
+    const std::vector<drawcheck::Finding> struck = drawcheck::CheckLinesThroughTexts(detail);
+    EXPECT_TRUE(struck.empty()) << drawcheck::FindingsText(struck);
     SaveDrawing(std::string("CastCheckHoleLevels_") + GetParam().name);
 }
 
@@ -866,7 +883,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LevelChainRow{"DefaultThinAtTheRightFace", {}},
         LevelChainRow{"ThickWithinTheEndCrossBeam", [](CKxProject& p) { p.m_Contour.m_CheckHole.m_dDistance = 1.0; }},
-        LevelChainRow{"ThinAndFlat", [](CKxProject& p) { p.m_Contour.m_SideSpanCast.m_dBotThick = 0.3; }}),
+        LevelChainRow{"ThinAndFlat", [](CKxProject& p) { p.m_Contour.m_SideSpanCast.m_dBotThick = 0.3; }},
+        LevelChainRow{"FiveCellsAtOneToHundred", refbridge::FindReferenceBridge("FiveCells25")->edit, 100.0}),
     RowName());
 
 // Check-hole cases at the limits, each drawn without reading past a list or

@@ -14,6 +14,8 @@
 #include "CKmCurrency.h"
 
 #include "DrawingCheck.h"
+#include "DrawingScene.h"
+#include "ReferenceBridges.h"
 
 #include "CurveEntities.h"
 #include "Dimension.h"
@@ -136,6 +138,21 @@ TEST_F(CastPlanTest, StationChainStandsRightOfTheJoint)
     for (const cadhost::Dimension* d : Dimensions())
         levels += std::abs(d->xLine1.x - (XR() + 24.0 + 7.0)) < kTol && std::abs(d->dimLine.x - (XR() + 35.0)) < kTol;
     EXPECT_EQ(levels, 4);
+}
+
+// The two rows under the plan stand 5 apart. A joint and a cover too narrow
+// for their texts (1.6 and 0.6 at 1:100 on three cells): the joint's "16"
+// stood on the segment's extension line and its own ran through the cover's
+// "6" stepped out over the joint; each now steps off the other row's lines.
+TEST_F(CastPlanTest, NarrowJointTextsStepOffTheOtherRowsLines)
+{
+    ASSERT_TRUE(PreparePlan(refbridge::FindReferenceBridge("ThreeCellsSolid")->edit));
+    m_cast->DrawSectPlan(kRef);
+    drawcheck::Scene plan = drawcheck::CollectScene(db());
+    std::erase_if(plan.dimensions, [](const drawcheck::LinearDimension& d) { return d.first.x < kRef.x - 200.0; });
+    ASSERT_GT(plan.dimensions.size(), 8u);
+    const std::vector<drawcheck::Finding> struck = drawcheck::CheckLinesThroughTexts(plan);
+    EXPECT_TRUE(struck.empty()) << drawcheck::FindingsText(struck);
 }
 
 // c_n 1 and s_s 2 units over a 30-unit transition: 1, 3 ... 29 count, so 16

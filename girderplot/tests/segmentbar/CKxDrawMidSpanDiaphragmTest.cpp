@@ -10,8 +10,10 @@
 #include "BlockReference.h"
 #include "CKxManholeDetail.h"
 #include "CurveEntities.h"
+#include "DrawingCheck.h"
 #include "DrawingCheckExpect.h"
 #include "DrawingScene.h"
+#include "ReferenceBridges.h"
 #include "SymbolRecords.h"
 
 #include <algorithm>
@@ -91,6 +93,8 @@ TEST_P(DiaphragmCheckTest, VariantSheetPassesTheDrawingCheck)
     EXPECT_EQ(DataCheckErrors(GetParam().edit), std::vector<CString>());
     ASSERT_TRUE(Draw(GetParam().edit));
     EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), GetParam().known));
+    const std::vector<drawcheck::Finding> struck = drawcheck::CheckLinesThroughTexts(db());
+    EXPECT_TRUE(struck.empty()) << drawcheck::FindingsText(struck);
     SaveDrawing(std::string("diaphragm_check_") + GetParam().name);
 }
 
@@ -113,7 +117,11 @@ INSTANTIATE_TEST_SUITE_P(
                       SetCells(p, 2);
                       p.m_Contour.m_BoxGriderSection.m_dWebSlope = 8.0;
                   },
-                  {}}),
+                  {}},
+        // Five cells at 1:100: the elevations' level "2X13", too long for
+        // its part, stood among its neighbours' extension lines; it steps
+        // out past them and the depth beside it moves out further.
+        CheckCase{"FiveCells25", refbridge::FindReferenceBridge("FiveCells25")->edit, {}}),
     RowName());
 
 // No mark circle of the sheet lies on a bar: the hooks rising from the ends of

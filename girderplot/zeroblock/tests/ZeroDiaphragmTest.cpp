@@ -7,6 +7,7 @@
 #include "CKxManholeDetail.h"
 #include "CKxDrawZeroDiaphragm1.h"
 #include "CKxSteelSheet.h"
+#include "DrawingCheck.h"
 #include "DrawingCheckExpect.h"
 #include "CKdLineSteelMark.h"
 #include "KxPlotConstants.h"
@@ -99,6 +100,8 @@ TEST_P(ZeroDiaphragmLhgj, DrawsTheDiaphragmRow)
             ADD_FAILURE() << "page " << page + 1 << " outside its drawing area: " << o;
     }
     EXPECT_TRUE(drawcheck::WithinKnownFindings(db(), GetParam().known));
+    const std::vector<drawcheck::Finding> struck = drawcheck::CheckLinesThroughTexts(db());
+    EXPECT_TRUE(struck.empty()) << drawcheck::FindingsText(struck);
     SaveDrawing(std::string("LHGJ_diaphragm_") + GetParam().name);
 }
 
@@ -120,6 +123,13 @@ const LhgjCase kLhgjCases[] = {
     // Three cells at 1:62.5: the wall face's codes on the plans stand where
     // the side web's chamfer bar has its label.
     {"ThreeMidSpans150", refbridge::FindReferenceBridge("ThreeMidSpans150")->edit, L"E—E（23#截面）"},
+    // E—E's top chain over the middle web: "1.75", "11.25", "1.75" over
+    // 0.35, 2.25 and 0.35; the second "1.75", put under the line, stood
+    // among the parts' extension lines.
+    {"Closures3", refbridge::FindReferenceBridge("Closures3")->edit, L"E—E（19#截面）"},
+    // D—D's bar chain under five cells at 1:100: "7X9.847=68.93", staggered
+    // down off the texts under the soffit, stood on the bottom width's line.
+    {"FiveCells25", refbridge::FindReferenceBridge("FiveCells25")->edit, L"E—E（19#截面）"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Projects, ZeroDiaphragmLhgj, ::testing::ValuesIn(kLhgjCases), RowName());
