@@ -16,7 +16,7 @@ GIRDERPLOT_BEGIN_NAMESPACE
 class KxBoxColumns
 {
 public:
-    explicit KxBoxColumns(std::vector<CKmExtents3d> boxes);
+    explicit KxBoxColumns(const std::vector<CKmExtents3d>& boxes);
 
     // How many of the boxes p-q runs through.
     int Crossed(const CKmPoint3d& p, const CKmPoint3d& q) const;
@@ -42,7 +42,6 @@ private:
     };
     void Fill(Strips& strips, int axis) const;
 
-    std::vector<CKmExtents3d> m_boxes;
     std::vector<std::array<double, 4>> m_bounds; // x0, y0, x1, y1
     std::vector<int> m_everywhere;               // boxes without finite bounds
     Strips m_columns, m_rows;
