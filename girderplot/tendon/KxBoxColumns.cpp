@@ -72,17 +72,6 @@ void KxBoxColumns::Fill(Strips& strips, int axis) const
     }
 }
 
-int KxBoxColumns::Strips::Of(double v) const
-{
-    // Never falls as v rises: a box a stroke's run meets shares a strip with it.
-    const double t = (v - start) / width;
-    if (!(t > 0.0))
-        return 0;
-    if (t >= count)
-        return count - 1;
-    return static_cast<int>(t);
-}
-
 template <class Take>
 bool KxBoxColumns::Visit(const CKmPoint3d& p, const CKmPoint3d& q, Take take) const
 {

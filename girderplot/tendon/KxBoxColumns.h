@@ -32,7 +32,13 @@ private:
     // The boxes with finite bounds in strips along one axis (0: x, 1: y).
     struct Strips
     {
-        int Of(double v) const;
+        // The strip of v; never falls as v rises, so that a box a stroke's
+        // run meets shares a strip with it. Inline: every stroke asks it four times.
+        int Of(double v) const
+        {
+            const double t = (v - start) / width;
+            return !(t > 0.0) ? 0 : t >= count ? count - 1 : static_cast<int>(t);
+        }
         double start = 0.0;
         double width = 1.0;
         int count = 1;
