@@ -4,10 +4,16 @@
 
 bool CKmSegmentBox::Crosses(const CKmPoint3d& a, const CKmPoint3d& b, const CKmExtents3d& box)
 {
+    const CKmPoint3d lo = box.MinPoint(), hi = box.MaxPoint();
+    return Crosses(a, b, lo.x, lo.y, hi.x, hi.y);
+}
+
+bool CKmSegmentBox::Crosses(const CKmPoint3d& a, const CKmPoint3d& b, double lowX, double lowY, double highX,
+                            double highY)
+{
     // Liang-Barsky clipping.
     constexpr double touch = 1e-6;
-    const CKmPoint3d lo = box.MinPoint(), hi = box.MaxPoint();
-    const double x0 = lo.x + touch, x1 = hi.x - touch, y0 = lo.y + touch, y1 = hi.y - touch;
+    const double x0 = lowX + touch, x1 = highX - touch, y0 = lowY + touch, y1 = highY - touch;
     // Wholly to one side of the shrunk box: clipping would find nothing.
     if (std::max(a.x, b.x) < x0 || std::min(a.x, b.x) > x1 || std::max(a.y, b.y) < y0 || std::min(a.y, b.y) > y1)
         return false;

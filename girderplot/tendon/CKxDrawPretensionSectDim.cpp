@@ -1400,10 +1400,10 @@ void CKxDrawPretensionSect::DrawTableLeaders(const std::vector<CKmExtents3d>& te
                 ductBoxes.push_back(box);
         }
         const std::vector<std::array<double, 4>> otherBounds = boundsOf(others);
-        const KxBoxColumns otherColumns(others), ductColumns(ductBoxes);
-        const auto acrossTables = [&](const CKmPoint3d& p, const CKmPoint3d& q) {
-            return otherColumns.Crossed(p, q) + ductColumns.Crossed(p, q);
-        };
+        std::vector<CKmExtents3d> crossable = others;
+        crossable.insert(crossable.end(), ductBoxes.begin(), ductBoxes.end());
+        const KxBoxColumns crossableColumns(crossable);
+        const auto acrossTables = [&](const CKmPoint3d& p, const CKmPoint3d& q) { return crossableColumns.Crossed(p, q); };
         // +1 where the ducts stand above the table, -1 below it.
         const double way = table.over ? -1.0 : 1.0;
         // Straight from the edge facing the ducts (at the duct, or at every

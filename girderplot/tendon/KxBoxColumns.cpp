@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -19,10 +18,10 @@ bool Finite(const std::array<double, 4>& e)
 }
 } // namespace
 
-KxBoxColumns::KxBoxColumns(std::vector<CKmExtents3d> boxes) : m_boxes(std::move(boxes))
+KxBoxColumns::KxBoxColumns(const std::vector<CKmExtents3d>& boxes)
 {
-    m_bounds.reserve(m_boxes.size());
-    for (const CKmExtents3d& e : m_boxes) {
+    m_bounds.reserve(boxes.size());
+    for (const CKmExtents3d& e : boxes) {
         const CKmPoint3d lo = e.MinPoint(), hi = e.MaxPoint();
         m_bounds.push_back({lo.x, lo.y, hi.x, hi.y});
         // A box without finite bounds is read by every stroke.
@@ -44,7 +43,7 @@ void KxBoxColumns::Fill(Strips& strips, int axis) const
         high = any ? std::max(high, e[axis + 2]) : e[axis + 2];
         any = true;
     }
-    strips.count = std::clamp(static_cast<int>(m_boxes.size()), 1, kMostColumns);
+    strips.count = std::clamp(static_cast<int>(m_bounds.size()), 1, kMostColumns);
     strips.start = low;
     strips.width = (high - low) / strips.count;
     if (!std::isfinite(strips.width) || !(strips.width > 0.0)) {
@@ -52,7 +51,7 @@ void KxBoxColumns::Fill(Strips& strips, int axis) const
         strips.width = 1.0;
     }
     // Each box in every strip its run meets, in rising order of boxes.
-    strips.first.assign(m_boxes.size(), -1);
+    strips.first.assign(m_bounds.size(), -1);
     strips.starts.assign(static_cast<size_t>(strips.count) + 1, 0);
     for (size_t k = 0; k < m_bounds.size(); ++k) {
         if (!Finite(m_bounds[k]))
@@ -73,17 +72,6 @@ void KxBoxColumns::Fill(Strips& strips, int axis) const
     }
 }
 
-int KxBoxColumns::Strips::Of(double v) const
-{
-    // Never falls as v rises: a box a stroke's run meets shares a strip with it.
-    const double t = (v - start) / width;
-    if (!(t > 0.0))
-        return 0;
-    if (t >= count)
-        return count - 1;
-    return static_cast<int>(t);
-}
-
 template <class Take>
 bool KxBoxColumns::Visit(const CKmPoint3d& p, const CKmPoint3d& q, Take take) const
 {
@@ -94,7 +82,7 @@ bool KxBoxColumns::Visit(const CKmPoint3d& p, const CKmPoint3d& q, Take take) co
         return x1 < e[0] || x0 > e[2] || y1 < e[1] || y0 > e[3];
     };
     if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) {
-        for (size_t k = 0; k < m_boxes.size(); ++k)
+        for (size_t k = 0; k < m_bounds.size(); ++k)
             if (!beside(k) && take(k))
                 return true;
         return false;
@@ -123,7 +111,8 @@ int KxBoxColumns::Crossed(const CKmPoint3d& p, const CKmPoint3d& q) const
 {
     int n = 0;
     Visit(p, q, [&](size_t k) {
-        n += CKmSegmentBox::Crosses(p, q, m_boxes[k]) ? 1 : 0;
+        const std::array<double, 4>& e = m_bounds[k];
+        n += CKmSegmentBox::Crosses(p, q, e[0], e[1], e[2], e[3]) ? 1 : 0;
         return false;
     });
     return n;
@@ -131,7 +120,10 @@ int KxBoxColumns::Crossed(const CKmPoint3d& p, const CKmPoint3d& q) const
 
 bool KxBoxColumns::AnyCrossed(const CKmPoint3d& p, const CKmPoint3d& q) const
 {
-    return Visit(p, q, [&](size_t k) { return CKmSegmentBox::Crosses(p, q, m_boxes[k]); });
+    return Visit(p, q, [&](size_t k) {
+        const std::array<double, 4>& e = m_bounds[k];
+        return CKmSegmentBox::Crosses(p, q, e[0], e[1], e[2], e[3]);
+    });
 }
 
 GIRDERPLOT_END_NAMESPACE

@@ -16,7 +16,7 @@ GIRDERPLOT_BEGIN_NAMESPACE
 class KxBoxColumns
 {
 public:
-    explicit KxBoxColumns(std::vector<CKmExtents3d> boxes);
+    explicit KxBoxColumns(const std::vector<CKmExtents3d>& boxes);
 
     // How many of the boxes p-q runs through.
     int Crossed(const CKmPoint3d& p, const CKmPoint3d& q) const;
@@ -32,7 +32,13 @@ private:
     // The boxes with finite bounds in strips along one axis (0: x, 1: y).
     struct Strips
     {
-        int Of(double v) const;
+        // The strip of v; never falls as v rises, so that a box a stroke's
+        // run meets shares a strip with it. Inline: every stroke asks it four times.
+        int Of(double v) const
+        {
+            const double t = (v - start) / width;
+            return !(t > 0.0) ? 0 : t >= count ? count - 1 : static_cast<int>(t);
+        }
         double start = 0.0;
         double width = 1.0;
         int count = 1;
@@ -42,7 +48,6 @@ private:
     };
     void Fill(Strips& strips, int axis) const;
 
-    std::vector<CKmExtents3d> m_boxes;
     std::vector<std::array<double, 4>> m_bounds; // x0, y0, x1, y1
     std::vector<int> m_everywhere;               // boxes without finite bounds
     Strips m_columns, m_rows;
