@@ -310,6 +310,7 @@ void KxKeepChainsApart(const CKdObjectIdArray& fixed, const CKdObjectIdArray& mo
     constexpr double kTextGap = 0.5;
     KxLabelRoom room;
     room.AddDimTexts(CKdDraw(), fixed, kTextGap);
+    room.AddDimLines(CKdDraw(), fixed);
     for (int i = 0; i < moving.GetSize(); ++i)
         room.SeatDimText(CKdDraw(), L"Chain", moving[i], mode, {KxStagger{2, 2, fromPoints}});
 }
