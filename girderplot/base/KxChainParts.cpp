@@ -304,13 +304,14 @@ void KxKeepClearOfChain(const CKdObjectId& overall, const CKdObjectIdArray& chai
 }
 
 void KxKeepChainsApart(const CKdObjectIdArray& fixed, const CKdObjectIdArray& moving, CKdEnum::DimMode mode,
-                       bool fromPoints)
+                       bool fromPoints, bool offLines)
 {
     // The fixed chain's texts widened by a gap, so that texts do not touch.
     constexpr double kTextGap = 0.5;
     KxLabelRoom room;
     room.AddDimTexts(CKdDraw(), fixed, kTextGap);
-    room.AddDimLines(CKdDraw(), fixed);
+    if (offLines)
+        room.AddDimLines(CKdDraw(), fixed);
     for (int i = 0; i < moving.GetSize(); ++i)
         room.SeatDimText(CKdDraw(), L"Chain", moving[i], mode, {KxStagger{2, 2, fromPoints}});
 }

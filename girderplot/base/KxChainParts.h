@@ -127,15 +127,17 @@ int KxFineChainDimension(const CKdDraw& draw, CKmPointArray points, CKdEnum::Dim
 void KxKeepClearOfChain(const CKdObjectId& overall, const CKdObjectIdArray& chain, CKdEnum::DimMode mode);
 
 // Moves the texts of `moving`, a chain drawn on the line of `fixed` (two
-// half chains meeting at an axis), that run into a text of `fixed` or stand
-// on one of its lines (extension lines, its dimension lines) to the first
-// clear place: across their line, else a tier further out, else slid
+// half chains meeting at an axis), that run into a text of `fixed` to the
+// first clear place: across their line, else a tier further out, else slid
 // along it; the texts of `moving` keep clear of each other. Texts clear of
 // `fixed` stay. The preview keeps its texts.
 // `fromPoints`: a text moves only away from the measured points, as
 // KxStagger's (a chain with room outside it).
+// `offLines`: the lines of `fixed` (extension lines, dimension lines) count
+// as its texts do (a chain inside a row whose line its staggered texts may
+// reach).
 void KxKeepChainsApart(const CKdObjectIdArray& fixed, const CKdObjectIdArray& moving, CKdEnum::DimMode mode,
-                       bool fromPoints = false);
+                       bool fromPoints = false, bool offLines = false);
 
 // A chain that ends at an axis where another chain goes on: the text of its
 // last part, wider than that part, slides along the line to its own side of

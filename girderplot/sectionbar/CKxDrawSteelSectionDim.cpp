@@ -203,8 +203,9 @@ int CKxDrawSteelSection::DimSection()
             CKdDraw::EditDimMoveText(foot, slide, 0.0, 0, 0);
     }
 #endif
-    // Chain texts staggered down onto those dimensions' texts step off them.
-    KxKeepChainsApart(under, botChain, CKdEnum::DimHorizontal);
+    // Chain texts staggered down onto those dimensions' texts or lines step
+    // off them.
+    KxKeepChainsApart(under, botChain, CKdEnum::DimHorizontal, false, true);
     m_LabelRoom.AddDimTexts(*this, botChain);
     m_BarRoom.AddDimTexts(*this, under);
     // Bottom-slab thickness.

@@ -143,7 +143,7 @@ TEST_F(ChainsApart, ATextOnTheFixedChainsLineStepsOffIt)
     ASSERT_TRUE(CKdDraw::GetDimTextBox(chain[0], box));
     CKdDraw::EditDimMoveText(chain[0], 0.0, -10.0 - (box.MinPoint().y + box.MaxPoint().y) / 2.0, 0, 0);
     ASSERT_FALSE(drawcheck::CheckLinesThroughTexts(db()).empty());
-    KxKeepChainsApart(width, chain, CKdEnum::DimHorizontal);
+    KxKeepChainsApart(width, chain, CKdEnum::DimHorizontal, false, true);
     const auto struck = drawcheck::CheckLinesThroughTexts(db());
     EXPECT_TRUE(struck.empty()) << drawcheck::FindingsText(struck);
     EXPECT_EQ(drawcheck::CountOf(drawcheck::CheckDrawing(db()), drawcheck::FindingKind::OverlappingTexts), 0);
