@@ -355,6 +355,10 @@ public:
     static double GetDimTextFactorByDimEnt(const CKdObjectId& dim);
     static int GetAlignDimEntPoint(const CKdObjectId& dim, CKmPoint3d* xLine1, CKmPoint3d* xLine2,
                                    CKmPoint3d* dimLine, double* oblique);
+    // The ends of a linear dimension's line as drawn: from foot to foot of
+    // its extension lines, and on past them where its arrows stand outside.
+    // 0 for no linear dimension.
+    static int GetDimLineEnds(const CKdObjectId& dim, CKmPoint3d& a, CKmPoint3d& b);
     // The box of the text a dimension shows; 0 without one.
     static int GetDimTextBox(const CKdObjectId& dim, CKmExtents3d& box);
     // The height a dimension's text is drawn at; 0 for no dimension.

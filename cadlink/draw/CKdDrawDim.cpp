@@ -261,6 +261,16 @@ int CKdDraw::GetAlignDimEntPoint(const CKdObjectId& dim, CKmPoint3d* xLine1, CKm
     return 1;
 }
 
+int CKdDraw::GetDimLineEnds(const CKdObjectId& dim, CKmPoint3d& a, CKmPoint3d& b)
+{
+    Point3 p, q;
+    if (!CKdEntity::GetDimLineEnds(dim.ConvertTo(), p, q))
+        return 0;
+    a = CKdParamConvert::ToCKmPoint3d(p);
+    b = CKdParamConvert::ToCKmPoint3d(q);
+    return 1;
+}
+
 // ---------- entity edits and queries ----------
 
 int CKdDraw::EditEntMove(const CKdObjectId& id, CKmVector3d offset)

@@ -186,6 +186,10 @@ public:
     // Whether the segment runs through the box's inside, more than touching it.
     static bool SegmentCrossesBox(const Segment& segment, const cadhost::Extents3& box);
     static int GetAlignDimPoint(ObjectId dim, Point3* xLine1, Point3* xLine2, Point3* dimLine, double* oblique);
+    // The ends of a linear dimension's line as drawn: from foot to foot of
+    // its extension lines, and on past them where its arrows stand outside.
+    // 0 for no linear dimension.
+    static int GetDimLineEnds(ObjectId dim, Point3& a, Point3& b);
     static CString GetAlignDimText(ObjectId dim, int measured, int strip);
     static double GetDimTextFactor(ObjectId dim);
     // The height the dimension's text is drawn at (its DIMTXT times DIMSCALE).

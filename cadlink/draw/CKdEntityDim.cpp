@@ -716,6 +716,40 @@ int CKdEntity::GetAlignDimPoint(ObjectId id, Point3* xLine1, Point3* xLine2, Poi
     return 1;
 }
 
+int CKdEntity::GetDimLineEnds(ObjectId id, Point3& a, Point3& b)
+{
+    // A piece this close to the dimension line lies on it.
+    constexpr double kOnLine = 1e-6;
+    const auto* dim = readLinearDimension(id);
+    if (!dim)
+        return 0;
+    Point3 u = dim->kind() == cadhost::DimensionKind::Rotated
+                   ? Point3{std::cos(dim->rotation), std::sin(dim->rotation), 0.0}
+                   : dim->xLine2 - dim->xLine1;
+    u.z = 0.0;
+    const double length = u.length();
+    if (!(length > 0.0))
+        return 0;
+    u = u * (1.0 / length);
+    const Point3 o = dim->dimLine;
+    const auto along = [&](Point3 p) { return dot(p - o, u); };
+    const auto off = [&](Point3 p) { return std::fabs((p.x - o.x) * u.y - (p.y - o.y) * u.x); };
+    double t0 = std::min(along(dim->xLine1), along(dim->xLine2));
+    double t1 = std::max(along(dim->xLine1), along(dim->xLine2));
+    for (const auto& piece : dim->picture(*workingDb())) {
+        if (piece->type() != cadhost::ObjectType::Line)
+            continue;
+        const auto& line = static_cast<const cadhost::LineEntity&>(*piece);
+        if (off(line.startPoint()) > kOnLine || off(line.endPoint()) > kOnLine)
+            continue;
+        t0 = std::min({t0, along(line.startPoint()), along(line.endPoint())});
+        t1 = std::max({t1, along(line.startPoint()), along(line.endPoint())});
+    }
+    a = o + u * t0;
+    b = o + u * t1;
+    return 1;
+}
+
 CString CKdEntity::GetAlignDimText(ObjectId id, int measured, int strip)
 {
     const auto* dim = readLinearDimension(id);

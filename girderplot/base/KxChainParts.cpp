@@ -304,16 +304,18 @@ void KxKeepClearOfChain(const CKdObjectId& overall, const CKdObjectIdArray& chai
 }
 
 void KxKeepChainsApart(const CKdObjectIdArray& fixed, const CKdObjectIdArray& moving, CKdEnum::DimMode mode,
-                       bool fromPoints)
+                       bool fromPoints, bool offLines)
 {
     // The fixed chain's texts widened by a gap, so that texts do not touch.
     constexpr double kTextGap = 0.5;
     KxLabelRoom room;
     room.AddDimTexts(CKdDraw(), fixed, kTextGap);
+    if (offLines)
+        room.AddDimLines(CKdDraw(), fixed);
 #if !KXPLOT_PREVIEW_BUILD
-    // And its dimension lines: a text staggered onto one reads as struck.
+    // Else its dimension lines: a text staggered onto one reads as struck.
     const bool vertical = mode == CKdEnum::DimVertical;
-    for (int i = 0; i < fixed.GetSize(); ++i) {
+    for (int i = 0; !offLines && i < fixed.GetSize(); ++i) {
         CKmPoint3d a, b, line;
         if (!CKdDraw::GetAlignDimEntPoint(fixed[i], &a, &b, &line, nullptr))
             continue;

@@ -133,8 +133,11 @@ void KxKeepClearOfChain(const CKdObjectId& overall, const CKdObjectIdArray& chai
 // Texts clear of `fixed` stay. The preview keeps its texts.
 // `fromPoints`: a text moves only away from the measured points, as
 // KxStagger's (a chain with room outside it).
+// `offLines`: the lines of `fixed` (extension lines, dimension lines) count
+// as its texts do (a chain inside a row whose line its staggered texts may
+// reach).
 void KxKeepChainsApart(const CKdObjectIdArray& fixed, const CKdObjectIdArray& moving, CKdEnum::DimMode mode,
-                       bool fromPoints = false);
+                       bool fromPoints = false, bool offLines = false);
 
 // A chain that ends at an axis where another chain goes on: the text of its
 // last part, wider than that part, slides along the line to its own side of

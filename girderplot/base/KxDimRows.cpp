@@ -70,6 +70,22 @@ double KxDimRows::Along(const CKmPoint3d& p) const
     return m_vertical ? p.y : p.x;
 }
 
+bool KxDimRows::Read(Dim& d) const
+{
+    if (!m_draw.GetAlignDimEntPoint(d.id, &d.x1, &d.x2, &d.line, nullptr))
+        return false;
+    d.l0 = std::min(Along(d.x1), Along(d.x2));
+    d.l1 = std::max(Along(d.x1), Along(d.x2));
+    // Arrows standing outside a short run carry the line on past its
+    // extension lines.
+    CKmPoint3d a, b;
+    if (m_draw.GetDimLineEnds(d.id, a, b)) {
+        d.l0 = std::min({d.l0, Along(a), Along(b)});
+        d.l1 = std::max({d.l1, Along(a), Along(b)});
+    }
+    return true;
+}
+
 bool KxDimRows::TextBox(size_t i, CKmExtents3d& box) const
 {
     return m_draw.GetDimTextBox(m_dims[i].id, box) && !box.ExtentsNull();
@@ -85,8 +101,7 @@ double KxDimRows::Clearance(size_t first) const
         for (size_t i = from; i < to; ++i) {
             const Dim& d = m_dims[i];
             const double line = Across(d.line);
-            const double l0 = std::min(Along(d.x1), Along(d.x2)), l1 = std::max(Along(d.x1), Along(d.x2));
-            out.push_back({line, line, l0, l1, false});
+            out.push_back({line, line, d.l0, d.l1, false});
             if (withExtensions)
                 for (const CKmPoint3d& x : {d.x1, d.x2})
                     out.push_back({std::min(Across(x), line + over), std::max(Across(x), line + over), Along(x),
@@ -148,7 +163,7 @@ void KxDimRows::MoveOut(size_t first, double by)
         m_draw.EditEntTransform(d.id, CKmMatrix3d::Scaling(m_vertical ? CKmScale3d(k, 1.0, 1.0)
                                                                        : CKmScale3d(1.0, k, 1.0),
                                                             base));
-        m_draw.GetAlignDimEntPoint(d.id, &d.x1, &d.x2, &d.line, nullptr);
+        Read(d);
         CKmExtents3d after;
         if (!text || !TextBox(i, after))
             continue;
@@ -178,7 +193,7 @@ std::vector<KxDimRows::Stretch> KxDimRows::Lines() const
             const double to = line + (line >= from ? over : -over);
             out.push_back({world(from, Along(x)), world(to, Along(x)), i});
         }
-        out.push_back({world(line, Along(d.x1)), world(line, Along(d.x2)), i});
+        out.push_back({world(line, d.l0), world(line, d.l1), i});
     }
     return out;
 }
@@ -294,8 +309,7 @@ void KxDimRows::Add(const CKdObjectIdArray& row)
         Dim d;
         d.id = row[k];
         d.row = m_rows;
-        if (d.id.IsNull() || !m_draw.GetAlignDimEntPoint(d.id, &d.x1, &d.x2, &d.line, nullptr) ||
-            !(Across(d.line) > kTouch))
+        if (d.id.IsNull() || !Read(d) || !(Across(d.line) > kTouch))
             continue;
         if (m_height <= 0.0)
             m_height = m_draw.GetDimTextHeight(d.id);

@@ -57,6 +57,7 @@ private:
     {
         CKdObjectId id;
         CKmPoint3d x1, x2, line; // extension lines' origins, a point of the dimension line
+        double l0 = 0.0, l1 = 0.0; // the dimension line's ends along, as drawn (arrows outside included)
         int row = 0;
     };
     struct Stretch
@@ -65,6 +66,7 @@ private:
         size_t owner = 0;
     };
 
+    bool Read(Dim& d) const;
     double Across(const CKmPoint3d& p) const;
     double Along(const CKmPoint3d& p) const;
     std::vector<Stretch> Lines() const;

@@ -363,6 +363,32 @@ void KxLabelRoom::AddDimTexts(const CKdDraw& draw, const CKdObjectIdArray& dims,
 #endif
 }
 
+void KxLabelRoom::AddDimLines(const CKdDraw& draw, const CKdObjectIdArray& dims)
+{
+#if KXPLOT_PREVIEW_BUILD
+    (void)draw, (void)dims;
+#else
+    for (int i = 0; i < dims.GetSize(); ++i) {
+        CKmPoint3d x1, x2, on, a, b;
+        if (!draw.GetAlignDimEntPoint(dims[i], &x1, &x2, &on, nullptr) || !draw.GetDimLineEnds(dims[i], a, b))
+            continue;
+        AddLine(a, b);
+        const CKmVector3d ab = b - a;
+        const double length = std::hypot(ab.x, ab.y);
+        if (!(length > 0.0))
+            continue;
+        const CKmVector3d u(ab.x / length, ab.y / length, 0.0);
+        const double beyond = draw.GetDimExtensionBeyond(dims[i]);
+        for (const CKmPoint3d& x : {x1, x2}) {
+            const double t = (x.x - a.x) * u.x + (x.y - a.y) * u.y;
+            const CKmPoint3d foot(a.x + t * u.x, a.y + t * u.y, 0.0);
+            const double d = std::hypot(foot.x - x.x, foot.y - x.y);
+            AddLine(x, d > 0.0 ? foot + (foot - x) * (beyond / d) : foot);
+        }
+    }
+#endif
+}
+
 int KxLabelRoom::FirstClear(const std::vector<KxTextRect>& candidates) const
 {
     for (size_t k = 0; k < candidates.size(); ++k) {

@@ -303,6 +303,10 @@ public:
     // Adds the text box of each dimension of `dims` (the texts of a chain),
     // widened by `margin` on every side.
     void AddDimTexts(const CKdDraw& draw, const CKdObjectIdArray& dims, double margin = 0.0);
+    // Adds the lines of each linear dimension of `dims` as drawn: its
+    // extension lines from their origins on past its line, and its line
+    // (past the extension lines where its arrows stand outside).
+    void AddDimLines(const CKdDraw& draw, const CKdObjectIdArray& dims);
     // The first of `candidates` clear of every placed box: the first one
     // where it does not overlap one, a later one only with a gap; -1 for none.
     int FirstClear(const std::vector<KxTextRect>& candidates) const;

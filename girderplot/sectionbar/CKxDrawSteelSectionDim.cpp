@@ -170,9 +170,9 @@ int CKxDrawSteelSection::DimSection()
     under.Add(bottomWidth);
     // The inclined webs' feet on the same line, alike.
     const bool inclined = s.GetWebDirectMode() == CKrEnum::WebInclined;
+    CKdObjectId left, right;
     if (inclined) {
         const WebFeet feet = InclinedWebFeetTexts(botWhole);
-        CKdObjectId left, right;
         CreateEntAlignDimension(WithY(Key(2), yUnder), WithY(Key(7), yUnder), CKdEnum::DimHorizontal, -2, -5,
                                 feet.left, &left);
         CreateEntAlignDimension(WithY(Key(3), Key(3).y - kUnderSoffit), WithY(Key(8), Key(3).y - kUnderSoffit),
@@ -184,8 +184,28 @@ int CKxDrawSteelSection::DimSection()
             under.Add(foot);
         }
     }
-    // Chain texts staggered down onto those dimensions' texts step off them.
-    KxKeepChainsApart(under, botChain, CKdEnum::DimHorizontal);
+    // A text wider than its run (an inclined web's foot) stands on its
+    // neighbours' extension lines: it steps out under the row's line.
+    KxDimRows(*this, CKdEnum::DimHorizontal, yUnder, -1.0).Add(under);
+#if !KXPLOT_PREVIEW_BUILD
+    // Under the line a foot's text keeps off the web's bottom corner, where
+    // the sheets mark the cut through the web downwards: it slides outwards.
+    for (int k = 0; k < 2; ++k) {
+        const CKdObjectId& foot = k == 0 ? left : right;
+        CKmPoint3d x1, x2, on;
+        CKmExtents3d box;
+        if (foot.IsNull() || !CKdDraw::GetAlignDimEntPoint(foot, &x1, &x2, &on, nullptr) ||
+            !CKdDraw::GetDimTextBox(foot, box) || box.MaxPoint().y > on.y)
+            continue;
+        const double slide = k == 0 ? std::min(0.0, Key(2).x - kCaptionGap - box.MaxPoint().x)
+                                    : std::max(0.0, Key(3).x + kCaptionGap - box.MinPoint().x);
+        if (slide != 0.0)
+            CKdDraw::EditDimMoveText(foot, slide, 0.0, 0, 0);
+    }
+#endif
+    // Chain texts staggered down onto those dimensions' texts or lines step
+    // off them.
+    KxKeepChainsApart(under, botChain, CKdEnum::DimHorizontal, false, true);
     m_LabelRoom.AddDimTexts(*this, botChain);
     m_BarRoom.AddDimTexts(*this, under);
     // Bottom-slab thickness.

@@ -112,3 +112,41 @@ TEST_F(ChainEndsAtAnAxis, InnerTextOnTheAxisGoesBackToItsSide)
 }
 
 } // namespace
+
+namespace
+{
+
+class ChainsApart : public plottest::PlotTest
+{
+};
+
+// A bar chain over a section's width below it, the width 6 further down; a
+// chain text staggered down onto the width's line, far along from the
+// width's own text: it steps off that line, though it meets no text there.
+TEST_F(ChainsApart, ATextOnTheFixedChainsLineStepsOffIt)
+{
+    CKmPointArray points;
+    for (double x : {0.0, 40.0, 42.0, 100.0})
+        points.Add(CKmPoint3d(x, 0.0, 0.0));
+    CKdObjectIdArray chain;
+    ASSERT_EQ(KxChainDimension(CKdDraw(), points, CKdEnum::DimHorizontal, 0.0, -4.0, CKdContinueDimInfo(), -1.0,
+                               &chain),
+              1);
+    ASSERT_EQ(chain.GetSize(), 3);
+    CKdObjectIdArray width;
+    width.Add(CKdObjectId());
+    ASSERT_EQ(CKdDraw::CreateEntAlignDimension(CKmPoint3d(0.0, 0.0, 0.0), CKmPoint3d(100.0, 0.0, 0.0),
+                                               CKdEnum::DimHorizontal, 0.0, -10.0, L"", &width[0]),
+              1);
+    // The first part's text ("40", at x 20) put across the width's line at -10.
+    CKmExtents3d box;
+    ASSERT_TRUE(CKdDraw::GetDimTextBox(chain[0], box));
+    CKdDraw::EditDimMoveText(chain[0], 0.0, -10.0 - (box.MinPoint().y + box.MaxPoint().y) / 2.0, 0, 0);
+    ASSERT_FALSE(drawcheck::CheckLinesThroughTexts(db()).empty());
+    KxKeepChainsApart(width, chain, CKdEnum::DimHorizontal, false, true);
+    const auto struck = drawcheck::CheckLinesThroughTexts(db());
+    EXPECT_TRUE(struck.empty()) << drawcheck::FindingsText(struck);
+    EXPECT_EQ(drawcheck::CountOf(drawcheck::CheckDrawing(db()), drawcheck::FindingKind::OverlappingTexts), 0);
+}
+
+} // namespace

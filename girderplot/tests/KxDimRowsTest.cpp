@@ -89,6 +89,38 @@ TEST_F(DimRows, AnOverallMovesOutPastTheChainsTiersByWhatMovedTells)
     EXPECT_TRUE(struck.empty()) << drawcheck::FindingsText(struck);
 }
 
+// A short run's arrows stand outside its extension lines and carry its line
+// on past them, under the text of a depth drawn just outside it (a column
+// right of a view, its texts on the inner side of their lines): the depth
+// moves out until that line runs through its text no more.
+TEST_F(DimRows, ALineCarriedPastItsExtensionLinesByOutsideArrowsMissesTheNextRowsTexts)
+{
+    CKdObjectIdArray slab, depth;
+    slab.Add(CKdObjectId());
+    depth.Add(CKdObjectId());
+    ASSERT_EQ(CKdDraw::CreateEntAlignDimension(CKmPoint3d(0.0, 0.0, 0.0), CKmPoint3d(0.0, 2.0, 0.0),
+                                               CKdEnum::DimVertical, 0.0, 8.0, L"", &slab[0]),
+              1);
+    CKmPoint3d a, b;
+    ASSERT_EQ(CKdDraw::GetDimLineEnds(slab[0], a, b), 1);
+    const double tail = -std::min(a.y, b.y);
+    ASSERT_GT(tail, 0.0);
+    // The depth's text, centred on its run, stands over the tail below the slab.
+    ASSERT_EQ(CKdDraw::CreateEntAlignDimension(CKmPoint3d(0.0, 2.0 - 2.0 * tail, 0.0), CKmPoint3d(0.0, 2.0, 0.0),
+                                               CKdEnum::DimVertical, 0.0, 9.0, L"", &depth[0]),
+              1);
+    CKmExtents3d box;
+    ASSERT_TRUE(CKdDraw::GetDimTextBox(depth[0], box));
+    ASSERT_LT(box.MinPoint().x, 8.0);
+    ASSERT_LT(box.MinPoint().y, -tail / 2.0);
+    KxDimRows rows(CKdDraw(), CKdEnum::DimVertical, 0.0, 1.0);
+    rows.Add(slab);
+    rows.Add(depth);
+    const auto struck = drawcheck::CheckLinesThroughTexts(db());
+    EXPECT_TRUE(struck.empty()) << drawcheck::FindingsText(struck);
+    EXPECT_GT(rows.Moved(), 0.0);
+}
+
 // Keeping the rows further apart moves the overall out by the larger gap
 // (the two pairs of rows drawn side by side, far apart).
 TEST_F(DimRows, KeepingApartMovesTheOuterRowFurther)

@@ -234,3 +234,30 @@ TEST_F(DrawDimensions, EditsOfANonDimensionFail)
     EXPECT_TRUE(CKdDraw::GetDimStyleByDimEnt(line).IsNull());
     EXPECT_EQ(CKdDraw::EditDimCloseArrow(line, 1, 1, 0), 1);
 }
+
+// A dimension's line runs from foot to foot of its extension lines; where
+// its run is too short for the arrows, they stand outside and the line runs
+// on past each foot by twice their size.
+TEST_F(DrawDimensions, LineEndsReachPastTheFeetWhereTheArrowsStandOutside)
+{
+    CKdObjectId wide, shortRun;
+    CKdDraw::CreateEntAlignDimension(CKmPoint3d(0, 0, 0), CKmPoint3d(0, 100, 0), CKdEnum::DimVertical, 0, 5, L"", &wide);
+    CKdDraw::CreateEntAlignDimension(CKmPoint3d(0, 0, 0), CKmPoint3d(0, 1, 0), CKdEnum::DimVertical, 0, 5, L"",
+                                     &shortRun);
+    const auto* dim = open<cadhost::Dimension>(shortRun);
+    ASSERT_NE(dim, nullptr);
+    const double arrow = dim->dimVar(db(), cadhost::DimVar::DIMASZ) * dim->dimVar(db(), cadhost::DimVar::DIMSCALE);
+    ASSERT_GT(arrow, 0.0);
+    CKmPoint3d a, b;
+    ASSERT_EQ(CKdDraw::GetDimLineEnds(wide, a, b), 1);
+    EXPECT_NEAR(a.x, 5.0, 1e-9);
+    EXPECT_NEAR(std::min(a.y, b.y), 0.0, 1e-9);
+    EXPECT_NEAR(std::max(a.y, b.y), 100.0, 1e-9);
+    ASSERT_EQ(CKdDraw::GetDimLineEnds(shortRun, a, b), 1);
+    EXPECT_NEAR(b.x, 5.0, 1e-9);
+    EXPECT_NEAR(std::min(a.y, b.y), -2.0 * arrow, 1e-9);
+    EXPECT_NEAR(std::max(a.y, b.y), 1.0 + 2.0 * arrow, 1e-9);
+    CKdObjectId line;
+    CKdDraw::CreateEntLine(CKmPoint3d(0, 0, 0), CKmPoint3d(1, 0, 0), &line);
+    EXPECT_EQ(CKdDraw::GetDimLineEnds(line, a, b), 0);
+}

@@ -49,6 +49,22 @@ const RoomCase kRoomCases[] = {
     // B-B of a shallow girder at 1:100: the codes of the cell's two inner
     // rows, one hanging from the top slab, one rising from the bottom slab.
     {"LdgjCellRowCodesApartFiveCells", "FiveCells25", "LDGJ", FindingKind::OverlappingTexts, "\"9\" (TEXT"},
+    // E—E's bar chain under the soffit: texts staggered down onto the
+    // bottom width's line, which ran through them.
+    {"LdgjBarChainOffBottomWidthThreeCells", "ThreeCellsSolid", "LDGJ", FindingKind::LineThroughDimensionText,
+     "a line of \"1100\""},
+    {"LdgjBarChainOffBottomWidthFiveCells", "FiveCells25", "LDGJ", FindingKind::LineThroughDimensionText,
+     "a line of \"1900\""},
+    {"LdgjBarChainOffBottomWidthFourCells", "FourCellsInclined", "LDGJ", FindingKind::LineThroughDimensionText,
+     "runs through \"2X8.005\""},
+    // The inclined webs' feet under the soffit, wider than their runs, on
+    // their neighbours' extension lines.
+    {"LdgjWebFootOffNeighboursFourCells", "FourCellsInclined", "LDGJ", FindingKind::LineThroughDimensionText,
+     "runs through \"57.917\""},
+    // B-B's depth beside a shallow girder: the slabs' arrows stood outside
+    // their short runs and carried their lines through the depth's text.
+    {"LdgjDepthClearOfSlabArrowsFiveCells", "FiveCells25", "LDGJ", FindingKind::LineThroughDimensionText,
+     "runs through \"309.97\""},
     // Codes left of A-A: the erection bars' and the transition bars' where
     // both lie between the same web bars.
     {"LdgjElevationCodesApartSpans40", "Spans40_65_40", "LDGJ", FindingKind::OverlappingTexts, "\"6b\" (TEXT"},
