@@ -303,6 +303,9 @@ public:
     // Adds the text box of each dimension of `dims` (the texts of a chain),
     // widened by `margin` on every side.
     void AddDimTexts(const CKdDraw& draw, const CKdObjectIdArray& dims, double margin = 0.0);
+    // Adds the dimension line of each dimension of `dims` (measured by
+    // `mode`) between its extension lines, as a line.
+    void AddDimLines(const CKdDraw& draw, const CKdObjectIdArray& dims, CKdEnum::DimMode mode);
     // The first of `candidates` clear of every placed box: the first one
     // where it does not overlap one, a later one only with a gap; -1 for none.
     int FirstClear(const std::vector<KxTextRect>& candidates) const;
