@@ -310,19 +310,12 @@ void KxKeepChainsApart(const CKdObjectIdArray& fixed, const CKdObjectIdArray& mo
     constexpr double kTextGap = 0.5;
     KxLabelRoom room;
     room.AddDimTexts(CKdDraw(), fixed, kTextGap);
+    // All its lines where asked; else its dimension lines: a text staggered
+    // onto one reads as struck.
     if (offLines)
         room.AddDimLines(CKdDraw(), fixed);
-#if !KXPLOT_PREVIEW_BUILD
-    // Else its dimension lines: a text staggered onto one reads as struck.
-    const bool vertical = mode == CKdEnum::DimVertical;
-    for (int i = 0; !offLines && i < fixed.GetSize(); ++i) {
-        CKmPoint3d a, b, line;
-        if (!CKdDraw::GetAlignDimEntPoint(fixed[i], &a, &b, &line, nullptr))
-            continue;
-        room.AddLine(vertical ? CKmPoint3d(line.x, a.y, 0.0) : CKmPoint3d(a.x, line.y, 0.0),
-                     vertical ? CKmPoint3d(line.x, b.y, 0.0) : CKmPoint3d(b.x, line.y, 0.0));
-    }
-#endif
+    else
+        room.AddDimLinesBetweenFeet(CKdDraw(), fixed, mode);
     for (int i = 0; i < moving.GetSize(); ++i)
         room.SeatDimText(CKdDraw(), L"Chain", moving[i], mode, {KxStagger{2, 2, fromPoints}});
 }

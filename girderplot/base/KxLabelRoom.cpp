@@ -389,6 +389,34 @@ void KxLabelRoom::AddDimLines(const CKdDraw& draw, const CKdObjectIdArray& dims)
 #endif
 }
 
+void KxLabelRoom::AddDimLinesBetweenFeet(const CKdDraw& draw, const CKdObjectIdArray& dims, CKdEnum::DimMode mode)
+{
+#if KXPLOT_PREVIEW_BUILD
+    (void)draw, (void)dims, (void)mode;
+#else
+    for (int i = 0; i < dims.GetSize(); ++i) {
+        CKmPoint3d a, b, line;
+        if (dims[i].IsNull() || !draw.GetAlignDimEntPoint(dims[i], &a, &b, &line, nullptr))
+            continue;
+        // The feet of the extension lines on the line through `line`.
+        CKmVector3d u = b - a;
+        if (mode == CKdEnum::DimHorizontal)
+            u = CKmVector3d(1.0, 0.0, 0.0);
+        else if (mode == CKdEnum::DimVertical)
+            u = CKmVector3d(0.0, 1.0, 0.0);
+        const double length = std::hypot(u.x, u.y);
+        if (!(length > 0.0))
+            continue;
+        const CKmVector3d e(u.x / length, u.y / length, 0.0);
+        const auto foot = [&](const CKmPoint3d& p) {
+            const double t = (p.x - line.x) * e.x + (p.y - line.y) * e.y;
+            return CKmPoint3d(line.x + t * e.x, line.y + t * e.y, 0.0);
+        };
+        AddLine(foot(a), foot(b));
+    }
+#endif
+}
+
 int KxLabelRoom::FirstClear(const std::vector<KxTextRect>& candidates) const
 {
     for (size_t k = 0; k < candidates.size(); ++k) {

@@ -307,6 +307,9 @@ public:
     // extension lines from their origins on past its line, and its line
     // (past the extension lines where its arrows stand outside).
     void AddDimLines(const CKdDraw& draw, const CKdObjectIdArray& dims);
+    // Adds the dimension line of each dimension of `dims` (measured by
+    // `mode`) between its extension lines, as a line.
+    void AddDimLinesBetweenFeet(const CKdDraw& draw, const CKdObjectIdArray& dims, CKdEnum::DimMode mode);
     // The first of `candidates` clear of every placed box: the first one
     // where it does not overlap one, a later one only with a gap; -1 for none.
     int FirstClear(const std::vector<KxTextRect>& candidates) const;

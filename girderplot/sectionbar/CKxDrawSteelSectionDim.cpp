@@ -369,6 +369,9 @@ int CKxDrawSteelSection::DimSection()
             inside.Add(overall[0]);
         }
         inside.Append(parts);
+        // A code seated on these lines reads as struck through.
+        m_CodeRoom.AddDimLinesBetweenFeet(*this, parts, CKdEnum::DimVertical);
+        m_CodeRoom.AddDimLinesBetweenFeet(*this, overall, CKdEnum::DimVertical);
     }
     m_LabelRoom.AddDimTexts(*this, inside);
     if (inclined) {

@@ -63,6 +63,34 @@ TEST_P(SectionWebColumns, NoLineRunsThroughATextOfTheColumnsBesideTheWebs)
     });
 }
 
+// The codes and labels seated after the columns keep off their dimension
+// lines: a code drawn on one (a chain text moved aside left room there)
+// reads as struck through.
+TEST_P(SectionWebColumns, NoDimensionLineOfTheColumnsRunsThroughACodeOrLabel)
+{
+    const CKxProject project = refbridge::MakeProject(GetParam());
+    sectionbartest::ForEachSegmentSection(project, [&](int segment, const CKxDrawSteelSection&, const sectionbartest::SectionMarks&) {
+        drawcheck::Scene scene = drawcheck::CollectScene(db());
+        const auto vertical = [](const drawcheck::LinearDimension& d) {
+            return std::fabs(std::cos(d.angle)) < 1e-6 && std::fabs(d.first.x - d.second.x) < 1e-6;
+        };
+        std::map<long long, int> atX;
+        const auto key = [](double x) { return std::llround(x * 1e6); };
+        for (const drawcheck::LinearDimension& d : scene.dimensions)
+            if (vertical(d))
+                ++atX[key(d.first.x)];
+        std::erase_if(scene.dimensions, [&](const drawcheck::LinearDimension& d) {
+            return !vertical(d) || atX[key(d.first.x)] < 3;
+        });
+        ASSERT_GE(scene.dimensions.size(), 3u) << "segment " << segment;
+        // Their dimension lines alone: the extension lines run among the codes' stems.
+        for (drawcheck::LinearDimension& d : scene.dimensions)
+            std::erase_if(d.lines, [](const auto& l) { return std::fabs(l[0].x - l[1].x) > 1e-6; });
+        const auto struck = drawcheck::CheckLinesThroughPlainTexts(scene);
+        EXPECT_TRUE(struck.empty()) << "segment " << segment << "\n" << drawcheck::FindingsText(struck);
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Sections, SectionWebColumns, ::testing::ValuesIn(refbridge::AllBridges()), RowName());
 
 } // namespace
