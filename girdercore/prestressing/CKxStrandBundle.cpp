@@ -10,7 +10,7 @@
 #include "KxTableChain.h"
 
 // What ParamCopy copies, made from the source at once (the contour and
-// specification links stay unset, as ParamCopy leaves them).
+// m_pSpecifications links stay unset, as ParamCopy leaves them).
 CKxStrandBundle::CKxStrandBundle(const CKxStrandBundle& src)
     : CKxDataOperator(src),
       m_iNum(src.m_iNum),
