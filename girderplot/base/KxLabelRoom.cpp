@@ -157,6 +157,17 @@ KxSeat FirstFreeSeat(const std::vector<Shape>& candidates, Free isFree)
     seat.offset = taken->centre - candidates.front().centre;
     return seat;
 }
+
+// The direction a dimension measures in: its mode's axis, else from its
+// first extension line's origin to its second.
+[[maybe_unused]] CKmVector3d MeasuredDirection(CKdEnum::DimMode mode, const CKmPoint3d& x1, const CKmPoint3d& x2)
+{
+    if (mode == CKdEnum::DimHorizontal)
+        return CKmVector3d(1.0, 0.0, 0.0);
+    if (mode == CKdEnum::DimVertical)
+        return CKmVector3d(0.0, 1.0, 0.0);
+    return x2 - x1;
+}
 } // namespace
 
 KxTextRect KxUprightRect(const CKmExtents3d& box)
@@ -399,11 +410,7 @@ void KxLabelRoom::AddDimLinesBetweenFeet(const CKdDraw& draw, const CKdObjectIdA
         if (dims[i].IsNull() || !draw.GetAlignDimEntPoint(dims[i], &a, &b, &line, nullptr))
             continue;
         // The feet of the extension lines on the line through `line`.
-        CKmVector3d u = b - a;
-        if (mode == CKdEnum::DimHorizontal)
-            u = CKmVector3d(1.0, 0.0, 0.0);
-        else if (mode == CKdEnum::DimVertical)
-            u = CKmVector3d(0.0, 1.0, 0.0);
+        const CKmVector3d u = MeasuredDirection(mode, a, b);
         const double length = std::hypot(u.x, u.y);
         if (!(length > 0.0))
             continue;
@@ -1311,11 +1318,7 @@ KxSeat KxLabelRoom::SeatDimText(const CKdDraw& draw, const CString& name, const 
         AddFixed(r, dim);
     };
     // Across the dimension line: the normal of the measured direction.
-    CKmVector3d u = x2 - x1;
-    if (mode == CKdEnum::DimHorizontal)
-        u = CKmVector3d(1.0, 0.0, 0.0);
-    else if (mode == CKdEnum::DimVertical)
-        u = CKmVector3d(0.0, 1.0, 0.0);
+    const CKmVector3d u = MeasuredDirection(mode, x1, x2);
     const double length = std::hypot(u.x, u.y);
     if (!(length > 0.0)) {
         keep(CKmVector3d());
