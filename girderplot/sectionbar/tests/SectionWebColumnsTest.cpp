@@ -27,6 +27,23 @@
 namespace
 {
 
+// Keeps the vertical dimensions measured at one x, three or more of them: a
+// web's column (a slab's thickness and the depth stand alone).
+void KeepWebColumns(drawcheck::Scene& scene)
+{
+    const auto vertical = [](const drawcheck::LinearDimension& d) {
+        return std::fabs(std::cos(d.angle)) < 1e-6 && std::fabs(d.first.x - d.second.x) < 1e-6;
+    };
+    std::map<long long, int> atX;
+    const auto key = [](double x) { return std::llround(x * 1e6); };
+    for (const drawcheck::LinearDimension& d : scene.dimensions)
+        if (vertical(d))
+            ++atX[key(d.first.x)];
+    std::erase_if(scene.dimensions, [&](const drawcheck::LinearDimension& d) {
+        return !vertical(d) || atX[key(d.first.x)] < 3;
+    });
+}
+
 using plottest::PlotTest;
 
 class SectionWebColumns : public PlotTest, public ::testing::WithParamInterface<refbridge::ReferenceBridge>
@@ -43,20 +60,8 @@ TEST_P(SectionWebColumns, NoLineRunsThroughATextOfTheColumnsBesideTheWebs)
 {
     const CKxProject project = refbridge::MakeProject(GetParam());
     sectionbartest::ForEachSegmentSection(project, [&](int segment, const CKxDrawSteelSection&, const sectionbartest::SectionMarks&) {
-        // The vertical dimensions measured at one x, three or more of them:
-        // a web's column (a slab's thickness and the depth stand alone).
         drawcheck::Scene scene = drawcheck::CollectScene(db());
-        const auto vertical = [](const drawcheck::LinearDimension& d) {
-            return std::fabs(std::cos(d.angle)) < 1e-6 && std::fabs(d.first.x - d.second.x) < 1e-6;
-        };
-        std::map<long long, int> atX;
-        const auto key = [](double x) { return std::llround(x * 1e6); };
-        for (const drawcheck::LinearDimension& d : scene.dimensions)
-            if (vertical(d))
-                ++atX[key(d.first.x)];
-        std::erase_if(scene.dimensions, [&](const drawcheck::LinearDimension& d) {
-            return !vertical(d) || atX[key(d.first.x)] < 3;
-        });
+        KeepWebColumns(scene);
         ASSERT_GE(scene.dimensions.size(), 3u) << "segment " << segment;
         const auto struck = drawcheck::CheckLinesThroughTexts(scene);
         EXPECT_TRUE(struck.empty()) << "segment " << segment << "\n" << drawcheck::FindingsText(struck);
@@ -71,17 +76,7 @@ TEST_P(SectionWebColumns, NoDimensionLineOfTheColumnsRunsThroughACodeOrLabel)
     const CKxProject project = refbridge::MakeProject(GetParam());
     sectionbartest::ForEachSegmentSection(project, [&](int segment, const CKxDrawSteelSection&, const sectionbartest::SectionMarks&) {
         drawcheck::Scene scene = drawcheck::CollectScene(db());
-        const auto vertical = [](const drawcheck::LinearDimension& d) {
-            return std::fabs(std::cos(d.angle)) < 1e-6 && std::fabs(d.first.x - d.second.x) < 1e-6;
-        };
-        std::map<long long, int> atX;
-        const auto key = [](double x) { return std::llround(x * 1e6); };
-        for (const drawcheck::LinearDimension& d : scene.dimensions)
-            if (vertical(d))
-                ++atX[key(d.first.x)];
-        std::erase_if(scene.dimensions, [&](const drawcheck::LinearDimension& d) {
-            return !vertical(d) || atX[key(d.first.x)] < 3;
-        });
+        KeepWebColumns(scene);
         ASSERT_GE(scene.dimensions.size(), 3u) << "segment " << segment;
         // Their dimension lines alone: the extension lines run among the codes' stems.
         for (drawcheck::LinearDimension& d : scene.dimensions)
