@@ -190,6 +190,16 @@ std::pair<double, double> MeasuredDirection(int mode, const Point3& x1, const Po
     return {x2.x - x1.x, x2.y - x1.y};
 }
 
+// Whether a segment lies wholly beside a box: farther from it than the exact
+// test's touch, so it misses whatever that test would round. Asked inline
+// before the exact test, so that the segments beside a place cost no call.
+inline bool BesideBox(const CKdEntity::Segment& s, const cadhost::Extents3& box)
+{
+    const Point3 lo = box.minPoint(), hi = box.maxPoint();
+    return std::max(s.a.x, s.b.x) < lo.x || std::min(s.a.x, s.b.x) > hi.x || std::max(s.a.y, s.b.y) < lo.y ||
+           std::min(s.a.y, s.b.y) > hi.y;
+}
+
 } // namespace
 
 bool CKdEntity::HasWidthFactorCode(const CString& text)
@@ -449,11 +459,7 @@ void CKdEntity::GetDimStrokes(ObjectId id, std::vector<Segment>& strokes)
 
 bool CKdEntity::SegmentCrossesBox(const Segment& s, const cadhost::Extents3& box)
 {
-    // A segment wholly beside the box stays farther from it than the exact
-    // test's touch, so it misses whatever that test would round.
-    const Point3 lo = box.minPoint(), hi = box.maxPoint();
-    if (std::max(s.a.x, s.b.x) < lo.x || std::min(s.a.x, s.b.x) > hi.x || std::max(s.a.y, s.b.y) < lo.y ||
-        std::min(s.a.y, s.b.y) > hi.y)
+    if (BesideBox(s, box))
         return false;
     return CKmSegmentBox::Crosses(km(s.a), km(s.b), CKmExtents3d(km(box.minPoint()), km(box.maxPoint())));
 }
@@ -531,7 +537,7 @@ int CKdEntity::StaggerDimText(ObjectId id, int mode, int tiers, int slides, std:
                 return false;
         if (strokes)
             for (const Segment& stroke : *strokes)
-                if (SegmentCrossesBox(stroke, candidate))
+                if (!BesideBox(stroke, candidate) && SegmentCrossesBox(stroke, candidate))
                     return false;
         return true;
     };
@@ -658,14 +664,6 @@ int CKdEntity::StaggerDimTextPastExtensions(ObjectId id, int mode, int tiers, st
             const double along = std::hypot(ox, oy);
             othersNear.push_back({other, along > 0.0 && std::fabs(ox * nx + oy * ny) <= 1e-6 * along});
         }
-    // Whether a segment's box meets a box: SegmentCrossesBox's own first
-    // test, asked here so that the segments beside it cost no call.
-    const auto beside = [](const Segment& s, const cadhost::Extents3& box)
-    {
-        const Point3 lo = box.minPoint(), hi = box.maxPoint();
-        return std::max(s.a.x, s.b.x) < lo.x || std::min(s.a.x, s.b.x) > hi.x || std::max(s.a.y, s.b.y) < lo.y ||
-               std::min(s.a.y, s.b.y) > hi.y;
-    };
     const auto isFree = [&](const cadhost::Extents3& candidate, double ex, double ey)
     {
         for (const cadhost::Extents3& other : placedNear)
@@ -675,7 +673,7 @@ int CKdEntity::StaggerDimTextPastExtensions(ObjectId id, int mode, int tiers, st
                 other.minPoint().y < candidate.maxPoint().y + ey - kTouch)
                 return false;
         for (const Segment& stroke : strokesNear)
-            if (!beside(stroke, candidate) && SegmentCrossesBox(stroke, candidate))
+            if (!BesideBox(stroke, candidate) && SegmentCrossesBox(stroke, candidate))
                 return false;
         // The strip from the dimension line out to the place.
         const double out = ((candidate.minPoint().x + candidate.maxPoint().x) / 2.0 - d.x) * nx +
@@ -685,9 +683,9 @@ int CKdEntity::StaggerDimTextPastExtensions(ObjectId id, int mode, int tiers, st
         strip.add(candidate);
         for (const Near& other : othersNear)
         {
-            if (!beside(other.s, candidate) && SegmentCrossesBox(other.s, candidate))
+            if (!BesideBox(other.s, candidate) && SegmentCrossesBox(other.s, candidate))
                 return false;
-            if (other.along && !beside(other.s, strip) && SegmentCrossesBox(other.s, strip))
+            if (other.along && !BesideBox(other.s, strip) && SegmentCrossesBox(other.s, strip))
                 return false;
         }
         return true;
