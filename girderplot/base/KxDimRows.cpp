@@ -98,6 +98,7 @@ double KxDimRows::Clearance(size_t first) const
     const double over = kOvershootHeights * m_height;
     auto spans = [&](size_t from, size_t to, bool withExtensions) {
         std::vector<KxDimRowsSpan> out;
+        out.reserve((to - from) * (withExtensions ? 4 : 2));
         for (size_t i = from; i < to; ++i) {
             const Dim& d = m_dims[i];
             const double line = Across(d.line);
@@ -180,6 +181,7 @@ void KxDimRows::MoveOut(size_t first, double by)
 std::vector<KxDimRows::Stretch> KxDimRows::Lines() const
 {
     std::vector<Stretch> out;
+    out.reserve(3 * m_dims.size());
     const double over = kOvershootHeights * m_height;
     auto world = [this](double across, double along) {
         const double a = m_base + m_side * across;
