@@ -647,6 +647,14 @@ struct StrokeSink
     }
 };
 
+// Takes the lines alone; the other pieces are not measured.
+struct LineSink
+{
+    std::vector<Dimension::Stroke>& out;
+    void line(Point3 a, Point3 b) { out.push_back({a, b}); }
+    void piece(const Entity&) {}
+};
+
 } // namespace
 
 std::vector<std::unique_ptr<Entity>> Dimension::renderGeometry(const Database& db) const
@@ -899,6 +907,17 @@ const std::vector<Dimension::Stroke>& Dimension::strokes(const Database& db) con
                           dimVarInt(db, DimVar::DIMTAD) == 0;
     p.strokesDrawn = true;
     return p.strokes;
+}
+
+std::vector<Dimension::Stroke> Dimension::lines(const Database& db) const
+{
+    const Picture& p = currentPicture(db);
+    std::vector<Stroke> out;
+    LineSink sink{out};
+    // The heads' kind decides whether they stand outside on tails; a user
+    // block's contents draw no line of the picture, so it is not looked up.
+    drawPieces(db, p.layout, arrowKindFromName(dimArrowBlock(db)), ObjectId(), sink);
+    return out;
 }
 
 Extents3 Dimension::textExtents(const Database& db) const

@@ -106,6 +106,10 @@ public:
     // box. Kept with the picture, measured without drawing its pieces; valid
     // until the next query, like picture().
     const std::vector<Stroke>& strokes(const Database& db) const;
+    // The lines of the picture (extension lines, the dimension line and the
+    // heads' tails) as picture() draws them, in its order, without drawing
+    // its other pieces; laid out from the kept picture.
+    std::vector<Stroke> lines(const Database& db) const;
     // A head drawn by a user block, with its box.
     struct HeadBox
     {

@@ -44,6 +44,15 @@ protected:
                 bases.push_back(s->corner(1).x);
         return bases;
     }
+    // The lines among the pieces drawn, as strokes.
+    static std::vector<Dimension::Stroke> linesOf(const std::vector<std::unique_ptr<Entity>>& pieces)
+    {
+        std::vector<Dimension::Stroke> out;
+        for (const auto& e : pieces)
+            if (const auto* line = dynamic_cast<const LineEntity*>(e.get()))
+                out.push_back({line->startPoint(), line->endPoint()});
+        return out;
+    }
     int count(const Dimension& dim, ObjectType type) const
     {
         int n = 0;
@@ -83,6 +92,12 @@ TEST_P(DimensionArrowFit, HeadsGoOutsideOnlyWhenTheyDoNotFit)
         EXPECT_EQ(out, c.outside) << "head base at x = " << x;
     }
     EXPECT_EQ(count(*dim, ObjectType::Line), c.lines);
+    const std::vector<Dimension::Stroke> drawn = linesOf(dim->renderGeometry(db)), lines = dim->lines(db);
+    ASSERT_EQ(lines.size(), drawn.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].a, drawn[i].a) << "line " << i;
+        EXPECT_EQ(lines[i].b, drawn[i].b) << "line " << i;
+    }
 }
 
 // Heads of 2.5 need 5; a one-digit text on the line needs 1.75 + 2 x 0.625 more
@@ -253,6 +268,7 @@ TEST_P(DimensionKeptPicture, FollowsAnInputChangedAfterAQuery)
     dim->textPosition(db);
     ASSERT_FALSE(dim->strokes(db).empty());
     ASSERT_FALSE(dim->picture(db).empty());
+    ASSERT_FALSE(dim->lines(db).empty());
 
     GetParam().change(*dim, db);
     // A copy lays its picture out afresh.
@@ -265,6 +281,7 @@ TEST_P(DimensionKeptPicture, FollowsAnInputChangedAfterAQuery)
     EXPECT_EQ(dim->picture(db).size(), fresh.renderGeometry(db).size());
     EXPECT_EQ(shownIn(dim->picture(db)), shownIn(fresh.renderGeometry(db)));
     expectSameStrokes(dim->strokes(db), fresh.strokes(db));
+    expectSameStrokes(dim->lines(db), linesOf(fresh.renderGeometry(db)));
 }
 
 const InputChange kInputChanges[] = {

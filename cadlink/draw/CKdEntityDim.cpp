@@ -190,6 +190,16 @@ std::pair<double, double> MeasuredDirection(int mode, const Point3& x1, const Po
     return {x2.x - x1.x, x2.y - x1.y};
 }
 
+// Whether a segment lies wholly beside a box: farther from it than the exact
+// test's touch, so it misses whatever that test would round. Asked inline
+// before the exact test, so that the segments beside a place cost no call.
+inline bool BesideBox(const CKdEntity::Segment& s, const cadhost::Extents3& box)
+{
+    const Point3 lo = box.minPoint(), hi = box.maxPoint();
+    return std::max(s.a.x, s.b.x) < lo.x || std::min(s.a.x, s.b.x) > hi.x || std::max(s.a.y, s.b.y) < lo.y ||
+           std::min(s.a.y, s.b.y) > hi.y;
+}
+
 } // namespace
 
 bool CKdEntity::HasWidthFactorCode(const CString& text)
@@ -449,11 +459,7 @@ void CKdEntity::GetDimStrokes(ObjectId id, std::vector<Segment>& strokes)
 
 bool CKdEntity::SegmentCrossesBox(const Segment& s, const cadhost::Extents3& box)
 {
-    // A segment wholly beside the box stays farther from it than the exact
-    // test's touch, so it misses whatever that test would round.
-    const Point3 lo = box.minPoint(), hi = box.maxPoint();
-    if (std::max(s.a.x, s.b.x) < lo.x || std::min(s.a.x, s.b.x) > hi.x || std::max(s.a.y, s.b.y) < lo.y ||
-        std::min(s.a.y, s.b.y) > hi.y)
+    if (BesideBox(s, box))
         return false;
     return CKmSegmentBox::Crosses(km(s.a), km(s.b), CKmExtents3d(km(box.minPoint()), km(box.maxPoint())));
 }
@@ -531,7 +537,7 @@ int CKdEntity::StaggerDimText(ObjectId id, int mode, int tiers, int slides, std:
                 return false;
         if (strokes)
             for (const Segment& stroke : *strokes)
-                if (SegmentCrossesBox(stroke, candidate))
+                if (!BesideBox(stroke, candidate) && SegmentCrossesBox(stroke, candidate))
                     return false;
         return true;
     };
@@ -639,15 +645,25 @@ int CKdEntity::StaggerDimTextPastExtensions(ObjectId id, int mode, int tiers, st
         return (s.a.x <= hiX || s.b.x <= hiX) && (s.a.x >= loX || s.b.x >= loX) && (s.a.y <= hiY || s.b.y <= hiY) &&
                (s.a.y >= loY || s.b.y >= loY);
     };
-    std::vector<Segment> strokesNear, othersNear;
-    strokesNear.reserve(strokes.size());
-    othersNear.reserve(others.size());
-    for (const Segment& stroke : strokes)
-        if (segmentInReach(stroke))
-            strokesNear.push_back(stroke);
+    // Copied into room taken once, not grown segment by segment.
+    std::vector<Segment> strokesNear(strokes.size());
+    strokesNear.erase(std::copy_if(strokes.begin(), strokes.end(), strokesNear.begin(), segmentInReach),
+                      strokesNear.end());
+    // The other lines near, each marked where it runs along the dimension
+    // line (parallel within a millionth of its length), once for every place.
+    struct Near
+    {
+        Segment s;
+        bool along;
+    };
+    std::vector<Near> othersNear;
     for (const Segment& other : others)
         if (segmentInReach(other))
-            othersNear.push_back(other);
+        {
+            const double ox = other.b.x - other.a.x, oy = other.b.y - other.a.y;
+            const double along = std::hypot(ox, oy);
+            othersNear.push_back({other, along > 0.0 && std::fabs(ox * nx + oy * ny) <= 1e-6 * along});
+        }
     const auto isFree = [&](const cadhost::Extents3& candidate, double ex, double ey)
     {
         for (const cadhost::Extents3& other : placedNear)
@@ -657,7 +673,7 @@ int CKdEntity::StaggerDimTextPastExtensions(ObjectId id, int mode, int tiers, st
                 other.minPoint().y < candidate.maxPoint().y + ey - kTouch)
                 return false;
         for (const Segment& stroke : strokesNear)
-            if (SegmentCrossesBox(stroke, candidate))
+            if (!BesideBox(stroke, candidate) && SegmentCrossesBox(stroke, candidate))
                 return false;
         // The strip from the dimension line out to the place.
         const double out = ((candidate.minPoint().x + candidate.maxPoint().x) / 2.0 - d.x) * nx +
@@ -665,13 +681,11 @@ int CKdEntity::StaggerDimTextPastExtensions(ObjectId id, int mode, int tiers, st
         cadhost::Extents3 strip({candidate.minPoint().x - out * nx, candidate.minPoint().y - out * ny, 0.0},
                                 {candidate.maxPoint().x - out * nx, candidate.maxPoint().y - out * ny, 0.0});
         strip.add(candidate);
-        for (const Segment& other : othersNear)
+        for (const Near& other : othersNear)
         {
-            if (SegmentCrossesBox(other, candidate))
+            if (!BesideBox(other.s, candidate) && SegmentCrossesBox(other.s, candidate))
                 return false;
-            const double ox = other.b.x - other.a.x, oy = other.b.y - other.a.y;
-            const double along = std::hypot(ox, oy);
-            if (along > 0.0 && std::fabs(ox * nx + oy * ny) <= 1e-6 * along && SegmentCrossesBox(other, strip))
+            if (other.along && !BesideBox(other.s, strip) && SegmentCrossesBox(other.s, strip))
                 return false;
         }
         return true;
@@ -736,14 +750,11 @@ int CKdEntity::GetDimLineEnds(ObjectId id, Point3& a, Point3& b)
     const auto off = [&](Point3 p) { return std::fabs((p.x - o.x) * u.y - (p.y - o.y) * u.x); };
     double t0 = std::min(along(dim->xLine1), along(dim->xLine2));
     double t1 = std::max(along(dim->xLine1), along(dim->xLine2));
-    for (const auto& piece : dim->picture(*workingDb())) {
-        if (piece->type() != cadhost::ObjectType::Line)
+    for (const cadhost::Dimension::Stroke& line : dim->lines(*workingDb())) {
+        if (off(line.a) > kOnLine || off(line.b) > kOnLine)
             continue;
-        const auto& line = static_cast<const cadhost::LineEntity&>(*piece);
-        if (off(line.startPoint()) > kOnLine || off(line.endPoint()) > kOnLine)
-            continue;
-        t0 = std::min({t0, along(line.startPoint()), along(line.endPoint())});
-        t1 = std::max({t1, along(line.startPoint()), along(line.endPoint())});
+        t0 = std::min({t0, along(line.a), along(line.b)});
+        t1 = std::max({t1, along(line.a), along(line.b)});
     }
     a = o + u * t0;
     b = o + u * t1;

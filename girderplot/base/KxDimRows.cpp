@@ -98,6 +98,7 @@ double KxDimRows::Clearance(size_t first) const
     const double over = kOvershootHeights * m_height;
     auto spans = [&](size_t from, size_t to, bool withExtensions) {
         std::vector<KxDimRowsSpan> out;
+        out.reserve((to - from) * (withExtensions ? 4 : 2));
         for (size_t i = from; i < to; ++i) {
             const Dim& d = m_dims[i];
             const double line = Across(d.line);
@@ -180,6 +181,7 @@ void KxDimRows::MoveOut(size_t first, double by)
 std::vector<KxDimRows::Stretch> KxDimRows::Lines() const
 {
     std::vector<Stretch> out;
+    out.reserve(3 * m_dims.size());
     const double over = kOvershootHeights * m_height;
     auto world = [this](double across, double along) {
         const double a = m_base + m_side * across;
@@ -195,6 +197,10 @@ std::vector<KxDimRows::Stretch> KxDimRows::Lines() const
         }
         out.push_back({world(line, d.l0), world(line, d.l1), i});
     }
+    for (Stretch& s : out) {
+        s.x0 = std::min(s.a.x, s.b.x), s.x1 = std::max(s.a.x, s.b.x);
+        s.y0 = std::min(s.a.y, s.b.y), s.y1 = std::max(s.a.y, s.b.y);
+    }
     return out;
 }
 
@@ -202,10 +208,10 @@ bool KxDimRows::Struck(size_t i, const CKmExtents3d& box, const std::vector<Stre
 {
     const CKmPoint3d lo = box.MinPoint(), hi = box.MaxPoint();
     for (const Stretch& s : lines) {
-        if (s.owner == i)
+        const double x0 = s.x0, x1 = s.x1, y0 = s.y0, y1 = s.y1;
+        // A stretch wholly beside the box meets it in neither range.
+        if (x1 < lo.x || x0 > hi.x || y1 < lo.y || y0 > hi.y || s.owner == i)
             continue;
-        const double x0 = std::min(s.a.x, s.b.x), x1 = std::max(s.a.x, s.b.x);
-        const double y0 = std::min(s.a.y, s.b.y), y1 = std::max(s.a.y, s.b.y);
         // The stretches run along x or y: one of the ranges is a point.
         const bool acrossX = x1 - x0 > kTouch ? Overlap(x0, x1, lo.x, hi.x) : x0 > lo.x + kTouch && x0 < hi.x - kTouch;
         const bool acrossY = y1 - y0 > kTouch ? Overlap(y0, y1, lo.y, hi.y) : y0 > lo.y + kTouch && y0 < hi.y - kTouch;

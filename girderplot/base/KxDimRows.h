@@ -64,6 +64,7 @@ private:
     {
         CKmPoint3d a, b;
         size_t owner = 0;
+        double x0 = 0.0, x1 = 0.0, y0 = 0.0, y1 = 0.0; // its box, kept for every text it is tried against
     };
 
     bool Read(Dim& d) const;
