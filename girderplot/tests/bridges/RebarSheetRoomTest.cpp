@@ -124,6 +124,14 @@ const RoomCase kRoomCases[] = {
     {"PlmCodesOffChainsThreeCells", "ThreeCellsSolid", "PLM", FindingKind::LineThroughText, "runs through \"F7\""},
     {"PlmCodesOffChainsThreeMidSpans", "ThreeMidSpans150", "PLM", FindingKind::LineThroughText,
      "runs through \"BH2\""},
+    // A short cast segment: its label, running towards the girder end, ended
+    // on the extension line of the bearing's distance from the end ("72").
+    {"YbgzCastLabelOffBearingDimDefault", "Default", "YBGZ", FindingKind::LineThroughText,
+     "runs through \"边跨现浇段\""},
+    {"YbgzCastLabelOffBearingDimClosures3", "Closures3", "YBGZ", FindingKind::LineThroughText,
+     "runs through \"边跨现浇段\""},
+    {"YbgzCastLabelOffBearingDimFiveCells", "FiveCells25", "YBGZ", FindingKind::LineThroughText,
+     "runs through \"边跨现浇段\""},
 };
 
 class RebarSheetRoom : public bridgetest::BridgeTest, public ::testing::WithParamInterface<RoomCase>
