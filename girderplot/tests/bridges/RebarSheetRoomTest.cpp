@@ -132,6 +132,13 @@ const RoomCase kRoomCases[] = {
      "runs through \"边跨现浇段\""},
     {"YbgzCastLabelOffBearingDimFiveCells", "FiveCells25", "YBGZ", FindingKind::LineThroughText,
      "runs through \"边跨现浇段\""},
+    // The zero block's mark "0", halfway down its room, stood on the chain
+    // over the openings.
+    {"YbgzZeroMarkOffChainThreeMidSpans", "ThreeMidSpans150", "YBGZ", FindingKind::LineThroughText,
+     "runs through \"0\""},
+    {"PlmZeroMarkOffChainThreeMidSpans", "ThreeMidSpans150", "PLM", FindingKind::LineThroughText,
+     "runs through \"0\""},
+    {"PlmZeroMarkOffChainDepth4", "Spans108_200_108", "PLM", FindingKind::LineThroughText, "runs through \"0\""},
 };
 
 class RebarSheetRoom : public bridgetest::BridgeTest, public ::testing::WithParamInterface<RoomCase>
