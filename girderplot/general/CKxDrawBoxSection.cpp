@@ -451,9 +451,26 @@ void CKxDrawBoxSection::DrawHaunchLeaders(const CKrBoxSection& s, const KxSectio
            CKmCurrency::GetMiddlePoint(s.ptWebBotLeft, s.ptBotChopLeft), true, topLeft, bottomLeft);
     labels(CKmCurrency::GetMiddlePoint(s.ptWebTopRight, s.ptTopChopRight),
            CKmCurrency::GetMiddlePoint(s.ptWebBotRight, s.ptBotChopRight), false, topRight, bottomRight);
-    pair(topLeft, topRight, true, !m_bReducedMark, top, textBox(topLeft, top).Meets(textBox(topRight, top)));
-    pair(bottomLeft, bottomRight, !m_bReducedMark, true, bottom,
-         textBox(bottomLeft, bottom).Meets(textBox(bottomRight, bottom)));
+    // A single cell's twins name the same haunches: a twin whose text would
+    // run over the depth dimension's line is left to the other.
+    auto overDepth = [&](const Label& label, const CString& text)
+    {
+        const Box box = textBox(label, text);
+        return box.x0 < depthX && depthX < box.x1;
+    };
+    auto pairOffDepth = [&](const Label& left, const Label& right, bool wantLeft, bool wantRight,
+                            const CString& text)
+    {
+        const bool leftOver = overDepth(left, text), rightOver = overDepth(right, text);
+        if (lastCell == 0 && leftOver != rightOver && (wantLeft || wantRight))
+        {
+            wantLeft = !leftOver;
+            wantRight = !rightOver;
+        }
+        pair(left, right, wantLeft, wantRight, text, textBox(left, text).Meets(textBox(right, text)));
+    };
+    pairOffDepth(topLeft, topRight, true, !m_bReducedMark, top);
+    pairOffDepth(bottomLeft, bottomRight, !m_bReducedMark, true, bottom);
 }
 
 GIRDERPLOT_END_NAMESPACE

@@ -328,8 +328,12 @@ int CKxDrawMidSpanCant::DrawFacadeFrame()
     // deck; the dimension line stays 9 above the diaphragm's corner.
     const double numbersTop = y0 + 1.4 + m_pParamDocument->m_Text.m_dSmallHeight / 2.0 + 0.5;
     const double start = std::clamp(numbersTop - m_ptMidDiaph[0].y, 1.0, 8.0);
+    CKdObjectId width;
     CKdDraw::CreateEntAlignDimension(m_ptMidDiaph[0], At(x0, m_ptMidDiaph[0].y), CKdEnum::DimMode(1), start,
-                                     9.0 - start, L"", static_cast<CKdObjectId*>(nullptr));
+                                     9.0 - start, L"", &width);
+    // A width narrower than its text stands past the closure axis, off the
+    // half span's chain that rises from the axis.
+    CKdDraw::EditDimMoveText(width, -d, 0, 1, 1);
     return 1;
 }
 

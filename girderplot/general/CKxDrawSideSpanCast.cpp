@@ -268,8 +268,10 @@ int CKxDrawSideSpanCast::DimFacade()
             list.Add(p);
         CKdDraw::CreateEntContinueDimension(list, CKdEnum::DimMode(mode), gap, distance);
     };
+    CKdObjectId bearing;
     if (!m_bOutline)
-        align(At(xE + d * a, P[4].y), P[4], 1, -1.0, -4.0);
+        CKdDraw::CreateEntAlignDimension(At(xE + d * a, P[4].y), P[4], CKdEnum::DimMode(1), -1.0, -4.0, L"",
+                                         &bearing);
     align(At(xE - d * J, P[4].y), At(xE - d * J, y0), 2, -d, -4.0 * d);
     if (!m_bOutline)
         chain({At(xE, y0), Q[2], Q[1], At(xJ, y0)}, 1, 3.0, 4.0);
@@ -287,8 +289,24 @@ int CKxDrawSideSpanCast::DimFacade()
         // thickness, written below the chain where the slab is thin.
         DrawLeader(At(xJ + d * Lh / 2.0, y), d, -13.0, L"边跨合拢段", L"", CKdEnum::DirectHorizontal);
         // Towards the girder end: turned towards the closure it would run
-        // over the closure's label.
-        DrawLeader(At((xJ + Q[4].x) / 2.0, y), -d, -8.0, L"边跨现浇段", L"", CKdEnum::DirectHorizontal);
+        // over the closure's label. Its text ends half a unit short of the
+        // bearing distance's line (its arrows stand outside on a short
+        // distance), the leader moved towards the joint as far as that needs
+        // where the segment leaves the room.
+        const CString cast = L"边跨现浇段";
+        const CKdParamLeader& leader = m_pParamDocument->m_Leader;
+        const double w = CKdDraw::GetVirtualTextWidth(cast, m_objTextstyleId[CKdEnum::TextstyleDim],
+                                                      leader.m_dTextHeight, leader.m_dWidthFactor) +
+                         2.0 * leader.m_dOverWidth;
+        double reach = a;
+        CKmPoint3d e1, e2;
+        if (CKdDraw::GetDimLineEnds(bearing, e1, e2))
+            reach = std::max({reach, d * (e1.x - xE), d * (e2.x - xE)});
+        const double clear = xE + d * (reach + 0.5 + w + 1.0);
+        double xc = (xJ + Q[4].x) / 2.0;
+        if (d * (clear - xc) > 0.0 && d * (xJ - clear) > 0.0)
+            xc = clear;
+        DrawLeader(At(xc, y), -d, -8.0, cast, L"", CKdEnum::DirectHorizontal);
     }
     if (!m_bNodeNum)
         DrawFacadeSideSpanCastSymbol();

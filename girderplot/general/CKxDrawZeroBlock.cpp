@@ -15,6 +15,7 @@
 #include "CKmRealOperator.h"
 
 #include <algorithm>
+#include <cmath>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -403,8 +404,6 @@ int CKxDrawZeroBlock::DimFacade(int bLeft)
             return 1;
         }
         const double yT = m_ptFacadeRoom[0][0].y, yB = m_ptFacadeRoom[0][3].y;
-        mark(At(X + side * W0 / 4.0, (yT + yB) / 2.0 + (z.m_dTopThick - z.m_dBotThick) / 2.0));
-
         const double e = W0 / 2.0 - z.m_dSideDiaphragmWidth;
         const double s = type == 2 ? z.m_dMidDiaphragmLength / 2.0 : 0.0;
         // The half's side opening: C[0] on the left; C[1] (C[2] for type 2) on the right.
@@ -419,6 +418,13 @@ int CKxDrawZeroBlock::DimFacade(int bLeft)
         double yd = y1 + m_dRootDepth / 5.0;
         if (yd + 2.0 * text > faceTop)
             yd = yT + z.m_dTopThick - m_dRootDepth - 2.0 * text;
+        // The mark halfway down the room, under the chain where its circle
+        // would meet the chain's line.
+        const double r = m_pParamDocument->m_Steel.m_dCircleSize, clear = r + 0.5;
+        double ym = (yT + yB) / 2.0 + (z.m_dTopThick - z.m_dBotThick) / 2.0;
+        if (std::fabs(ym - yd) < clear)
+            ym = yd - clear;
+        mark(At(X + side * W0 / 4.0, ym));
         CKmPointArray& list = *m_pDimPoint;
         auto add = [&list](CKmPoint3d p) { list.Add(p); };
         const bool withMiddle = !m_bShareDim || type == 2;

@@ -61,6 +61,8 @@ void CKxDrawPlaneFacade::KeepLabelsOff(const CKdObjectIdArray& ids)
         if (text && !box.ExtentsNull())
             m_labelRoom.AddFixed(KxUprightRect(box));
     }
+    // The chains' lines too: a label standing on one is struck through.
+    m_chainLines.AddDimLines(*this, ids);
 }
 
 bool CKxDrawPlaneFacade::ViewReady(int view) const
@@ -176,6 +178,7 @@ int CKxDrawPlaneFacade::PlaceCells(const CellArray& cells, int mode, double gap,
     placer.SetGap(gap);
     placer.SetJoinWithSpace(join);
     placer.SetRoom(&m_labelRoom);
+    placer.SetLineRoom(&m_chainLines);
     return placer.DoAutoDim();
 }
 

@@ -99,8 +99,9 @@ public:
     // The drawing area of the layout's page: every code label the layout
     // places stays on it, clear of the labels placed before.
     void SetLabelPage(const CKmExtents3d& area) { m_labelRoom.SetPage(area); }
-    // The texts and dimension texts of `ids` (drawn before the labels: the
-    // contour views' joint numbers, captions and chains) keep the labels off.
+    // The texts, dimension texts and dimension lines of `ids` (drawn before
+    // the labels: the contour views' joint numbers, captions and chains)
+    // keep the labels off.
     void KeepLabelsOff(const CKdObjectIdArray& ids);
     // The pairs of tendon keys whose ducts clash (the project check's): where
     // the second's plan run lies on the first's, it is marked.
@@ -193,6 +194,8 @@ private:
     mutable KxPlanRuns m_planRuns;
     // The code labels placed so far.
     KxLabelRoom m_labelRoom;
+    // The lines of the chains drawn before the labels.
+    KxLabelRoom m_chainLines;
 };
 
 GIRDERPLOT_END_NAMESPACE

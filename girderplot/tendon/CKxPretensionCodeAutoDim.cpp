@@ -298,10 +298,13 @@ void CKxPretensionCodeAutoDim::SeatBlock(int s, int k, bool upward, double& y, b
     // The texts stand an offset above the block's underline; blocks side by
     // side keep a quarter text height more each, so that their codes do not
     // read as one.
-    const auto rectAt = [&](double at, bool other) {
+    const auto blockAt = [&](double at, bool other) {
         CKmExtents3d box = BoxOf(AtLevel(sides[other ? 1 : 0], at, upward));
         box.AddPoint(box.MaxPoint() + CKmVector3d(0.0, m_pParamDocument->m_Leader.m_dOffset, 0.0));
-        KxTextRect rect = KxUprightRect(box);
+        return KxUprightRect(box);
+    };
+    const auto rectAt = [&](double at, bool other) {
+        KxTextRect rect = blockAt(at, other);
         rect.halfLength += step / 2.0;
         return rect;
     };
@@ -323,7 +326,7 @@ void CKxPretensionCodeAutoDim::SeatBlock(int s, int k, bool upward, double& y, b
                 place = rect;
                 first = false;
             }
-            if (m_pRoom->IsFree(rect, gap))
+            if (m_pRoom->IsFree(rect, gap) && (m_pLines == nullptr || m_pLines->IsFree(blockAt(at, pass.other), gap)))
             {
                 m_pRoom->AddFixed(rect);
                 y = at;

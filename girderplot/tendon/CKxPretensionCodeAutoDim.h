@@ -45,6 +45,9 @@ public:
     // taken there steps further out from its anchors, then tries the other
     // side of its leader; an aligned code moves along its line, then off it.
     void SetRoom(KxLabelRoom* room) { m_pRoom = room; }
+    // Lines a block's codes keep off (a view's chains; null: none), met only
+    // where the block itself stands, not the room blocks side by side keep.
+    void SetLineRoom(const KxLabelRoom* lines) { m_pLines = lines; }
 
     // 1 after placing; 0 for no cells or a mode other than 0, 1, 2 (nothing
     // drawn). A placer that did not take a document's settings
@@ -105,6 +108,7 @@ private:
     // Boxes placed in the current run, ordered by bottom (up) or top (down).
     CArray<CKmExtents3d> m_arrPlaced;
     KxLabelRoom* m_pRoom = nullptr;
+    const KxLabelRoom* m_pLines = nullptr;
 };
 
 GIRDERPLOT_END_NAMESPACE

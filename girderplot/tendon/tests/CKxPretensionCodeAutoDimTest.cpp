@@ -409,6 +409,51 @@ const RoomRow kRoomRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Room, PlacerInARoom, ::testing::ValuesIn(kRoomRows), RowName());
 
+// A chain's line through a block's place raises the block off it; one just
+// past the block's far end, within the room blocks side by side keep from
+// each other, leaves it at its row (side 1: left of its leader at x = 0, the
+// text's foot half a unit over the row at 5).
+struct LineRow
+{
+    const char* name;
+    CKmPoint3d a, b; // the line
+    bool raised;     // the block stands above the line's top
+};
+
+void PrintTo(const LineRow& row, std::ostream* os) { *os << row.name; }
+
+class PlacerBesideLines : public CodeAutoDimTest, public ::testing::WithParamInterface<LineRow>
+{
+};
+
+TEST_P(PlacerBesideLines, BlockMeetsALineOnlyWhereItStands)
+{
+    const LineRow& row = GetParam();
+    KxLabelRoom room;
+    KxLabelRoom lines;
+    lines.AddLine(row.a, row.b);
+    CKxPretensionCodeAutoDim placer;
+    placer.SetRoom(&room);
+    placer.SetLineRoom(&lines);
+    placer.SetCells(Make({At(0, 0, L"AAAA")}));
+    ASSERT_EQ(placer.DoAutoDim(), 1);
+    const std::vector<Text> texts = Texts();
+    ASSERT_EQ(texts.size(), 1u);
+    if (row.raised)
+        EXPECT_GT(texts[0].box.minPoint().y, std::max(row.a.y, row.b.y));
+    else
+        EXPECT_NEAR(texts[0].box.minPoint().y, 5.5, 1e-9);
+    EXPECT_LT(texts[0].box.maxPoint().x, 0.0);
+}
+
+const LineRow kLineRows[] = {
+    {"LineThroughItsTextRaisesIt", CKmPoint3d(-50, 6, 0), CKmPoint3d(50, 6, 0), true},
+    {"ExtensionLineThroughItRaisesIt", CKmPoint3d(-3, 0, 0), CKmPoint3d(-3, 8, 0), true},
+    {"LineJustPastItsEndLeavesIt", CKmPoint3d(0.2, 0, 0), CKmPoint3d(0.2, 8, 0), false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lines, PlacerBesideLines, ::testing::ValuesIn(kLineRows), RowName());
+
 // A block with no free place in the room (a page too small for any) stands
 // where a placer without a room puts it (here one 100 units along), is
 // reported by its code and stands in the room for what comes after it.

@@ -6,6 +6,7 @@
 #include "ReferenceBridges.h"
 
 #include "CKmSegmentBox.h"
+#include "DrawingCheck.h"
 
 #include "CurveEntities.h"
 #include "Database.h"
@@ -15,6 +16,7 @@
 #include "TextEntities.h"
 
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -178,6 +180,44 @@ TEST_P(HaunchLeaders, NeverStandOnOneAnother)
                 EXPECT_FALSE(overlap) << Where(labels[i]) << " stands on " << Where(labels[j]);
             }
     }
+}
+
+// A single cell too narrow beside its depth dimension for one of its twin
+// labels ran that label's text over the depth's line ("150*28" over "720").
+// Lines of dimensions through haunch labels, per bridge, may only fall: the
+// label of a narrow bottom slab between sloped webs names both haunches over
+// the depth's line (Sloped5Deep), and a thin bottom slab's thickness line
+// rises into the label over it (Spans40_65_40).
+struct StruckLabels
+{
+    const char* bridge;
+    int count;
+};
+
+const StruckLabels kStruckLabels[] = {{"Spans40_65_40", 6}, {"Sloped5Deep", 5}};
+
+TEST_P(HaunchLeaders, ClearOfDimensionLines)
+{
+    UseBridge(GetParam());
+    static const std::regex kHaunchText(R"(runs through "\d+\*\d+")");
+    int known = 0;
+    for (const StruckLabels& s : kStruckLabels)
+        if (std::string(s.bridge) == GetParam().name)
+            known = s.count;
+    std::vector<std::string> struck;
+    for (const char* name : {"DM2", "YBGZ"})
+    {
+        const CGirderPlotApp::CommandEntry* command = bridgetest::FindCommand(name);
+        ASSERT_NE(command, nullptr);
+        bridgetest::DrawCommand(*command);
+        for (const drawcheck::Finding& f : drawcheck::CheckLinesThroughPlainTexts(db()))
+            if (std::regex_search(f.text, kHaunchText))
+                struck.push_back(std::string(name) + ": " + f.text);
+    }
+    EXPECT_LE(static_cast<int>(struck.size()), known) << ::testing::PrintToString(struck);
+    if (static_cast<int>(struck.size()) < known)
+        std::printf("%s: %zu haunch labels struck, fewer than registered (%d): lower kStruckLabels\n",
+                    GetParam().name, struck.size(), known);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bridges, HaunchLeaders, ::testing::ValuesIn(refbridge::ReferenceBridges()), RowName());

@@ -111,6 +111,34 @@ const RoomCase kRoomCases[] = {
      "runs through \"16\" (DIMENSION"},
     {"HgbgjMiddleLegOverEEClosures3", "Closures3", "HGBGJ", FindingKind::LineThroughDimensionText,
      "runs through \"13.75\""},
+    // At the tendon sheets' scale the mid-span diaphragm's width ("85") is
+    // narrower than its text, which stood across the closure axis, where the
+    // half span's chain rises.
+    {"PlmDiaphragmWidthOffClosureAxisDepth4", "Spans108_200_108", "PLM", FindingKind::LineThroughDimensionText,
+     "runs through \"85\""},
+    {"PlmDiaphragmWidthOffClosureAxisThreeCells", "ThreeCellsSolid", "PLM", FindingKind::LineThroughDimensionText,
+     "runs through \"85\""},
+    // The tendon codes over the elevation and the half plans stood on the
+    // lines of the views' chains.
+    {"PlmCodesOffChainsDepth4", "Spans108_200_108", "PLM", FindingKind::LineThroughText, "runs through \"BH3\""},
+    {"PlmCodesOffChainsThreeCells", "ThreeCellsSolid", "PLM", FindingKind::LineThroughText, "runs through \"F7\""},
+    {"PlmCodesOffChainsThreeMidSpans", "ThreeMidSpans150", "PLM", FindingKind::LineThroughText,
+     "runs through \"BH2\""},
+    // A short cast segment: its label, running towards the girder end, ended
+    // on the extension line of the bearing's distance from the end ("72").
+    {"YbgzCastLabelOffBearingDimDefault", "Default", "YBGZ", FindingKind::LineThroughText,
+     "runs through \"边跨现浇段\""},
+    {"YbgzCastLabelOffBearingDimClosures3", "Closures3", "YBGZ", FindingKind::LineThroughText,
+     "runs through \"边跨现浇段\""},
+    {"YbgzCastLabelOffBearingDimFiveCells", "FiveCells25", "YBGZ", FindingKind::LineThroughText,
+     "runs through \"边跨现浇段\""},
+    // The zero block's mark "0", halfway down its room, stood on the chain
+    // over the openings.
+    {"YbgzZeroMarkOffChainThreeMidSpans", "ThreeMidSpans150", "YBGZ", FindingKind::LineThroughText,
+     "runs through \"0\""},
+    {"PlmZeroMarkOffChainThreeMidSpans", "ThreeMidSpans150", "PLM", FindingKind::LineThroughText,
+     "runs through \"0\""},
+    {"PlmZeroMarkOffChainDepth4", "Spans108_200_108", "PLM", FindingKind::LineThroughText, "runs through \"0\""},
 };
 
 class RebarSheetRoom : public bridgetest::BridgeTest, public ::testing::WithParamInterface<RoomCase>
@@ -122,9 +150,12 @@ TEST_P(RebarSheetRoom, NoFindingNamesIt)
     const RoomCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(DrawOn(c.bridge, c.command));
     std::vector<drawcheck::Finding> named;
-    // Lines through dimension texts are a check of their own.
+    // Lines through dimension texts and through other texts are checks of
+    // their own.
     const std::vector<drawcheck::Finding> findings = c.kind == FindingKind::LineThroughDimensionText
                                                          ? drawcheck::CheckLinesThroughTexts(db())
+                                                     : c.kind == FindingKind::LineThroughText
+                                                         ? drawcheck::CheckLinesThroughPlainTexts(db())
                                                          : drawcheck::CheckDrawing(db());
     for (const drawcheck::Finding& f : findings)
         if (f.kind == c.kind && f.text.find(c.names) != std::string::npos)
