@@ -1437,7 +1437,7 @@ void CKxDrawPretensionSect::DrawTableLeaders(const std::vector<CKmExtents3d>& te
             beside(t, kElbowGap);
         for (const CKmExtents3d& t : others)
             beside(t, kElbowGap / 2.0);
-        bool found = false;
+        bool found = false, hooked = false;
         int fewest = 0, fewestTables = 0;
         double shortest = 0.0;
         std::vector<CKmPoint3d> best;
@@ -1468,8 +1468,9 @@ void CKxDrawPretensionSect::DrawTableLeaders(const std::vector<CKmExtents3d>& te
         std::vector<CKmPoint3d> onward;
         for (const DuctRing& d : table.ducts) {
             // A way from the table to the duct's circle: taken where it runs
-            // through fewer texts, else fewer tables and leaders, else is
-            // shorter than the best so far (the first of equals kept). A path
+            // through fewer texts, else fewer tables and leaders, else hooks
+            // back on itself where the best so far does, else is shorter
+            // than the best so far (the first of equals kept). A path
             // out of side path `side` (kNoSide: none) has that path's first stroke.
             const auto consider = [&](const std::vector<CKmPoint3d>& path, size_t side) {
                 const CKmPoint3d& from = path.back();
@@ -1478,7 +1479,7 @@ void CKxDrawPretensionSect::DrawTableLeaders(const std::vector<CKmExtents3d>& te
                     return;
                 const CKmPoint3d end = d.centre + (from - d.centre) * (d.radius / span);
                 // Where the best so far crosses nothing, only a shorter way can be taken.
-                if (found && fewest == 0 && fewestTables == 0) {
+                if (found && fewest == 0 && fewestTables == 0 && !hooked) {
                     double whole = 0.0;
                     for (size_t k = 1; k <= path.size(); ++k)
                         whole += path[k - 1].DistanceTo(k < path.size() ? path[k] : end);
@@ -1514,15 +1515,20 @@ void CKxDrawPretensionSect::DrawTableLeaders(const std::vector<CKmExtents3d>& te
                         return;
                     length += p.DistanceTo(q);
                 }
+                std::vector<CKmPoint3d> whole = path;
+                whole.push_back(end);
+                const bool hooks = RunsBack(whole);
                 if (!found || crossed < fewest ||
-                    (crossed == fewest && (tables < fewestTables ||
-                                           (tables == fewestTables && length < shortest - kOverlap)))) {
+                    (crossed == fewest &&
+                     (tables < fewestTables ||
+                      (tables == fewestTables &&
+                       ((hooked && !hooks) || (hooked == hooks && length < shortest - kOverlap)))))) {
                     found = true;
                     fewest = crossed;
                     fewestTables = tables;
+                    hooked = hooks;
                     shortest = length;
-                    best = path;
-                    best.push_back(end);
+                    best = std::move(whole);
                 }
             };
             for (size_t i = 0; i < paths.size(); ++i)
@@ -1561,8 +1567,8 @@ void CKxDrawPretensionSect::DrawTableLeaders(const std::vector<CKmExtents3d>& te
                 past(i);
             }
         }
-        // Every such way runs through a text: round them.
-        if (!found || fewest > 0) {
+        // Every such way runs through a text or hooks back: round them.
+        if (!found || fewest > 0 || hooked) {
             KxLeaderRoom room;
             room.table = CKmExtents3d(CKmPoint3d(b[0], b[1], 0.0), CKmPoint3d(b[2], b[3], 0.0));
             room.cell = table.cell;
@@ -1580,7 +1586,17 @@ void CKxDrawPretensionSect::DrawTableLeaders(const std::vector<CKmExtents3d>& te
             for (const DuctRing& d : table.ducts)
                 ends.push_back({d.centre, d.radius});
             std::vector<CKmPoint3d> route = RouteLeader(room, ends);
-            if (!route.empty()) {
+            // A routed way crosses no text; past a hook it is taken only
+            // where it crosses no more and does not hook back itself.
+            bool taken = !route.empty() && (!found || fewest > 0);
+            if (!taken && !route.empty() && !RunsBack(route)) {
+                int tables = 0;
+                for (size_t k = 1; k < route.size(); ++k)
+                    tables += acrossTables(route[k - 1], route[k]) +
+                              std::max(StrokesCrossed(route[k - 1], route[k], drawn), 0);
+                taken = tables <= fewestTables;
+            }
+            if (taken) {
                 found = true;
                 best = std::move(route);
             }
