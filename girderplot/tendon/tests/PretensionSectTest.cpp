@@ -372,8 +372,10 @@ TEST_P(AnchorPair, SymbolsFitThePitchWithoutOverlapping)
     ASSERT_EQ(boxes.size(), 2u);
     for (const cadhost::Extents3& box : boxes)
         EXPECT_NEAR(box.maxPoint().x - box.minPoint().x, 3.0 * c.radius, 3e-6);
-    const bool overlap = boxes[0].minPoint().x < boxes[1].maxPoint().x && boxes[1].minPoint().x < boxes[0].maxPoint().x &&
-                         boxes[0].minPoint().y < boxes[1].maxPoint().y && boxes[1].minPoint().y < boxes[0].maxPoint().y;
+    const cadhost::Extents3& p = boxes[0];
+    const cadhost::Extents3& q = boxes[1];
+    const bool overlap = p.minPoint().x < q.maxPoint().x && q.minPoint().x < p.maxPoint().x &&
+                         p.minPoint().y < q.maxPoint().y && q.minPoint().y < p.maxPoint().y;
     EXPECT_FALSE(overlap);
     for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Line, L"KW-虚线")) {
         const auto box = static_cast<const cadhost::Entity*>(o)->geomExtents(db());
