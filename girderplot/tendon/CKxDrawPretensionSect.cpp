@@ -12,10 +12,13 @@
 #include "CKdStatusBarProgress.h"
 
 #include "CKmExtents3d.h"
+#include "CKmMatrix3d.h"
 #include "CKmRealOperator.h"
 #include "CKmStringOperator.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -301,6 +304,7 @@ int CKxDrawPretensionSect::DrawPierTopSect(double x, const CKmPoint3d& t)
     CKxPointArray codePoints[kCodeGroups];
     CStringArray codeTexts[kCodeGroups];
     DrawCantiBundle(-1, x, all, topLeft, topRight, webLeft, webRight, midWeb, codePoints, codeTexts);
+    FitAnchors();
     DrawSectDim();
     DimWebWidth(0);
     DimBundleChain(all);
@@ -328,6 +332,7 @@ int CKxDrawPretensionSect::DrawZeroEndSect(double x, const CKmPoint3d& t)
     CKxPointArray codePoints[kCodeGroups];
     CStringArray codeTexts[kCodeGroups];
     DrawCantiBundle(0, x, all, topLeft, topRight, webLeft, webRight, midWeb, codePoints, codeTexts);
+    FitAnchors();
     DrawSectDim();
     DimWebWidth(1);
     DimBundleChain(all);
@@ -364,6 +369,7 @@ int CKxDrawPretensionSect::DrawCantiSect(int i, double x, const CKmPoint3d& t, i
         if (DrawMidTBundle(x, closureTop) == 0 || DrawMidBBundle(x, bottom) == 0)
             return 0;
     }
+    FitAnchors();
     DrawSectDim();
     DimWebWidth(k);
     all.Append(closureTop);
@@ -388,6 +394,7 @@ int CKxDrawPretensionSect::DrawBeamEndSect(const CKmPoint3d& t)
     CKxPointArray top, bottom;
     if (DrawBeamEndSideT(x, top) == 0 || DrawBeamEndSideB(x, bottom) == 0)
         return 0;
+    FitAnchors();
     DimBeamEndSect();
     DimBundleChain(top);
     StackRows(1);
@@ -437,19 +444,80 @@ void CKxDrawPretensionSect::DrawAnchorDuct(const CKmPoint3d& c, const CString& c
     if (beneath < 0)
         return;
     const double r = 100.0 / Scale() * (1.0 + kClashGrowth * beneath);
+    CKdObjectIdArray ids;
     SetCurLayer(CKdEnum::LayerBundle);
-    CKdDraw::CreateEntCircle(c, r);
+    CKdDraw::CreateEntCircle(c, r, &ids);
     SetCurLayer(CKdEnum::LayerDashed);
-    Line(CKmPoint3d(c.x - 1.8 * r, c.y, c.z), CKmPoint3d(c.x + 1.8 * r, c.y, c.z));
-    Line(CKmPoint3d(c.x, c.y + 1.8 * r, c.z), CKmPoint3d(c.x, c.y - 1.8 * r, c.z));
+    CKdDraw::CreateEntLine(CKmPoint3d(c.x - 1.8 * r, c.y, c.z), CKmPoint3d(c.x + 1.8 * r, c.y, c.z), &ids);
+    CKdDraw::CreateEntLine(CKmPoint3d(c.x, c.y + 1.8 * r, c.z), CKmPoint3d(c.x, c.y - 1.8 * r, c.z), &ids);
     SetCurLayer(CKdEnum::LayerText);
     CKxPointArray square;
     for (const auto& [dx, dy] : {std::pair{-1.5, 1.5}, {1.5, 1.5}, {1.5, -1.5}, {-1.5, -1.5}}) {
         CKmPoint3d q(c.x + dx * r, c.y + dy * r, c.z);
         square.Add(q);
     }
-    Polyline(square, true);
+    CKdDraw::CreateEntPolyline(square, nullptr, true, &ids);
     SetCurLayer(CKdEnum::LayerBundle);
+    m_ductSymbols.back().radius = r;
+    m_ductSymbols.back().ids = ids;
+}
+
+void CKxDrawPretensionSect::FitAnchors()
+{
+    // The cross's arms, 1.8 radii out (past the square's 1.5), keep this
+    // part of the pitch to the next anchor's clear, so that two never meet.
+    constexpr double kClear = 0.1;
+    constexpr double kReach = 1.8;
+    constexpr double kGrid = 1e-6;
+    const auto same = [](const CKmPoint3d& a, const CKmPoint3d& b) {
+        return CKmRealOperator::RealEqual(a.x, b.x, -1.0, -1.0) && CKmRealOperator::RealEqual(a.y, b.y, -1.0, -1.0);
+    };
+    // One factor per place: the symbols of several tendons anchored there
+    // keep their steps of size; squares are upright, so the pitch that
+    // counts is the larger of the offsets across and up.
+    std::vector<double> factors(m_ductSymbols.size(), 1.0);
+    for (size_t i = 0; i < m_ductSymbols.size(); ++i) {
+        const DuctSymbol& a = m_ductSymbols[i];
+        if (a.kind != 2)
+            continue;
+        double pitch = std::numeric_limits<double>::infinity(), largest = 0.0;
+        for (const DuctSymbol& b : m_ductSymbols) {
+            if (b.kind != 2)
+                continue;
+            if (same(a.centre, b.centre))
+                largest = std::max(largest, b.radius);
+            else
+                pitch = std::min(pitch,
+                                 std::max(std::fabs(a.centre.x - b.centre.x), std::fabs(a.centre.y - b.centre.y)));
+        }
+        // The radius on a grid of a millionth, and a symbol that fits within
+        // one unchanged, so that a page drawn anywhere on the sheet gets the
+        // same sizes.
+        const double room = (1.0 - kClear) * pitch / 2.0;
+        if (largest > 0.0 && kReach * largest > room + kGrid)
+            factors[i] = std::round(room / kReach / kGrid) * kGrid / largest;
+    }
+    for (size_t i = 0; i < m_ductSymbols.size(); ++i) {
+        DuctSymbol& a = m_ductSymbols[i];
+        if (factors[i] >= 1.0)
+            continue;
+        CKdDraw::EditEntTransform(a.ids, CKmMatrix3d::Scaling(factors[i], a.centre));
+        a.radius *= factors[i];
+        a.fit = factors[i];
+    }
+}
+
+std::vector<CKxDrawPretensionSect::DuctRing> CKxDrawPretensionSect::FittedRings(std::vector<DuctRing> rings) const
+{
+    for (DuctRing& ring : rings)
+        for (const DuctSymbol& d : m_ductSymbols)
+            if (d.kind == 2 && d.fit < 1.0 && CKmRealOperator::RealEqual(d.centre.x, ring.centre.x, -1.0, -1.0) &&
+                CKmRealOperator::RealEqual(d.centre.y, ring.centre.y, -1.0, -1.0) &&
+                std::fabs(ring.radius - d.radius / d.fit) <= 1e-9 * ring.radius) {
+                ring.radius = d.radius;
+                break;
+            }
+    return rings;
 }
 
 CStringArray CKxDrawPretensionSect::GetNoteLines() const
@@ -546,8 +614,8 @@ std::vector<CKxDrawPretensionSect::DuctRing> CKxDrawPretensionSect::DrawnRings(c
                 (d.kind == 2) == (nearest->kind == 2))
                 ++beneath;
         }
-        const double r = nearest->kind == 2 ? 100.0 / Scale() : DuctRadius();
-        out.push_back({nearest->centre, r * (1.0 + kClashGrowth * beneath)});
+        out.push_back({nearest->centre,
+                       nearest->kind == 2 ? nearest->radius : DuctRadius() * (1.0 + kClashGrowth * beneath)});
     }
     return out;
 }

@@ -160,6 +160,10 @@ public:
     // ---- notes and the anchored-duct symbol ----
     // The anchored-duct symbol of the tendon `code` (none for the legend's).
     void DrawAnchorDuct(const CKmPoint3d& c, const CString& code = CString());
+    // Once a page's ducts stand: each anchored-duct symbol whose square would
+    // overlap a neighbour's is drawn smaller about its duct, to fit the pitch
+    // (FittedRings gives its rings as they end up); never larger than drawn.
+    void FitAnchors();
     // A passing duct circle (hatched when spare) or the anchored symbol of
     // the tendon `code`. Every tendon's duct is drawn: one that lands where
     // another tendon's duct stands (a clash, which the project check names)
@@ -215,6 +219,8 @@ private:
     // dx along x and then, with an axis, mirrored about it: a duct's copy
     // across a sloping deck does not stand on the mirrored point. A point no
     // drawn duct of its code answers is left out.
+    // Rings taken before FitAnchors, with the anchors' circles as they end up.
+    std::vector<DuctRing> FittedRings(std::vector<DuctRing> rings) const;
     std::vector<DuctRing> DrawnRings(const CKxPointArray& points, const CStringArray& codes, double dx,
                                      const double* axis) const;
     // The segment from `from` (in the cell) to `to` cut short where it first
@@ -368,12 +374,16 @@ private:
     // stretch of the deck top each marks, from the crown out.
     CKdObjectIdArray m_slopeIds[2];
     std::pair<CKmPoint3d, CKmPoint3d> m_slopeRun[2];
-    // The duct symbols of the page: centre, kind and tendon code.
+    // The duct symbols of the page: centre, kind and tendon code; an
+    // anchor's circle radius as drawn and its circle, cross and square.
     struct DuctSymbol
     {
         CKmPoint3d centre;
         int kind = 0;
         CString code;
+        double radius = 0.0;
+        double fit = 1.0; // the part of its first size it keeps (FitAnchors)
+        CKdObjectIdArray ids;
     };
     std::vector<DuctSymbol> m_ductSymbols;
 };

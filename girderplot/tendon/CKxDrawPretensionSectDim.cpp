@@ -140,7 +140,7 @@ void CKxDrawPretensionSect::StepDepthsOffTexts(const std::vector<CKmExtents3d>& 
     if (!m_noteBox.ExtentsNull())
         obstacles.push_back(m_noteBox);
     for (const DuctSymbol& duct : m_ductSymbols) {
-        const double r = duct.kind == 2 ? 1.5 * 100.0 / Scale() : DuctRadius();
+        const double r = duct.kind == 2 ? 1.5 * duct.radius : DuctRadius();
         obstacles.emplace_back(duct.centre - CKmVector3d(r, r, 0.0), duct.centre + CKmVector3d(r, r, 0.0));
     }
     for (const auto& dim : m_pageDims) {
@@ -312,7 +312,7 @@ void CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts,
     for (KxLabelRoom* r : {&offLine, &fixedRoom}) {
         for (const DuctSymbol& duct : m_ductSymbols) {
             if (duct.kind == 2) {
-                const CKmVector3d half(kAnchorSquare * 100.0 / Scale(), kAnchorSquare * 100.0 / Scale(), 0.0);
+                const CKmVector3d half(kAnchorSquare * duct.radius, kAnchorSquare * duct.radius, 0.0);
                 r->AddFixed(KxUprightRect(CKmExtents3d(duct.centre - half, duct.centre + half)));
             } else {
                 r->AddCircle(KxCircle{duct.centre, DuctRadius()});
@@ -467,7 +467,7 @@ void CKxDrawPretensionSect::ClearTexts()
     for (const CKmExtents3d& box : placed)
         room.AddFixed(KxUprightRect(box));
     for (const DuctSymbol& duct : m_ductSymbols) {
-        const double r = duct.kind == 2 ? 1.5 * 100.0 / Scale() : DuctRadius();
+        const double r = duct.kind == 2 ? 1.5 * duct.radius : DuctRadius();
         room.AddFixed(KxUprightRect(CKmExtents3d(duct.centre - CKmVector3d(r, r, 0.0), duct.centre + CKmVector3d(r, r, 0.0))));
     }
     // Each text first takes a place that the dimensions' extension and
@@ -1296,10 +1296,10 @@ void CKxDrawPretensionSect::DrawBottomBundleCode(int flag, const CKxPointArray& 
         DuctRings out;
         for (int i = 0; i < points.GetSize(); ++i) {
             const CKmPoint3d c = points[i] + CKmVector3d(dx, 0.0, 0.0);
-            const bool anchored = std::any_of(m_ductSymbols.begin(), m_ductSymbols.end(), [&](const DuctSymbol& d) {
+            const auto anchor = std::find_if(m_ductSymbols.begin(), m_ductSymbols.end(), [&](const DuctSymbol& d) {
                 return d.kind == 2 && Eq(d.centre.x, c.x) && Eq(d.centre.y, c.y);
             });
-            out.push_back({c, anchored ? 100.0 / Scale() : DuctRadius()});
+            out.push_back({c, anchor != m_ductSymbols.end() ? anchor->radius : DuctRadius()});
         }
         return out;
     };
@@ -1348,11 +1348,12 @@ void CKxDrawPretensionSect::DrawTableLeaders(const std::vector<CKmExtents3d>& te
     std::vector<KxStroke> drawn;
     for (const TableLeader& table : m_tableLeaders) {
         const std::array<double, 4>& b = table.box;
+        const std::vector<DuctRing> rings = FittedRings(table.ducts);
         // Every path keeps within ten cells beside the table and its ducts,
         // between them: only what stands there can be crossed.
         const double wide = table.cell * 10.0;
         CKmExtents3d span(CKmPoint3d(b[0], b[1], 0.0), CKmPoint3d(b[2], b[3], 0.0));
-        for (const DuctRing& d : table.ducts) {
+        for (const DuctRing& d : rings) {
             span.AddPoint(d.centre - CKmVector3d(d.radius, d.radius, 0.0));
             span.AddPoint(d.centre + CKmVector3d(d.radius, d.radius, 0.0));
         }
@@ -1391,10 +1392,10 @@ void CKxDrawPretensionSect::DrawTableLeaders(const std::vector<CKmExtents3d>& te
         // Other ducts too: a leader through one seems to name it.
         std::vector<CKmExtents3d> ductBoxes;
         for (const DuctSymbol& d : m_ductSymbols) {
-            const bool named = std::any_of(table.ducts.begin(), table.ducts.end(), [&d](const DuctRing& r) {
+            const bool named = std::any_of(rings.begin(), rings.end(), [&d](const DuctRing& r) {
                 return Eq(r.centre.x, d.centre.x) && Eq(r.centre.y, d.centre.y);
             });
-            const double r = d.kind == 2 ? 100.0 / Scale() : DuctRadius();
+            const double r = d.kind == 2 ? d.radius : DuctRadius();
             const CKmExtents3d box(d.centre - CKmVector3d(r, r, 0.0), d.centre + CKmVector3d(r, r, 0.0));
             if (!named && near(box))
                 ductBoxes.push_back(box);
@@ -1437,7 +1438,7 @@ void CKxDrawPretensionSect::DrawTableLeaders(const std::vector<CKmExtents3d>& te
             beside(t, kElbowGap);
         for (const CKmExtents3d& t : others)
             beside(t, kElbowGap / 2.0);
-        bool found = false;
+        bool found = false, hooked = false;
         int fewest = 0, fewestTables = 0;
         double shortest = 0.0;
         std::vector<CKmPoint3d> best;
@@ -1466,10 +1467,11 @@ void CKxDrawPretensionSect::DrawTableLeaders(const std::vector<CKmExtents3d>& te
             return *firstLegs[i];
         };
         std::vector<CKmPoint3d> onward;
-        for (const DuctRing& d : table.ducts) {
+        for (const DuctRing& d : rings) {
             // A way from the table to the duct's circle: taken where it runs
-            // through fewer texts, else fewer tables and leaders, else is
-            // shorter than the best so far (the first of equals kept). A path
+            // through fewer texts, else fewer tables and leaders, else hooks
+            // back on itself where the best so far does, else is shorter
+            // than the best so far (the first of equals kept). A path
             // out of side path `side` (kNoSide: none) has that path's first stroke.
             const auto consider = [&](const std::vector<CKmPoint3d>& path, size_t side) {
                 const CKmPoint3d& from = path.back();
@@ -1478,7 +1480,7 @@ void CKxDrawPretensionSect::DrawTableLeaders(const std::vector<CKmExtents3d>& te
                     return;
                 const CKmPoint3d end = d.centre + (from - d.centre) * (d.radius / span);
                 // Where the best so far crosses nothing, only a shorter way can be taken.
-                if (found && fewest == 0 && fewestTables == 0) {
+                if (found && fewest == 0 && fewestTables == 0 && !hooked) {
                     double whole = 0.0;
                     for (size_t k = 1; k <= path.size(); ++k)
                         whole += path[k - 1].DistanceTo(k < path.size() ? path[k] : end);
@@ -1514,15 +1516,20 @@ void CKxDrawPretensionSect::DrawTableLeaders(const std::vector<CKmExtents3d>& te
                         return;
                     length += p.DistanceTo(q);
                 }
+                std::vector<CKmPoint3d> whole = path;
+                whole.push_back(end);
+                const bool hooks = RunsBack(whole);
                 if (!found || crossed < fewest ||
-                    (crossed == fewest && (tables < fewestTables ||
-                                           (tables == fewestTables && length < shortest - kOverlap)))) {
+                    (crossed == fewest &&
+                     (tables < fewestTables ||
+                      (tables == fewestTables &&
+                       ((hooked && !hooks) || (hooked == hooks && length < shortest - kOverlap)))))) {
                     found = true;
                     fewest = crossed;
                     fewestTables = tables;
+                    hooked = hooks;
                     shortest = length;
-                    best = path;
-                    best.push_back(end);
+                    best = std::move(whole);
                 }
             };
             for (size_t i = 0; i < paths.size(); ++i)
@@ -1561,8 +1568,8 @@ void CKxDrawPretensionSect::DrawTableLeaders(const std::vector<CKmExtents3d>& te
                 past(i);
             }
         }
-        // Every such way runs through a text: round them.
-        if (!found || fewest > 0) {
+        // Every such way runs through a text or hooks back: round them.
+        if (!found || fewest > 0 || hooked) {
             KxLeaderRoom room;
             room.table = CKmExtents3d(CKmPoint3d(b[0], b[1], 0.0), CKmPoint3d(b[2], b[3], 0.0));
             room.cell = table.cell;
@@ -1577,10 +1584,20 @@ void CKxDrawPretensionSect::DrawTableLeaders(const std::vector<CKmExtents3d>& te
                         if (x >= lo && x <= hi)
                             room.xs.push_back(x);
             std::vector<KxLeaderEnd> ends;
-            for (const DuctRing& d : table.ducts)
+            for (const DuctRing& d : rings)
                 ends.push_back({d.centre, d.radius});
             std::vector<CKmPoint3d> route = RouteLeader(room, ends);
-            if (!route.empty()) {
+            // A routed way crosses no text; past a hook it is taken only
+            // where it crosses no more and does not hook back itself.
+            bool taken = !route.empty() && (!found || fewest > 0);
+            if (!taken && !route.empty() && !RunsBack(route)) {
+                int tables = 0;
+                for (size_t k = 1; k < route.size(); ++k)
+                    tables += acrossTables(route[k - 1], route[k]) +
+                              std::max(StrokesCrossed(route[k - 1], route[k], drawn), 0);
+                taken = tables <= fewestTables;
+            }
+            if (taken) {
                 found = true;
                 best = std::move(route);
             }

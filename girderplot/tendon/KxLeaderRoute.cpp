@@ -21,6 +21,9 @@ constexpr double kSame = 1e-9;
 constexpr double kGap = 0.5;
 // A table or a leader crossed costs this many cells of length.
 constexpr double kCrossingCells = 100.0;
+// A stroke turning back against the way run so far costs this many: less
+// than a crossing, which reads as a line of what it crosses.
+constexpr double kBackCells = 20.0;
 constexpr double kNone = std::numeric_limits<double>::infinity();
 
 std::vector<double> Sorted(std::vector<double> v)
@@ -54,6 +57,17 @@ int StrokesCrossed(const CKmPoint3d& p, const CKmPoint3d& q, const std::vector<K
             ++n;
     }
     return n;
+}
+
+bool RunsBack(const std::vector<CKmPoint3d>& path)
+{
+    double right = 0.0, left = 0.0, up = 0.0, down = 0.0;
+    for (size_t k = 1; k < path.size(); ++k) {
+        const double dx = path[k].x - path[k - 1].x, dy = path[k].y - path[k - 1].y;
+        (dx > 0.0 ? right : left) += std::fabs(dx);
+        (dy > 0.0 ? up : down) += std::fabs(dy);
+    }
+    return std::min(right, left) > kGap || std::min(up, down) > kGap;
 }
 
 std::vector<CKmPoint3d> RouteLeader(const KxLeaderRoom& room, const std::vector<KxLeaderEnd>& ducts)
@@ -142,16 +156,18 @@ std::vector<CKmPoint3d> RouteLeader(const KxLeaderRoom& room, const std::vector<
         return crossed * kCrossingCells * room.cell;
     };
 
-    // Dijkstra over (node, direction arrived in, bends so far); direction 4:
-    // a start. At most two bends: a leader of four strokes at most.
+    // Dijkstra over (node, direction arrived in, bends so far, way across so
+    // far); direction 4: a start; way across 0: none yet, 1: right, 2: left.
+    // At most two bends: a leader of four strokes at most.
     constexpr int kStart = 4;
     constexpr size_t kBends = 3;
-    constexpr size_t kStates = 5 * kBends;
+    constexpr size_t kStates = 5 * kBends * 3;
+    const double back = kBackCells * room.cell;
     const std::array<std::pair<int, int>, 4> steps{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
     std::vector<double> cost(nodes * kStates, kNone);
     std::vector<size_t> from(nodes * kStates, 0);
     std::vector<double> stepCost(nodes * 4, -1.0);
-    std::vector<char> tried(nodes, 0);
+    std::vector<char> tried(nodes * 3, 0);
     using Entry = std::pair<double, size_t>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
     for (size_t n = 0; n < nodes; ++n) {
@@ -174,10 +190,11 @@ std::vector<CKmPoint3d> RouteLeader(const KxLeaderRoom& room, const std::vector<
             continue;
         const size_t n = s / kStates;
         const int arrived = static_cast<int>(s % 5);
-        const size_t bends = (s % kStates) / 5;
+        const size_t bends = (s / 5) % kBends;
+        const size_t across = (s % kStates) / (5 * kBends);
         const CKmPoint3d p = point(n);
-        if (!tried[n]) {
-            tried[n] = 1;
+        if (!tried[n * 3 + across]) {
+            tried[n * 3 + across] = 1;
             for (const KxLeaderEnd& d : ducts) {
                 const double span = p.DistanceTo(d.centre);
                 if (span <= d.radius || way * (p.y - d.centre.y) > 0.0)
@@ -186,7 +203,9 @@ std::vector<CKmPoint3d> RouteLeader(const KxLeaderRoom& room, const std::vector<
                 if (!(c + span - d.radius < best))
                     continue;
                 const CKmPoint3d end = d.centre + (p - d.centre) * (d.radius / span);
-                const double extra = price(p, end, nullptr);
+                double extra = price(p, end, nullptr);
+                if ((across == 1 && end.x < p.x - kGap) || (across == 2 && end.x > p.x + kGap))
+                    extra += back;
                 const double total = c + extra + span - d.radius;
                 if (extra != kNone && total < best) {
                     best = total;
@@ -207,11 +226,17 @@ std::vector<CKmPoint3d> RouteLeader(const KxLeaderRoom& room, const std::vector<
             const bool turns = arrived != kStart && arrived != dir;
             if (turns && bends + 1 >= kBends)
                 continue;
-            const size_t t = m * kStates + (bends + (turns ? 1 : 0)) * 5 + static_cast<size_t>(dir);
+            // A new stroke back across the way run so far, or away from the ducts.
+            const size_t onward = dir == 0 ? 1 : dir == 1 ? 2 : across;
+            const bool backAcross = across != 0 && onward != across;
+            const bool away = dir >= 2 && way * steps[dir].second < 0;
+            const double turnBack = arrived != dir && (backAcross || away) ? back : 0.0;
+            const size_t t =
+                m * kStates + (onward * kBends + bends + (turns ? 1 : 0)) * 5 + static_cast<size_t>(dir);
             // The step's price only adds: a step that cannot lower the cost
             // known there is not priced.
             const double step = p.DistanceTo(q);
-            const double turn = turns ? room.cell : 0.0;
+            const double turn = (turns ? room.cell : 0.0) + turnBack;
             if (!(c + step + turn < cost[t]))
                 continue;
             double& known = stepCost[n * 4 + dir];

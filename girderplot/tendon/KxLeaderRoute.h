@@ -36,8 +36,14 @@ struct KxLeaderRoom
 // -1 where p-q runs along one of `strokes`, else how many of them it crosses.
 int StrokesCrossed(const CKmPoint3d& p, const CKmPoint3d& q, const std::vector<KxStroke>& strokes);
 
+// Whether a leader's points run both ways across, or both ways up and down,
+// further than a jog onto a grid line: a leader that hooks back on itself.
+bool RunsBack(const std::vector<CKmPoint3d>& path);
+
 // The points of the cheapest leader that crosses no text: its length, a cell
-// more per bend and a hundred cells more per table or leader crossed. It
+// more per bend, twenty cells more per stroke that turns back against the
+// way run so far (back across, or away from the ducts) and a hundred cells
+// more per table or leader crossed. It
 // starts on the table's edge facing the ducts or on a side and ends on a
 // duct's circle; empty when every way runs through a text.
 std::vector<CKmPoint3d> RouteLeader(const KxLeaderRoom& room, const std::vector<KxLeaderEnd>& ducts);

@@ -1,6 +1,7 @@
 // A leader routed from a code table to its duct through rows of texts: it
-// crosses no text, ends on the duct's circle, keeps to four strokes, and goes
-// round another table where it can.
+// crosses no text, ends on the duct's circle, keeps to four strokes, goes
+// round another table where it can and never hooks back where a way on
+// needs no turning back.
 #include "KxLeaderRoute.h"
 
 #include "CKmSegmentBox.h"
@@ -28,21 +29,40 @@ struct RouteCase
     std::vector<CKmExtents3d> texts;  // as seen from a table over the duct; mirrored in y when under
     std::vector<CKmExtents3d> others;
     bool found;
+    bool oneWay;        // a way that never turns back is there: it is taken
+    double ductX = 5.0; // where the duct stands across
 };
 
-// The table (0, 20)-(10, 25) over a duct of radius 0.5 at (5, 0); under it,
-// the same mirrored in y.
+// The table (0, 20)-(10, 25) over a duct of radius 0.5 at (5, 0) unless
+// placed elsewhere; under it, the same mirrored in y.
 const RouteCase kRoutes[] = {
-    {"StraightWayFree", true, {}, {}, true},
-    {"ThroughTheGapOfARow", true, {Box(-30.0, 10.0, 14.0, 12.0), Box(16.0, 10.0, 40.0, 12.0)}, {}, true},
+    {"StraightWayFree", true, {}, {}, true, true},
+    {"ThroughTheGapOfARow", true, {Box(-30.0, 10.0, 14.0, 12.0), Box(16.0, 10.0, 40.0, 12.0)}, {}, true, false},
     {"RoundRowsWithStaggeredGaps",
      true,
      {Box(-30.0, 12.0, 2.0, 14.0), Box(4.0, 12.0, 40.0, 14.0), Box(-30.0, 6.0, 8.0, 8.0), Box(10.0, 6.0, 40.0, 8.0)},
      {},
-     true},
-    {"RoundATableBelow", true, {}, {Box(-1.0, 14.0, 11.0, 18.0)}, true},
-    {"UnderTheDuct", false, {Box(-30.0, 10.0, 14.0, 12.0), Box(16.0, 10.0, 40.0, 12.0)}, {}, true},
-    {"RowWithoutGap", true, {Box(-100.0, 10.0, 100.0, 12.0)}, {}, false},
+     true,
+     false},
+    {"RoundATableBelow", true, {}, {Box(-1.0, 14.0, 11.0, 18.0)}, true, false},
+    {"UnderTheDuct", false, {Box(-30.0, 10.0, 14.0, 12.0), Box(16.0, 10.0, 40.0, 12.0)}, {}, true, false},
+    {"RowWithoutGap", true, {Box(-100.0, 10.0, 100.0, 12.0)}, {}, false, false},
+    // Out past the table's corner and aslant back under it is shorter than
+    // down beside the text's end and level to the duct, but hooks back.
+    {"DownBesideATextNotBackUnderTheTable",
+     true,
+     {Box(-5.0, 10.0, 7.0, 12.0), Box(13.0, 16.0, 21.0, 18.0)},
+     {},
+     true,
+     true,
+     2.0},
+    {"UpBesideATextNotBackOverTheTable",
+     false,
+     {Box(-5.0, 10.0, 7.0, 12.0), Box(13.0, 16.0, 21.0, 18.0)},
+     {},
+     true,
+     true,
+     2.0},
 };
 
 class LeaderRoute : public ::testing::TestWithParam<RouteCase>
@@ -75,7 +95,7 @@ TEST_P(LeaderRoute, CrossesNoTextAndEndsOnTheDuct)
         room.others.push_back(Flipped(t, c.over));
         beside(t);
     }
-    const KxLeaderEnd duct{CKmPoint3d(5.0, 0.0, 0.0), 0.5};
+    const KxLeaderEnd duct{CKmPoint3d(c.ductX, 0.0, 0.0), 0.5};
     const std::vector<CKmPoint3d> path = RouteLeader(room, {duct});
     ASSERT_EQ(!path.empty(), c.found);
     if (path.empty())
@@ -94,7 +114,48 @@ TEST_P(LeaderRoute, CrossesNoTextAndEndsOnTheDuct)
             EXPECT_FALSE(CKmSegmentBox::Crosses(path[k - 1], path[k], t)) << "stroke " << k << " through a table";
         EXPECT_FALSE(CKmSegmentBox::Crosses(path[k - 1], path[k], room.table)) << "stroke " << k << " back in";
     }
+    if (c.oneWay) {
+        std::string way;
+        for (const CKmPoint3d& p : path)
+            way += " (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+        EXPECT_FALSE(RunsBack(path)) << "hooks back:" << way;
+    }
 }
+
+struct BackCase
+{
+    const char* name;
+    std::vector<CKmPoint3d> path;
+    bool back;
+};
+
+// A leader down from a table: a jog of half a unit onto a grid line is no hook.
+const BackCase kBacks[] = {
+    {"Straight", {CKmPoint3d(0.0, 20.0, 0.0), CKmPoint3d(3.0, 0.0, 0.0)}, false},
+    {"ElbowedOneWay",
+     {CKmPoint3d(0.0, 20.0, 0.0), CKmPoint3d(-4.0, 20.0, 0.0), CKmPoint3d(-4.0, 5.0, 0.0), CKmPoint3d(-6.0, 0.0, 0.0)},
+     false},
+    {"JogThenBack",
+     {CKmPoint3d(0.0, 20.0, 0.0), CKmPoint3d(0.4, 20.0, 0.0), CKmPoint3d(0.4, 1.0, 0.0), CKmPoint3d(-3.0, 0.0, 0.0)},
+     false},
+    {"OutOfTheSideAndBackUnder",
+     {CKmPoint3d(0.0, 20.0, 0.0), CKmPoint3d(-4.0, 20.0, 0.0), CKmPoint3d(-4.0, 5.0, 0.0), CKmPoint3d(3.0, 0.0, 0.0)},
+     true},
+    {"UpAndDownAgain",
+     {CKmPoint3d(0.0, 20.0, 0.0), CKmPoint3d(0.0, 22.0, 0.0), CKmPoint3d(2.0, 22.0, 0.0), CKmPoint3d(2.0, 0.0, 0.0)},
+     true},
+};
+
+class LeaderRunsBack : public ::testing::TestWithParam<BackCase>
+{
+};
+
+TEST_P(LeaderRunsBack, OnlyAHookBeyondAJog)
+{
+    EXPECT_EQ(RunsBack(GetParam().path), GetParam().back);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LeaderRunsBack, ::testing::ValuesIn(kBacks), RowName());
 
 INSTANTIATE_TEST_SUITE_P(Cases, LeaderRoute, ::testing::ValuesIn(kRoutes), RowName());
 

@@ -330,6 +330,62 @@ TEST_P(AnchorDuct, CircleCrossAndSquareFollowTheScale)
 const AnchorCase kAnchorCases[] = {{"OneToHundred", 100.0, 1.0}, {"OneToFifty", 50.0, 2.0}};
 INSTANTIATE_TEST_SUITE_P(Sect, AnchorDuct, ::testing::ValuesIn(kAnchorCases), RowName());
 
+struct AnchorPairCase
+{
+    const char* name;
+    CKmVector3d apart; // the second anchor from the first
+    double radius;     // each circle's radius at 1:100 once fitted
+};
+
+// Anchors at 1:100 (radius 1, square 3 wide, cross 3.6 long): a pair closer
+// than that is drawn smaller, its crosses' arms a tenth of the pitch apart.
+const AnchorPairCase kAnchorPairs[] = {
+    {"FarApartKeepTheirSize", CKmVector3d(10.0, 0.0, 0.0), 1.0},
+    {"ElevenCentimetresAcross", CKmVector3d(1.1, 0.0, 0.0), 0.9 * 1.1 / 2.0 / 1.8},
+    {"AboveEachOther", CKmVector3d(0.0, 2.9, 0.0), 0.9 * 2.9 / 2.0 / 1.8},
+    {"AslantTheLargerOffsetCounts", CKmVector3d(1.1, 3.0, 0.0), 0.9 * 3.0 / 2.0 / 1.8},
+};
+
+class AnchorPair : public SectTest, public ::testing::WithParamInterface<AnchorPairCase>
+{
+};
+
+TEST_P(AnchorPair, SymbolsFitThePitchWithoutOverlapping)
+{
+    const AnchorPairCase& c = GetParam();
+    ASSERT_TRUE(PrepareDriver());
+    CKxDrawPretensionSect sect;
+    HandOverSect(sect);
+    sect.m_dViewScale[KxPlot::kSectionView] = 100.0;
+    const CKmPoint3d a(10.0, 20.0, 0.0);
+    sect.DrawAnchorDuct(a, L"T1");
+    sect.DrawAnchorDuct(a + c.apart, L"T2");
+    sect.FitAnchors();
+    const auto circles = Circles(L"KW-预筋");
+    ASSERT_EQ(circles.size(), 2u);
+    // Sizes are kept on a grid of a millionth.
+    for (const auto* circle : circles)
+        EXPECT_NEAR(circle->radius(), c.radius, 1e-6);
+    std::vector<cadhost::Extents3> boxes;
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Polyline, L"KW-文本"))
+        boxes.push_back(static_cast<const cadhost::Entity*>(o)->geomExtents(db()));
+    ASSERT_EQ(boxes.size(), 2u);
+    for (const cadhost::Extents3& box : boxes)
+        EXPECT_NEAR(box.maxPoint().x - box.minPoint().x, 3.0 * c.radius, 3e-6);
+    const cadhost::Extents3& p = boxes[0];
+    const cadhost::Extents3& q = boxes[1];
+    const bool overlap = p.minPoint().x < q.maxPoint().x && q.minPoint().x < p.maxPoint().x &&
+                         p.minPoint().y < q.maxPoint().y && q.minPoint().y < p.maxPoint().y;
+    EXPECT_FALSE(overlap);
+    for (const cadhost::DbObject* o : entities(cadhost::ObjectType::Line, L"KW-虚线")) {
+        const auto box = static_cast<const cadhost::Entity*>(o)->geomExtents(db());
+        EXPECT_NEAR(std::max(box.maxPoint().x - box.minPoint().x, box.maxPoint().y - box.minPoint().y),
+                    3.6 * c.radius, 4e-6);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sect, AnchorPair, ::testing::ValuesIn(kAnchorPairs), RowName());
+
 struct NoteCase
 {
     const char* name;

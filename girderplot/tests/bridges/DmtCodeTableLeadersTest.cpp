@@ -3,7 +3,10 @@
 // section's dimensions between, or a leader runs from its edge to the rim
 // of a duct. A table with another table between it and the section (one
 // that sank or rose past another to find room) and no leader floats:
-// nothing says which ducts it names. Nothing is registered.
+// nothing says which ducts it names; nothing of that is registered. A
+// leader runs one way across and one way up or down, never back over its
+// own way nor across itself: the leaders still known to hook back are
+// registered per bridge and may only fall.
 #include "BridgeTest.h"
 
 #include "ReferenceBridges.h"
@@ -19,6 +22,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iostream>
 #include <limits>
 #include <memory>
 #include <set>
@@ -33,6 +38,9 @@ namespace
 constexpr double kTouch = 1e-3;
 // A leader runs through at most this many lines.
 constexpr int kLeaderLines = 4;
+// A leader may step back this far across or up (drawing units): a jog onto a
+// grid line beside its table's corner, too short to be seen as a hook.
+constexpr double kStepBack = 0.5;
 
 struct Box
 {
@@ -198,6 +206,132 @@ std::vector<std::string> FloatingTables(const cadhost::Database& db)
     return found;
 }
 
+bool Crossing(const cadhost::Point3& p, const cadhost::Point3& q, const cadhost::Point3& a, const cadhost::Point3& b)
+{
+    const auto side = [](const cadhost::Point3& o, const cadhost::Point3& u, const cadhost::Point3& v) {
+        return (u.x - o.x) * (v.y - o.y) - (u.y - o.y) * (v.x - o.x);
+    };
+    const double d1 = side(p, q, a), d2 = side(p, q, b), d3 = side(a, b, p), d4 = side(a, b, q);
+    return ((d1 > 0.0 && d2 < 0.0) || (d1 < 0.0 && d2 > 0.0)) && ((d3 > 0.0 && d4 < 0.0) || (d3 < 0.0 && d4 > 0.0));
+}
+
+// What is wrong with a leader's way (its points from the table to the duct):
+// it runs back across or back up or down further than a jog, or a stroke
+// crosses one before it; empty when nothing.
+std::string WayFault(const std::vector<cadhost::Point3>& way)
+{
+    double forthX = 0.0, backX = 0.0, forthY = 0.0, backY = 0.0;
+    for (size_t k = 1; k < way.size(); ++k) {
+        const double dx = way[k].x - way[k - 1].x, dy = way[k].y - way[k - 1].y;
+        (dx > 0.0 ? forthX : backX) += std::fabs(dx);
+        (dy > 0.0 ? forthY : backY) += std::fabs(dy);
+    }
+    if (std::min(forthX, backX) > kStepBack)
+        return "runs back across";
+    if (std::min(forthY, backY) > kStepBack)
+        return "runs back up or down";
+    for (size_t k = 3; k < way.size(); ++k)
+        for (size_t j = 1; j + 1 < k; ++j)
+            if (Crossing(way[k - 1], way[k], way[j - 1], way[j]))
+                return "crosses itself";
+    return {};
+}
+
+// The leaders of a drawing whose way doubles back or crosses itself: every
+// run of strokes from a code table's edge to a duct's rim.
+std::vector<std::string> LoopedLeaders(const cadhost::Database& db)
+{
+    std::set<cadhost::ObjectId> members;
+    const std::vector<Box> tables = CodeTables(db, members);
+    std::vector<Ring> ducts;
+    std::vector<Stroke> strokes;
+    for (cadhost::ObjectId id : db.entityIds(db.modelSpaceId())) {
+        const auto* e = db.open<cadhost::Entity>(id);
+        if (e == nullptr || e->isErased())
+            continue;
+        const std::string layer = LayerOf(db, *e);
+        if (const auto* c = dynamic_cast<const cadhost::CircleEntity*>(e)) {
+            if (layer == "KW-预筋")
+                ducts.push_back({c->center(), c->radius()});
+        } else if (const auto* l = dynamic_cast<const cadhost::LineEntity*>(e)) {
+            if (layer == "KW-标注" && members.count(id) == 0)
+                strokes.push_back({l->startPoint(), l->endPoint()});
+        }
+    }
+    const auto onRim = [&ducts](const cadhost::Point3& p) {
+        return std::any_of(ducts.begin(), ducts.end(), [&p](const Ring& r) {
+            return std::fabs(std::hypot(p.x - r.centre.x, p.y - r.centre.y) - r.radius) < kTouch;
+        });
+    };
+    std::vector<std::string> found;
+    std::vector<cadhost::Point3> way;
+    std::vector<size_t> used;
+    const std::function<void()> follow = [&]() {
+        const cadhost::Point3 end = way.back();
+        if (way.size() > 1 && onRim(end)) {
+            const std::string fault = WayFault(way);
+            if (!fault.empty()) {
+                std::ostringstream os;
+                os << "leader";
+                for (const cadhost::Point3& p : way)
+                    os << " (" << p.x << ", " << p.y << ")";
+                os << " " << fault;
+                found.push_back(os.str());
+            }
+            return;
+        }
+        if (way.size() > kLeaderLines)
+            return;
+        for (size_t k = 0; k < strokes.size(); ++k) {
+            if (std::find(used.begin(), used.end(), k) != used.end())
+                continue;
+            const Stroke& s = strokes[k];
+            const bool fromA = Same(s.a, end) && !Same(s.b, end), fromB = Same(s.b, end) && !Same(s.a, end);
+            if (!fromA && !fromB)
+                continue;
+            way.push_back(fromA ? s.b : s.a);
+            used.push_back(k);
+            follow();
+            used.pop_back();
+            way.pop_back();
+        }
+    };
+    for (const Box& t : tables)
+        for (size_t k = 0; k < strokes.size(); ++k)
+            for (const bool reversed : {false, true}) {
+                const Stroke& s = strokes[k];
+                const cadhost::Point3& from = reversed ? s.b : s.a;
+                if (!t.OnEdge(from))
+                    continue;
+                way.assign({from, reversed ? s.a : s.b});
+                used.assign(1, k);
+                follow();
+            }
+    return found;
+}
+
+// Leaders still known to hook back per bridge; a bridge not listed has none.
+struct RegisteredHooks
+{
+    const char* bridge;
+    int leaders;
+};
+
+const RegisteredHooks kHooks[] = {
+    {"Default", 5},           {"Spans40_65_40", 16},  {"Spans108_200_108", 7},   {"TwoMidSpans", 5},
+    {"ThreeMidSpans150", 61}, {"Deck13_5", 4},        {"FourCellsInclined", 35}, {"ZeroBlock8", 5},
+    {"FirstSegment5Plain", 5}, {"Closures3", 38},     {"Sloped5Deep", 5},        {"ThreeCellsSolid", 35},
+    {"FiveCells25", 44},
+};
+
+int RegisteredHooksOf(const std::string& bridge)
+{
+    for (const RegisteredHooks& r : kHooks)
+        if (bridge == r.bridge)
+            return r.leaders;
+    return 0;
+}
+
 class DmtCodeTableLeaders : public bridgetest::BridgeTest,
                             public ::testing::WithParamInterface<refbridge::ReferenceBridge>
 {
@@ -211,6 +345,22 @@ TEST_P(DmtCodeTableLeaders, EveryTableBeyondAnotherLeadsToItsDucts)
     for (const std::string& f : floating)
         all += f + "\n";
     EXPECT_TRUE(floating.empty()) << GetParam().name << ": " << floating.size() << " floating tables\n" << all;
+}
+
+TEST_P(DmtCodeTableLeaders, EveryLeaderRunsOneWayToItsDuct)
+{
+    ASSERT_NO_FATAL_FAILURE(DrawOn(GetParam().name, "DMT"));
+    std::string all;
+    const std::vector<std::string> looped = LoopedLeaders(db());
+    for (const std::string& f : looped)
+        all += f + "\n";
+    const int known = RegisteredHooksOf(GetParam().name);
+    EXPECT_LE(static_cast<int>(looped.size()), known)
+        << GetParam().name << ": " << looped.size() << " leaders double back, " << known << " registered\n"
+        << all;
+    if (static_cast<int>(looped.size()) < known)
+        std::cout << GetParam().name << ": fewer leaders double back (" << looped.size()
+                  << "): lower the register to that\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Bridges, DmtCodeTableLeaders, ::testing::ValuesIn(refbridge::ReferenceBridges()),

@@ -41,9 +41,9 @@ struct RegisteredCrossings
 };
 
 const RegisteredCrossings kCrossings[] = {
-    {"Default", 53},            {"Spans40_65_40", 204},   {"Spans108_200_108", 37},   {"TwoMidSpans", 54},
-    {"ThreeMidSpans150", 196},  {"Deck13_5", 36},         {"FourCellsInclined", 353}, {"ZeroBlock8", 53},
-    {"FirstSegment5Plain", 57}, {"Closures3", 200},       {"Sloped5Deep", 100},       {"ThreeCellsSolid", 173},
+    {"Default", 53},            {"Spans40_65_40", 203},   {"Spans108_200_108", 37},   {"TwoMidSpans", 54},
+    {"ThreeMidSpans150", 196},  {"Deck13_5", 36},         {"FourCellsInclined", 352}, {"ZeroBlock8", 53},
+    {"FirstSegment5Plain", 57}, {"Closures3", 199},       {"Sloped5Deep", 100},       {"ThreeCellsSolid", 173},
     {"FiveCells25", 449},
 };
 
@@ -400,7 +400,7 @@ std::vector<std::string> TextsStruckByTheDepths(const cadhost::Database& db)
 // Lone depths struck through texts still known per bridge; a bridge not
 // listed has none. May only fall.
 const RegisteredCrossings kStruckByTheDepths[] = {
-    {"Default", 2},             {"Spans40_65_40", 13},    {"Spans108_200_108", 4},    {"TwoMidSpans", 2},
+    {"Default", 2},             {"Spans40_65_40", 12},    {"Spans108_200_108", 4},    {"TwoMidSpans", 2},
     {"ThreeMidSpans150", 3},    {"FourCellsInclined", 11}, {"ZeroBlock8", 2},         {"FirstSegment5Plain", 6},
     {"Closures3", 4},           {"Sloped5Deep", 7},       {"ThreeCellsSolid", 2},     {"FiveCells25", 5},
 };
