@@ -131,18 +131,24 @@ void CKxDrawPretensionSect::DimDepth(const CKmPoint3d& a, const CKmPoint3d& b, d
 
 void CKxDrawPretensionSect::StepDepthsOffTexts(const std::vector<CKmExtents3d>& placed)
 {
-    // Up to this many steps of half a text height either way, the line this
-    // many text heights at least from the centre line.
+    // Up to this many steps of half a text height either way, the text up to
+    // kTextSlides of them along the line (kTextGap of its height from the
+    // other dimensions' texts), the line this many text heights at least from
+    // the centre line.
     constexpr int kSteps = 8;
+    constexpr int kTextSlides = 4;
+    constexpr double kTextGap = 0.3;
     constexpr double kCentreGap = 0.5;
     constexpr double kTouch = 1e-6;
     std::vector<CKmExtents3d> obstacles = placed;
     if (!m_noteBox.ExtentsNull())
         obstacles.push_back(m_noteBox);
+    const size_t firstDuct = obstacles.size();
     for (const DuctSymbol& duct : m_ductSymbols) {
         const double r = duct.kind == 2 ? 1.5 * duct.radius : DuctRadius();
         obstacles.emplace_back(duct.centre - CKmVector3d(r, r, 0.0), duct.centre + CKmVector3d(r, r, 0.0));
     }
+    const size_t lastDuct = obstacles.size();
     for (const auto& dim : m_pageDims) {
         CKmExtents3d box;
         if (CKdDraw::GetDimTextBox(dim.first, box) != 0)
@@ -160,48 +166,110 @@ void CKxDrawPretensionSect::StepDepthsOffTexts(const std::vector<CKmExtents3d>& 
             continue;
         const double h = CKdDraw().GetDimTextHeight(id);
         const double beyond = CKdDraw::GetDimExtensionBeyond(id);
-        // How many obstacles its lines run through with its line at x.
+        // The obstacles its lines run through with its line at x: a text
+        // struck through misreads, so it counts as two duct symbols.
         const auto struck = [&](double x) {
             const double past = x >= a.x ? beyond : -beyond;
             const std::array<std::pair<CKmPoint3d, CKmPoint3d>, 3> lines = {
                 std::pair{CKmPoint3d(x, a.y, 0.0), CKmPoint3d(x, b.y, 0.0)},
                 std::pair{a, CKmPoint3d(x + past, a.y, 0.0)}, std::pair{b, CKmPoint3d(x + past, b.y, 0.0)}};
-            return std::count_if(obstacles.begin(), obstacles.end(), [&](const CKmExtents3d& box) {
-                return !same(box, own) && std::any_of(lines.begin(), lines.end(), [&](const auto& l) {
-                    return CKmSegmentBox::Crosses(l.first, l.second, box);
-                });
-            });
+            long n = 0;
+            for (size_t i = 0; i < obstacles.size(); ++i)
+                if (!same(obstacles[i], own) && std::any_of(lines.begin(), lines.end(), [&](const auto& l) {
+                        return CKmSegmentBox::Crosses(l.first, l.second, obstacles[i]);
+                    }))
+                    n += i >= firstDuct && i < lastDuct ? 1 : 2;
+            return n;
         };
-        // Whether its text, moved with the line to x, meets none of them.
-        const auto textFree = [&](double x) {
-            const CKmVector3d by(x - on.x, 0.0, 0.0);
-            const CKmExtents3d moved(own.MinPoint() + by, own.MaxPoint() + by);
-            return std::none_of(obstacles.begin(), obstacles.end(),
-                                [&](const CKmExtents3d& box) { return !same(box, own) && box.Overlaps(moved, -kTouch); });
+        // The other dimensions' lines as they stand now (the depths before
+        // this one may have stepped), each with the dimension it belongs to.
+        std::vector<std::pair<size_t, CKdEntity::Segment>> lines;
+        for (size_t d = 0; d < m_pageDims.size(); ++d) {
+            if (m_pageDims[d].first == id)
+                continue;
+            std::vector<CKdEntity::Segment> strokes;
+            CKdEntity::GetDimStrokes(m_pageDims[d].first.ConvertTo(), strokes);
+            for (const CKdEntity::Segment& s : strokes)
+                lines.emplace_back(d, s);
+        }
+        // How many other dimensions run a line through a box.
+        const auto dimsThrough = [&lines](const CKmExtents3d& box) {
+            std::vector<size_t> through;
+            for (const auto& [d, l] : lines)
+                if ((through.empty() || through.back() != d) &&
+                    CKmSegmentBox::Crosses(CKmPoint3d(l.a.x, l.a.y, 0.0), CKmPoint3d(l.b.x, l.b.y, 0.0), box))
+                    through.push_back(d);
+            return static_cast<long>(through.size());
         };
+        // Where its text goes with the line at x: beside it as it stands, or
+        // slid along it by half text heights (its middle within the measured
+        // run), to the place that meets no obstacle and the fewest other
+        // dimensions' lines. At its own place it may stay whatever it meets.
+        struct TextPlace
+        {
+            bool free = false;
+            long through = 0;
+            double dy = 0.0;
+        };
+        const double runLow = std::min(a.y, b.y), runHigh = std::max(a.y, b.y);
+        const auto textPlace = [&](double x) {
+            TextPlace best;
+            for (int s = 0; s <= kTextSlides; ++s)
+                for (const double way : {1.0, -1.0}) {
+                    const double dy = way * s * h / 2.0;
+                    const double middle = own.CenterPt().y + dy;
+                    if ((s == 0 && way < 0.0) || (s > 0 && (middle < runLow || middle > runHigh)))
+                        continue;
+                    const CKmVector3d by(x - on.x, dy, 0.0);
+                    const CKmExtents3d moved(own.MinPoint() + by, own.MaxPoint() + by);
+                    // The other dimensions' texts it keeps the gap from along its line.
+                    const CKmVector3d gap(0.0, kTextGap * h, 0.0);
+                    const CKmExtents3d spaced(moved.MinPoint() - gap, moved.MaxPoint() + gap);
+                    const bool home = x == on.x && s == 0;
+                    bool meets = false;
+                    for (size_t i = 0; i < obstacles.size() && !meets && !home; ++i)
+                        meets = !same(obstacles[i], own) && obstacles[i].Overlaps(i >= lastDuct ? spaced : moved, -kTouch);
+                    if (meets)
+                        continue;
+                    const long n = dimsThrough(moved);
+                    if (!best.free || n < best.through)
+                        best = TextPlace{true, n, dy};
+                    if (n == 0)
+                        return best;
+                }
+            return best;
+        };
+        // Another dimension's line through its text counts as one of its
+        // lines through another text: a step that clears the one by running
+        // into the other gains nothing.
         double best = on.x;
-        auto fewest = struck(on.x);
+        TextPlace bestText = textPlace(on.x);
+        long fewest = struck(on.x) + 2 * bestText.through;
         for (int k = 1; k <= kSteps && fewest > 0; ++k)
             for (const double way : {-1.0, 1.0}) {
                 const double x = on.x + way * k * h / 2.0;
                 if (std::fabs(x - centreX) < kCentreGap * h || std::fabs(x - a.x) < kTouch)
                     continue;
-                const auto n = struck(x);
-                if (n < fewest && textFree(x)) {
+                const TextPlace place = textPlace(x);
+                const long n = struck(x) + 2 * place.through;
+                if (place.free && n < fewest) {
                     fewest = n;
                     best = x;
+                    bestText = place;
                 }
             }
-        if (best == on.x)
+        if (best == on.x && bestText.dy == 0.0)
             continue;
         // Stretched across from the extension lines' origins: they stay, the
-        // line moves; the text keeps its place beside it.
-        const double k = (best - a.x) / (on.x - a.x);
-        CKdDraw::EditEntTransform(id, CKmMatrix3d::Scaling(CKmScale3d(k, 1.0, 1.0), CKmPoint3d(a.x, 0.0, 0.0)));
+        // line moves; the text goes beside it.
+        if (best != on.x) {
+            const double k = (best - a.x) / (on.x - a.x);
+            CKdDraw::EditEntTransform(id, CKmMatrix3d::Scaling(CKmScale3d(k, 1.0, 1.0), CKmPoint3d(a.x, 0.0, 0.0)));
+        }
         CKmExtents3d after;
         if (CKdDraw::GetDimTextBox(id, after) != 0) {
             const CKmVector3d shift = own.CenterPt() - after.CenterPt();
-            CKdDraw::EditDimMoveText(id, shift.x + best - on.x, shift.y, 0, 0);
+            CKdDraw::EditDimMoveText(id, shift.x + best - on.x, shift.y + bestText.dy, 0, 0);
         }
         // The next depths keep clear of where the text went.
         for (CKmExtents3d& box : obstacles)

@@ -41,10 +41,10 @@ struct RegisteredCrossings
 };
 
 const RegisteredCrossings kCrossings[] = {
-    {"Default", 53},            {"Spans40_65_40", 203},   {"Spans108_200_108", 37},   {"TwoMidSpans", 54},
-    {"ThreeMidSpans150", 196},  {"Deck13_5", 36},         {"FourCellsInclined", 352}, {"ZeroBlock8", 53},
-    {"FirstSegment5Plain", 57}, {"Closures3", 199},       {"Sloped5Deep", 100},       {"ThreeCellsSolid", 173},
-    {"FiveCells25", 449},
+    {"Default", 50},            {"Spans40_65_40", 200},   {"Spans108_200_108", 37},   {"TwoMidSpans", 51},
+    {"ThreeMidSpans150", 191},  {"Deck13_5", 36},         {"FourCellsInclined", 348}, {"ZeroBlock8", 50},
+    {"FirstSegment5Plain", 53}, {"Closures3", 195},       {"Sloped5Deep", 98},       {"ThreeCellsSolid", 169},
+    {"FiveCells25", 447},
 };
 
 int RegisteredFor(const std::string& bridge)
@@ -332,24 +332,27 @@ TEST_P(DmtTextsCrossed, ChainTextsClearOfTheRowOverThem)
                   << "registered; lower the register to {\"" << bridge << "\", " << struck.size() << "},\n";
 }
 
-// Texts of other dimensions that a lone depth runs through: a vertical
-// dimension measured at one x (a slab's thickness, the crown's depth) that no
-// other vertical dimension shares its line with, its dimension and extension
-// lines through their boxes.
-std::vector<std::string> TextsStruckByTheDepths(const cadhost::Database& db)
+// A dimension of the drawing's model space with its lines and texts as
+// drawn; a lone depth is a vertical dimension measured at one x (a slab's
+// thickness, the crown's depth) that no other vertical dimension shares its
+// line with.
+struct DrawnDim
 {
-    struct Dim
-    {
-        const cadhost::Dimension* d;
-        std::vector<Stroke> strokes;
-        std::vector<Label> texts;
-    };
-    std::vector<Dim> dims;
+    const cadhost::Dimension* d;
+    std::vector<Stroke> strokes;
+    std::vector<Label> texts;
+    bool loneDepth = false;
+    double x = 0.0; // a depth's line
+};
+
+std::vector<DrawnDim> DrawnDims(const cadhost::Database& db)
+{
+    std::vector<DrawnDim> dims;
     for (cadhost::ObjectId id : db.entityIds(db.modelSpaceId())) {
         const auto* d = dynamic_cast<const cadhost::Dimension*>(db.object(id));
         if (d == nullptr || d->isErased())
             continue;
-        Dim dim{d, {}, {}};
+        DrawnDim dim{d, {}, {}};
         for (const auto& piece : d->renderGeometry(db)) {
             if (const auto* l = dynamic_cast<const cadhost::LineEntity*>(piece.get()))
                 dim.strokes.push_back({l->startPoint(), l->endPoint()});
@@ -370,27 +373,63 @@ std::vector<std::string> TextsStruckByTheDepths(const cadhost::Database& db)
         y1 = std::max(d.xLine1.y, d.xLine2.y);
         return alongY && std::fabs(d.xLine1.x - d.xLine2.x) <= 1e-6 && y1 - y0 > 1e-6;
     };
-    const auto at = [](const cadhost::Point3& p) { return CKmPoint3d(p.x, p.y, 0.0); };
-    std::vector<std::string> found;
-    for (const Dim& own : dims) {
-        double x = 0.0, y0 = 0.0, y1 = 0.0;
-        if (!depth(*own.d, x, y0, y1))
+    for (DrawnDim& own : dims) {
+        double y0 = 0.0, y1 = 0.0;
+        if (!depth(*own.d, own.x, y0, y1))
             continue;
-        const bool shared = std::any_of(dims.begin(), dims.end(), [&](const Dim& o) {
+        own.loneDepth = std::none_of(dims.begin(), dims.end(), [&](const DrawnDim& o) {
             double ox = 0.0, oy0 = 0.0, oy1 = 0.0;
-            return &o != &own && depth(*o.d, ox, oy0, oy1) && std::fabs(ox - x) <= 1e-6 && oy0 < y1 + 1e-6 &&
+            return &o != &own && depth(*o.d, ox, oy0, oy1) && std::fabs(ox - own.x) <= 1e-6 && oy0 < y1 + 1e-6 &&
                    y0 < oy1 + 1e-6;
         });
-        if (shared)
+    }
+    return dims;
+}
+
+CKmPoint3d At(const cadhost::Point3& p) { return CKmPoint3d(p.x, p.y, 0.0); }
+
+bool StrikesThrough(const DrawnDim& dim, const Label& text)
+{
+    return std::any_of(dim.strokes.begin(), dim.strokes.end(),
+                       [&](const Stroke& s) { return CKmSegmentBox::Crosses(At(s.a), At(s.b), text.box); });
+}
+
+// Texts of other dimensions that a lone depth runs through: its dimension
+// and extension lines through their boxes.
+std::vector<std::string> TextsStruckByTheDepths(const cadhost::Database& db)
+{
+    const std::vector<DrawnDim> dims = DrawnDims(db);
+    std::vector<std::string> found;
+    for (const DrawnDim& own : dims) {
+        if (!own.loneDepth)
             continue;
-        for (const Dim& other : dims)
+        for (const DrawnDim& other : dims)
             for (const Label& text : other.texts)
-                if (&other != &own && std::any_of(own.strokes.begin(), own.strokes.end(), [&](const Stroke& s) {
-                        return CKmSegmentBox::Crosses(at(s.a), at(s.b), text.box);
-                    })) {
+                if (&other != &own && StrikesThrough(own, text)) {
                     std::ostringstream os;
                     os << "\"" << text.text << "\" at (" << text.box.MinPoint().x << ", " << text.box.MinPoint().y
-                       << ") struck by the depth at x " << x;
+                       << ") struck by the depth at x " << own.x;
+                    found.push_back(os.str());
+                }
+    }
+    return found;
+}
+
+// The texts of the lone depths that another dimension runs a line through.
+std::vector<std::string> DepthTextsStruck(const cadhost::Database& db)
+{
+    const std::vector<DrawnDim> dims = DrawnDims(db);
+    std::vector<std::string> found;
+    for (const DrawnDim& own : dims) {
+        if (!own.loneDepth)
+            continue;
+        for (const Label& text : own.texts)
+            for (const DrawnDim& other : dims)
+                if (&other != &own && StrikesThrough(other, text)) {
+                    std::ostringstream os;
+                    os << "\"" << text.text << "\" of the depth at x " << own.x << " (" << text.box.MinPoint().x << ", "
+                       << text.box.MinPoint().y << ") struck by a line of \""
+                       << (other.texts.empty() ? std::string() : other.texts.front().text) << "\"";
                     found.push_back(os.str());
                 }
     }
@@ -400,9 +439,9 @@ std::vector<std::string> TextsStruckByTheDepths(const cadhost::Database& db)
 // Lone depths struck through texts still known per bridge; a bridge not
 // listed has none. May only fall.
 const RegisteredCrossings kStruckByTheDepths[] = {
-    {"Default", 2},             {"Spans40_65_40", 12},    {"Spans108_200_108", 4},    {"TwoMidSpans", 2},
-    {"ThreeMidSpans150", 3},    {"FourCellsInclined", 11}, {"ZeroBlock8", 2},         {"FirstSegment5Plain", 6},
-    {"Closures3", 4},           {"Sloped5Deep", 7},       {"ThreeCellsSolid", 2},     {"FiveCells25", 5},
+    {"Default", 2},             {"Spans40_65_40", 6},    {"Spans108_200_108", 4},    {"TwoMidSpans", 2},
+    {"ThreeMidSpans150", 3},    {"FourCellsInclined", 9}, {"ZeroBlock8", 2},         {"FirstSegment5Plain", 6},
+    {"Closures3", 4},           {"Sloped5Deep", 3},       {"ThreeCellsSolid", 2},     {"FiveCells25", 3},
 };
 
 // A depth of the section steps across, its text with it, to where its lines
@@ -422,6 +461,33 @@ TEST_P(DmtTextsCrossed, DepthsClearOfTheTexts)
     EXPECT_LE(static_cast<int>(struck.size()), registered) << all;
     if (static_cast<int>(struck.size()) < registered)
         std::cout << bridge << ": " << struck.size() << " texts struck by the depths, fewer than registered; lower "
+                  << "the register to {\"" << bridge << "\", " << struck.size() << "},\n";
+}
+
+// Texts of lone depths struck by other dimensions' lines still known per
+// bridge; a bridge not listed has none. May only fall.
+const RegisteredCrossings kDepthTextsStruck[] = {
+    {"Spans40_65_40", 10}, {"ThreeMidSpans150", 2}, {"Deck13_5", 1},    {"FourCellsInclined", 3},
+    {"FirstSegment5Plain", 1}, {"Closures3", 1},    {"FiveCells25", 7},
+};
+
+// A depth that steps across takes its text along, slid along its line where
+// need be, to no place where another dimension's lines run through it.
+TEST_P(DmtTextsCrossed, DepthTextsClearOfOtherLines)
+{
+    const std::string bridge = GetParam().name;
+    ASSERT_NO_FATAL_FAILURE(DrawOn(bridge, "DMT"));
+    const std::vector<std::string> struck = DepthTextsStruck(db());
+    int registered = 0;
+    for (const RegisteredCrossings& r : kDepthTextsStruck)
+        if (bridge == r.bridge)
+            registered = r.crossings;
+    std::string all;
+    for (const std::string& s : struck)
+        all += s + "\n";
+    EXPECT_LE(static_cast<int>(struck.size()), registered) << all;
+    if (static_cast<int>(struck.size()) < registered)
+        std::cout << bridge << ": " << struck.size() << " depth texts struck, fewer than registered; lower "
                   << "the register to {\"" << bridge << "\", " << struck.size() << "},\n";
 }
 
