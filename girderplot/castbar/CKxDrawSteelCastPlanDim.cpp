@@ -28,11 +28,6 @@ constexpr double kRowRise = 4.0;
 constexpr double kCircleGap = 1.0;
 using Set = CKxBoxSectionMarkSet;
 
-void Single(const CKdDraw& draw, const CKmPoint3d& a, const CKmPoint3d& b, double gap, double distance)
-{
-    segmentbar::SingleDim(draw, a, b, CKdEnum::DimHorizontal, gap, distance);
-}
-
 CKmPointArray MovedRight(const CKmPointArray& points, double dx)
 {
     CKmPointArray moved;

@@ -434,7 +434,7 @@ int CKxDrawPretensionSect::NewDuctSymbol(const CKmPoint3d& c, int kind, const CS
         if (s.code != code && (s.kind == 2) == (kind == 2))
             ++beneath;
     }
-    m_ductSymbols.push_back({c, kind, code});
+    m_ductSymbols.push_back({c, kind, code, 0.0, 1.0, {}});
     return beneath;
 }
 
@@ -497,6 +497,12 @@ void CKxDrawPretensionSect::FitAnchors()
         if (largest > 0.0 && kReach * largest > room + kGrid)
             factors[i] = std::round(room / kReach / kGrid) * kGrid / largest;
     }
+    // One size for the section's anchors: the tightest pitch sets it, so a
+    // group does not come out in as many sizes as it has neighbours.
+    const double fit = factors.empty() ? 1.0 : *std::min_element(factors.begin(), factors.end());
+    for (size_t i = 0; i < m_ductSymbols.size(); ++i)
+        if (m_ductSymbols[i].kind == 2)
+            factors[i] = fit;
     for (size_t i = 0; i < m_ductSymbols.size(); ++i) {
         DuctSymbol& a = m_ductSymbols[i];
         if (factors[i] >= 1.0)

@@ -386,6 +386,24 @@ TEST_P(AnchorPair, SymbolsFitThePitchWithoutOverlapping)
 
 INSTANTIATE_TEST_SUITE_P(Sect, AnchorPair, ::testing::ValuesIn(kAnchorPairs), RowName());
 
+// A section's anchors come in one size: a third anchor far from a close pair
+// is drawn as small as they are.
+TEST_F(SectTest, AnchorsOfASectionShareOneSize)
+{
+    ASSERT_TRUE(PrepareDriver());
+    CKxDrawPretensionSect sect;
+    HandOverSect(sect);
+    sect.m_dViewScale[KxPlot::kSectionView] = 100.0;
+    sect.DrawAnchorDuct(CKmPoint3d(10.0, 20.0, 0.0), L"T1");
+    sect.DrawAnchorDuct(CKmPoint3d(11.1, 20.0, 0.0), L"T2");
+    sect.DrawAnchorDuct(CKmPoint3d(30.0, 20.0, 0.0), L"T3");
+    sect.FitAnchors();
+    const auto circles = Circles(L"KW-预筋");
+    ASSERT_EQ(circles.size(), 3u);
+    for (const auto* circle : circles)
+        EXPECT_NEAR(circle->radius(), 0.9 * 1.1 / 2.0 / 1.8, 1e-6);
+}
+
 struct NoteCase
 {
     const char* name;
