@@ -282,8 +282,16 @@ private:
     // then towards them: the one through the fewest of `texts` (the page's
     // texts and table cells), the shortest of those.
     void DrawTableLeaders(const std::vector<CKmExtents3d>& texts);
-    // The caption clear of `texts`; `fixed` those of them that stay where they are.
-    void PlaceCaption(const std::vector<CKmExtents3d>& texts, const std::vector<CKmExtents3d>& fixed);
+    // The caption clear of `texts`; `fixed` those of them that stay where
+    // they are. `offLines`: clear of the outlines and the dimensions'
+    // extension and dimension lines too, where it stays when no place is
+    // (once the dimension texts stand, a caption they run through moves).
+    // True where it stands beside the centre line (on no leader, not below
+    // the box).
+    bool PlaceCaption(const std::vector<CKmExtents3d>& texts, const std::vector<CKmExtents3d>& fixed,
+                      bool offLines = false);
+    // The moves of the caption's column along the centre line, (0, 0) first.
+    std::vector<CKmVector3d> CaptionOffsets(const CKmExtents3d& column) const;
     // Else below the box: the centre line goes on down past the dimensions
     // under it to the caption beside it there, the nearest place first, on
     // the caption's side of the line, then the other. The caption clear of

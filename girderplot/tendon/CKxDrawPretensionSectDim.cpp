@@ -238,17 +238,22 @@ void AddBoxes(const CKdObjectIdArray& ids, std::vector<CKmExtents3d>& boxes)
             boxes.push_back(box);
     }
 }
+
+// The boxes of a caption's texts moved by (dx, dy).
+std::vector<KxTextRect> Shifted(const std::vector<CKmExtents3d>& caption, double dx, double dy)
+{
+    std::vector<KxTextRect> rects;
+    for (const CKmExtents3d& box : caption) {
+        KxTextRect r = KxUprightRect(box);
+        r.centre = r.centre + CKmVector3d(dx, dy, 0.0);
+        rects.push_back(r);
+    }
+    return rects;
+}
 } // namespace
 
-void CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts, const std::vector<CKmExtents3d>& fixed)
+std::vector<CKmVector3d> CKxDrawPretensionSect::CaptionOffsets(const CKmExtents3d& column) const
 {
-    std::vector<CKmExtents3d> caption;
-    AddBoxes(m_captionIds, caption);
-    if (caption.empty())
-        return;
-    CKmExtents3d column;
-    for (const CKmExtents3d& box : caption)
-        column.AddExtents(box);
     const CKrBoxSection& s = m_section;
     // Along the centre line between the bottom and the deck, on either side,
     // the least way up or down first; then along the rest of the centre
@@ -257,19 +262,11 @@ void CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts,
     const double high = s.ptCrown.y - column.MaxPoint().y;
     const double lineLow = std::min(m_captionLine[0].y, m_captionLine[1].y) - column.MinPoint().y;
     const double lineHigh = std::max(m_captionLine[0].y, m_captionLine[1].y) - column.MaxPoint().y;
-    const double side = -2.0 * (column.MinPoint().x + column.MaxPoint().x) / 2.0 + 2.0 * s.ptCrown.x;
+    // Mirrored over the centre line, which stands at the crown only where
+    // the deck slopes both ways.
+    const double side = -2.0 * (column.MinPoint().x + column.MaxPoint().x) / 2.0 + m_captionLine[0].x + m_captionLine[1].x;
     const double out = (side > 0.0 ? -1.0 : 1.0) * 2.0 * (column.MaxPoint().x - column.MinPoint().x);
     std::vector<CKmVector3d> offsets;
-    // The caption's texts moved by (dx, dy).
-    const auto shifted = [&caption](double dx, double dy) {
-        std::vector<KxTextRect> rects;
-        for (const CKmExtents3d& box : caption) {
-            KxTextRect r = KxUprightRect(box);
-            r.centre = r.centre + CKmVector3d(dx, dy, 0.0);
-            rects.push_back(r);
-        }
-        return rects;
-    };
     constexpr double kStep = 0.5;
     const auto along = [&](double lo, double hi, double skipLo, double skipHi, std::initializer_list<double> dxs) {
         const int steps = static_cast<int>(std::ceil(std::max(std::fabs(lo), std::fabs(hi)) / kStep));
@@ -286,9 +283,31 @@ void CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts,
     along(low, high, 1.0, -1.0, {0.0, side});
     along(lineLow, lineHigh, low, high, {0.0, side});
     along(lineLow, lineHigh, 1.0, -1.0, {out, side - out});
-    KxLabelRoom room;
+    return offsets;
+}
+
+bool CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts, const std::vector<CKmExtents3d>& fixed,
+                                         bool offLines)
+{
+    std::vector<CKmExtents3d> caption;
+    AddBoxes(m_captionIds, caption);
+    if (caption.empty())
+        return false;
+    CKmExtents3d column;
+    for (const CKmExtents3d& box : caption)
+        column.AddExtents(box);
+    const CKrBoxSection& s = m_section;
+    const double low = std::min(s.ptBotLeft.y, s.ptBotRight.y) - column.MinPoint().y;
+    const double high = s.ptCrown.y - column.MaxPoint().y;
+    const double side = -2.0 * (column.MinPoint().x + column.MaxPoint().x) / 2.0 + m_captionLine[0].x + m_captionLine[1].x;
+    const std::vector<CKmVector3d> offsets = CaptionOffsets(column);
+    // The caption's texts moved by (dx, dy).
+    const auto shifted = [&caption](double dx, double dy) { return Shifted(caption, dx, dy); };
+    KxLabelRoom room = offLines ? Outlines() : KxLabelRoom();
     for (const CKmExtents3d& box : texts)
         room.AddFixed(KxUprightRect(box));
+    if (offLines)
+        AddDimLines(room);
     // The first place where each of the caption's texts is free, each
     // place's texts made as it is tried.
     for (const CKmVector3d& offset : offsets) {
@@ -296,7 +315,7 @@ void CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts,
         if (std::all_of(rects.begin(), rects.end(), [&](const KxTextRect& r) { return room.IsFree(r, -kOverlap); })) {
             if (offset.x != 0.0 || offset.y != 0.0)
                 CKdDraw::EditEntMove(m_captionIds, offset);
-            return;
+            return true;
         }
     }
     // Else out on a leader from the centre line: the column two widths and
@@ -343,18 +362,21 @@ void CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts,
     }
     const int led = offLine.FirstFree(onLeader, -kOverlap);
     if (led < 0 && CaptionBelowBox(offLine, fixedRoom))
-        return;
+        return false;
+    if (led < 0 && offLines)
+        return true;
     if (led < 0) {
         // None free: the Part's place kept, reported.
         std::vector<std::vector<KxTextRect>> place;
         if (!offsets.empty())
             place.push_back(shifted(offsets.front().x, offsets.front().y));
         room.Seat(L"DMT caption", place, -kOverlap);
-        return;
+        return true;
     }
     CKdDraw::EditEntMove(m_captionIds, moves[led]);
     SetCurLayer(CKdEnum::LayerDim);
     Line(leaders[led].first, leaders[led].second);
+    return false;
 }
 
 KxLabelRoom CKxDrawPretensionSect::Outlines() const
@@ -456,7 +478,7 @@ void CKxDrawPretensionSect::ClearTexts()
             texts.push_back(box);
     }
     m_lineExtension.reset();
-    PlaceCaption(texts, fixed);
+    const bool besideLine = PlaceCaption(texts, fixed);
     AddBoxes(m_captionIds, placed);
     // The dimension texts keep clear of the outlines and the duct symbols too;
     // one that finds no such place keeps clear of the other texts only.
@@ -614,6 +636,15 @@ void CKxDrawPretensionSect::ClearTexts()
     }
     SpaceTexts(placed);
     StepDepthsOffTexts(placed);
+    if (besideLine) {
+        std::vector<CKmExtents3d> others = fixed;
+        for (const auto& dim : m_pageDims) {
+            CKmExtents3d box;
+            if (CKdDraw::GetDimTextBox(dim.first, box) != 0)
+                others.push_back(box);
+        }
+        PlaceCaption(others, fixed, true);
+    }
     std::vector<CKmExtents3d> seated = m_tableCells;
     AddBoxes(m_titleIds, seated);
     AddBoxes(m_markIds, seated);

@@ -41,10 +41,10 @@ struct RegisteredCrossings
 };
 
 const RegisteredCrossings kCrossings[] = {
-    {"Default", 53},            {"Spans40_65_40", 204},   {"Spans108_200_108", 37},   {"TwoMidSpans", 54},
-    {"ThreeMidSpans150", 196},  {"Deck13_5", 36},         {"FourCellsInclined", 353}, {"ZeroBlock8", 53},
-    {"FirstSegment5Plain", 57}, {"Closures3", 200},       {"Sloped5Deep", 100},       {"ThreeCellsSolid", 173},
-    {"FiveCells25", 449},
+    {"Default", 27},            {"Spans40_65_40", 159},   {"Spans108_200_108", 16},   {"TwoMidSpans", 27},
+    {"ThreeMidSpans150", 165},  {"Deck13_5", 10},         {"FourCellsInclined", 331}, {"ZeroBlock8", 27},
+    {"FirstSegment5Plain", 29}, {"Closures3", 183},       {"Sloped5Deep", 81},       {"ThreeCellsSolid", 151},
+    {"FiveCells25", 424},
 };
 
 int RegisteredFor(const std::string& bridge)
@@ -435,6 +435,38 @@ TEST_P(DmtTextsCrossed, SlopeMarksClearOfDimensionLines)
         if (f.text.find("%\" (TEXT") != std::string::npos)
             struck += f.text + "\n";
     EXPECT_TRUE(struck.empty()) << struck;
+}
+
+// Caption characters still struck on pages where every place beside the
+// centre line, on a leader and below the box has a dimension's line through
+// it; a bridge not listed has none. May only fall.
+const RegisteredCrossings kCaptionStruck[] = {
+    {"Spans40_65_40", 4}, {"FourCellsInclined", 2}, {"Closures3", 3},
+    {"Sloped5Deep", 9},   {"ThreeCellsSolid", 12},  {"FiveCells25", 9},
+};
+
+// The centre line's caption, a character a line, stands where no dimension's
+// extension or dimension line runs through any of its characters.
+TEST_P(DmtTextsCrossed, CaptionClearOfDimensionLines)
+{
+    const std::string bridge = GetParam().name;
+    ASSERT_NO_FATAL_FAILURE(DrawOn(bridge, "DMT"));
+    int count = 0;
+    std::string struck;
+    for (const drawcheck::Finding& f : drawcheck::CheckLinesThroughPlainTexts(db()))
+        for (const char* c : {"箱", "梁", "中", "心", "线"})
+            if (f.text.find(std::string("runs through \"") + c + "\" (TEXT") != std::string::npos) {
+                struck += f.text + "\n";
+                ++count;
+            }
+    int registered = 0;
+    for (const RegisteredCrossings& r : kCaptionStruck)
+        if (bridge == r.bridge)
+            registered = r.crossings;
+    EXPECT_LE(count, registered) << struck;
+    if (count < registered)
+        std::cout << bridge << ": " << count << " caption characters struck, fewer than registered; lower the "
+                  << "register to {\"" << bridge << "\", " << count << "},\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Bridges, DmtTextsCrossed, ::testing::ValuesIn(refbridge::ReferenceBridges()), RowName());
