@@ -45,6 +45,7 @@ GIRDERPLOT_BEGIN_NAMESPACE
 using CKxPointArray = CArray<CKmPoint3d, CKmPoint3d&>;
 using CKxRealArray = CArray<double, double>;
 
+class CKxDrawPretensionCode;
 class KxLabelRoom;
 
 class CKxDrawPretensionSect : public CKxDocument
@@ -266,7 +267,24 @@ private:
     // Draws the code tables waiting on the side `side` for the rows between:
     // over the deck (+1) past the rows' reach `rows` over its top (0: no
     // rows), under the box (-1) as far further out as the rows moved, `rows`.
+    // Under the box (-1) the web tables are drawn first, each at its seat.
     void DrawWaitingTables(int side, double rows);
+    // A web table's place: its base and mode (CKxDrawPretensionCode).
+    struct WebTablePlace
+    {
+        CKmPoint3d base;
+        int mode = 0;
+    };
+    // Where a web table is drawn: at the first of `places` (the one asked)
+    // if no dimension's extension or dimension line runs through its cells
+    // (or its mirrored copy's over `axis`, when given); else, of the places
+    // up or down the web from each (within the section's height, clear of
+    // the outlines, the duct symbols, the tables drawn, the title, the slope
+    // marks and the caption), the nearest where none is struck; else the
+    // one asked.
+    WebTablePlace WebTableSeat(const CKxDrawPretensionCode& code, const CKxPointArray& points,
+                               const CStringArray& codes, const CKxPointArray& line,
+                               const std::vector<WebTablePlace>& places, const double* axis) const;
     // The page's title moved up clear of the code tables above the deck,
     // at most to the height `ceiling` (its place over an unmoved section);
     // then what the tables still need, and whatever stands above the drawing
@@ -346,6 +364,9 @@ private:
     std::vector<std::function<void(double)>> m_waitingBottomTables;
     // The web code tables beside the box, drawn where they belong.
     std::vector<std::array<double, 4>> m_webTables;
+    // The web code tables wait for the page's dimensions, whose lines they
+    // keep clear of (WebTableSeat).
+    std::vector<std::function<void()>> m_waitingWebTables;
     // The cell edges of the page's code tables: an edge two tables share is drawn once.
     std::vector<std::pair<CKmPoint3d, CKmPoint3d>> m_tableEdges;
     // The tables below the box that sank past others and those above it that

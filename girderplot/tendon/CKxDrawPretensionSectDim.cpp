@@ -1240,11 +1240,28 @@ void CKxDrawPretensionSect::DrawCantiBundleCode(CKxPointArray codePoints[kCodeGr
     CKxDrawPretensionCode code;
     InitCode(code, *this, m_tableEdges);
     const CKxPointArray line = TopLine();
-    CodePair pair{code, line, nullptr, false, &m_webTables, nullptr, nullptr, &m_tableCells};
     const double top = std::max({s.ptTopLeft.y, s.ptTopRight.y, s.ptCrown.y});
     const double axis = (s.ptArmRootLeft.x + s.ptArmRootRight.x) / 2.0;
-    pair.Draw(false, AlongWeb(codePoints[0], s), codeTexts[0], s.ptArmRootLeft + CKmVector3d(-10.0, -5.0, 0.0), 1,
-              &axis);
+    // Each web table (with its mirrored copy over `about`, when given) drawn
+    // once the page's dimensions stand, at its seat.
+    const auto drawWeb = [&](const CKxPointArray& at, const CStringArray& named, const std::vector<WebTablePlace>& places,
+                             const double* about) {
+        CKxPointArray points;
+        points.Copy(at);
+        CStringArray codes;
+        codes.Copy(named);
+        const std::optional<double> mirror = about != nullptr ? std::optional<double>(*about) : std::nullopt;
+        m_waitingWebTables.push_back([this, points, codes, places, mirror]() {
+            CKxDrawPretensionCode webCode;
+            InitCode(webCode, *this, m_tableEdges);
+            const CKxPointArray deck = TopLine();
+            CodePair pair{webCode, deck, nullptr, false, &m_webTables, nullptr, nullptr, &m_tableCells};
+            const double* over = mirror ? &*mirror : nullptr;
+            const WebTablePlace seat = WebTableSeat(webCode, points, codes, deck, places, over);
+            pair.Draw(false, points, codes, seat.base, seat.mode, over);
+        });
+    };
+    drawWeb(AlongWeb(codePoints[0], s), codeTexts[0], {{s.ptArmRootLeft + CKmVector3d(-10.0, -5.0, 0.0), 1}}, &axis);
     // Each upper table with the ducts it names and those its copy names,
     // drawn once the rows under it stand.
     const auto drawUpper = [&](int group, double x, int mode, double about, double dx) {
@@ -1275,12 +1292,16 @@ void CKxDrawPretensionSect::DrawCantiBundleCode(CKxPointArray codePoints[kCodeGr
         drawUpper(4, deck.x - s.dMidWebWid / 2.0, 3, cx, cx - first);
         // Beside the web on the side away from the box centre, where the
         // centre line and its caption run.
-        if (cx > s.ptCrown.x && !Eq(cx, s.ptCrown.x))
-            pair.Draw(false, codePoints[1], codeTexts[1],
-                      s.ptMidWebRight[j][2] + CKmVector3d(3.0 - code.m_dCellWidth / 2.0, -3.0, 0.0), 0, nullptr);
+        // Else on the other side of the web, but for the web on the centre
+        // line: its other side is the caption's.
+        const WebTablePlace right{s.ptMidWebRight[j][2] + CKmVector3d(3.0 - code.m_dCellWidth / 2.0, -3.0, 0.0), 0};
+        const WebTablePlace left{s.ptMidWebLeft[j][2] + CKmVector3d(-3.0, -3.0, 0.0), 1};
+        if (Eq(cx, s.ptCrown.x))
+            drawWeb(codePoints[1], codeTexts[1], {left}, nullptr);
+        else if (cx > s.ptCrown.x)
+            drawWeb(codePoints[1], codeTexts[1], {right, left}, nullptr);
         else
-            pair.Draw(false, codePoints[1], codeTexts[1], s.ptMidWebLeft[j][2] + CKmVector3d(-3.0, -3.0, 0.0), 1,
-                      nullptr);
+            drawWeb(codePoints[1], codeTexts[1], {left, right}, nullptr);
     }
 }
 
@@ -1312,11 +1333,82 @@ void CKxDrawPretensionSect::DrawTopBundleCode(const CKxPointArray& points, const
 
 void CKxDrawPretensionSect::DrawWaitingTables(int side, double rows)
 {
+    if (side < 0) {
+        for (const auto& draw : m_waitingWebTables)
+            draw();
+        m_waitingWebTables.clear();
+    }
     std::vector<std::function<void(double)>>& waiting = side > 0 ? m_waitingTables : m_waitingBottomTables;
     const double out = side > 0 ? std::max(kTablesAbove, rows + kTablesOverRows) : kTablesBelow + rows;
     for (const auto& draw : waiting)
         draw(out);
     waiting.clear();
+}
+
+CKxDrawPretensionSect::WebTablePlace CKxDrawPretensionSect::WebTableSeat(const CKxDrawPretensionCode& code,
+                                                                         const CKxPointArray& points,
+                                                                         const CStringArray& codes,
+                                                                         const CKxPointArray& line,
+                                                                         const std::vector<WebTablePlace>& places,
+                                                                         const double* axis) const
+{
+    // Up and down the web in half cells, at most this many cells either way.
+    constexpr int kReach = 10;
+    const auto cells = [&](const WebTablePlace& at) {
+        std::vector<CKmExtents3d> boxes = code.CellBoxes(points, codes, line, at.base, at.mode, false);
+        if (axis != nullptr) {
+            const size_t n = boxes.size();
+            for (size_t k = 0; k < n; ++k) {
+                const CKmPoint3d lo = boxes[k].MinPoint(), hi = boxes[k].MaxPoint();
+                boxes.emplace_back(CKmPoint3d(2.0 * *axis - hi.x, lo.y, 0.0), CKmPoint3d(2.0 * *axis - lo.x, hi.y, 0.0));
+            }
+        }
+        return boxes;
+    };
+    // How many cells of `boxes` a dimension's line runs through.
+    KxLabelRoom lines;
+    AddDimLines(lines);
+    const auto struck = [&lines](const std::vector<CKmExtents3d>& boxes) {
+        return static_cast<int>(std::count_if(boxes.begin(), boxes.end(), [&](const CKmExtents3d& b) {
+            return !lines.IsFree(KxUprightRect(b), -kOverlap);
+        }));
+    };
+    const WebTablePlace asked = places.front();
+    if (struck(cells(asked)) == 0)
+        return asked;
+    // A place off the asked one keeps within the section's height, clear
+    // of the outlines, the duct symbols, the tables drawn, the title, the
+    // slope marks and the caption.
+    const CKrBoxSection& s = m_section;
+    const double bottom = std::min(s.ptBotLeft.y, s.ptBotRight.y);
+    const double top = std::max({s.ptTopLeft.y, s.ptTopRight.y, s.ptCrown.y});
+    KxLabelRoom room = Outlines();
+    for (const DuctSymbol& duct : m_ductSymbols) {
+        const double r = duct.kind == 2 ? kAnchorSquare * 100.0 / Scale() : DuctRadius();
+        room.AddFixed(KxUprightRect(CKmExtents3d(duct.centre - CKmVector3d(r, r, 0.0), duct.centre + CKmVector3d(r, r, 0.0))));
+    }
+    for (const auto* tables : {&m_topTables, &m_bottomTables, &m_webTables})
+        for (const auto& t : *tables)
+            room.AddFixed(KxUprightRect(CKmExtents3d(CKmPoint3d(t[0], t[1], 0.0), CKmPoint3d(t[2], t[3], 0.0))));
+    std::vector<CKmExtents3d> marks;
+    for (const CKdObjectIdArray* ids : {&m_titleIds, &m_markIds, &m_captionIds})
+        AddBoxes(*ids, marks);
+    for (const CKmExtents3d& box : marks)
+        room.AddFixed(KxUprightRect(box));
+    // The nearest place where none is struck, on the asked side first.
+    const double step = code.m_dCellHeight / 2.0;
+    for (const WebTablePlace& place : places)
+        for (int k = place.base == asked.base ? 1 : 0; k <= 2 * kReach; ++k)
+            for (const double dy : {k * step, -k * step}) {
+                const WebTablePlace at{place.base + CKmVector3d(0.0, dy, 0.0), place.mode};
+                const std::vector<CKmExtents3d> boxes = cells(at);
+                if (struck(boxes) == 0 && std::all_of(boxes.begin(), boxes.end(), [&](const CKmExtents3d& b) {
+                        return b.MinPoint().y >= bottom && b.MaxPoint().y <= top &&
+                               room.IsFree(KxUprightRect(b), -kOverlap);
+                    }))
+                    return at;
+            }
+    return asked;
 }
 
 void CKxDrawPretensionSect::DrawBottomBundleCode(int flag, const CKxPointArray& points, const CStringArray& codes)
