@@ -366,7 +366,7 @@ bool CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts,
     if (led < 0 && offLines)
         return true;
     if (led < 0) {
-        // None free: the Part's place kept, reported.
+        // None free: the first place kept, reported.
         std::vector<std::vector<KxTextRect>> place;
         if (!offsets.empty())
             place.push_back(shifted(offsets.front().x, offsets.front().y));
