@@ -237,6 +237,7 @@ void CKxDrawPretensionSect::BeginPage(const CKmPoint3d& t)
     m_bottomTables.clear();
     m_waitingBottomTables.clear();
     m_webTables.clear();
+    m_waitingWebTables.clear();
     m_tableEdges.clear();
     m_tableLeaders.clear();
     m_tableCells.clear();

@@ -45,6 +45,7 @@ GIRDERPLOT_BEGIN_NAMESPACE
 using CKxPointArray = CArray<CKmPoint3d, CKmPoint3d&>;
 using CKxRealArray = CArray<double, double>;
 
+class CKxDrawPretensionCode;
 class KxLabelRoom;
 
 class CKxDrawPretensionSect : public CKxDocument
@@ -272,7 +273,24 @@ private:
     // Draws the code tables waiting on the side `side` for the rows between:
     // over the deck (+1) past the rows' reach `rows` over its top (0: no
     // rows), under the box (-1) as far further out as the rows moved, `rows`.
+    // Under the box (-1) the web tables are drawn first, each at its seat.
     void DrawWaitingTables(int side, double rows);
+    // A web table's place: its base and mode (CKxDrawPretensionCode).
+    struct WebTablePlace
+    {
+        CKmPoint3d base;
+        int mode = 0;
+    };
+    // Where a web table is drawn: at the first of `places` (the one asked)
+    // if no dimension's extension or dimension line runs through its cells
+    // (or its mirrored copy's over `axis`, when given); else, of the places
+    // up or down the web from each (within the section's height, clear of
+    // the outlines, the duct symbols, the tables drawn, the title, the slope
+    // marks and the caption), the nearest where none is struck; else the
+    // one asked.
+    WebTablePlace WebTableSeat(const CKxDrawPretensionCode& code, const CKxPointArray& points,
+                               const CStringArray& codes, const CKxPointArray& line,
+                               const std::vector<WebTablePlace>& places, const double* axis) const;
     // The page's title moved up clear of the code tables above the deck,
     // at most to the height `ceiling` (its place over an unmoved section);
     // then what the tables still need, and whatever stands above the drawing
@@ -288,8 +306,16 @@ private:
     // then towards them: the one through the fewest of `texts` (the page's
     // texts and table cells), the shortest of those.
     void DrawTableLeaders(const std::vector<CKmExtents3d>& texts);
-    // The caption clear of `texts`; `fixed` those of them that stay where they are.
-    void PlaceCaption(const std::vector<CKmExtents3d>& texts, const std::vector<CKmExtents3d>& fixed);
+    // The caption clear of `texts`; `fixed` those of them that stay where
+    // they are. `offLines`: clear of the outlines and the dimensions'
+    // extension and dimension lines too, where it stays when no place is
+    // (once the dimension texts stand, a caption they run through moves).
+    // True where it stands beside the centre line (on no leader, not below
+    // the box).
+    bool PlaceCaption(const std::vector<CKmExtents3d>& texts, const std::vector<CKmExtents3d>& fixed,
+                      bool offLines = false);
+    // The moves of the caption's column along the centre line, (0, 0) first.
+    std::vector<CKmVector3d> CaptionOffsets(const CKmExtents3d& column) const;
     // Else below the box: the centre line goes on down past the dimensions
     // under it to the caption beside it there, the nearest place first, on
     // the caption's side of the line, then the other. The caption clear of
@@ -344,6 +370,9 @@ private:
     std::vector<std::function<void(double)>> m_waitingBottomTables;
     // The web code tables beside the box, drawn where they belong.
     std::vector<std::array<double, 4>> m_webTables;
+    // The web code tables wait for the page's dimensions, whose lines they
+    // keep clear of (WebTableSeat).
+    std::vector<std::function<void()>> m_waitingWebTables;
     // The cell edges of the page's code tables: an edge two tables share is drawn once.
     std::vector<std::pair<CKmPoint3d, CKmPoint3d>> m_tableEdges;
     // The tables below the box that sank past others and those above it that

@@ -306,17 +306,22 @@ void AddBoxes(const CKdObjectIdArray& ids, std::vector<CKmExtents3d>& boxes)
             boxes.push_back(box);
     }
 }
+
+// The boxes of a caption's texts moved by (dx, dy).
+std::vector<KxTextRect> Shifted(const std::vector<CKmExtents3d>& caption, double dx, double dy)
+{
+    std::vector<KxTextRect> rects;
+    for (const CKmExtents3d& box : caption) {
+        KxTextRect r = KxUprightRect(box);
+        r.centre = r.centre + CKmVector3d(dx, dy, 0.0);
+        rects.push_back(r);
+    }
+    return rects;
+}
 } // namespace
 
-void CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts, const std::vector<CKmExtents3d>& fixed)
+std::vector<CKmVector3d> CKxDrawPretensionSect::CaptionOffsets(const CKmExtents3d& column) const
 {
-    std::vector<CKmExtents3d> caption;
-    AddBoxes(m_captionIds, caption);
-    if (caption.empty())
-        return;
-    CKmExtents3d column;
-    for (const CKmExtents3d& box : caption)
-        column.AddExtents(box);
     const CKrBoxSection& s = m_section;
     // Along the centre line between the bottom and the deck, on either side,
     // the least way up or down first; then along the rest of the centre
@@ -325,19 +330,11 @@ void CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts,
     const double high = s.ptCrown.y - column.MaxPoint().y;
     const double lineLow = std::min(m_captionLine[0].y, m_captionLine[1].y) - column.MinPoint().y;
     const double lineHigh = std::max(m_captionLine[0].y, m_captionLine[1].y) - column.MaxPoint().y;
-    const double side = -2.0 * (column.MinPoint().x + column.MaxPoint().x) / 2.0 + 2.0 * s.ptCrown.x;
+    // Mirrored over the centre line, which stands at the crown only where
+    // the deck slopes both ways.
+    const double side = -2.0 * (column.MinPoint().x + column.MaxPoint().x) / 2.0 + m_captionLine[0].x + m_captionLine[1].x;
     const double out = (side > 0.0 ? -1.0 : 1.0) * 2.0 * (column.MaxPoint().x - column.MinPoint().x);
     std::vector<CKmVector3d> offsets;
-    // The caption's texts moved by (dx, dy).
-    const auto shifted = [&caption](double dx, double dy) {
-        std::vector<KxTextRect> rects;
-        for (const CKmExtents3d& box : caption) {
-            KxTextRect r = KxUprightRect(box);
-            r.centre = r.centre + CKmVector3d(dx, dy, 0.0);
-            rects.push_back(r);
-        }
-        return rects;
-    };
     constexpr double kStep = 0.5;
     const auto along = [&](double lo, double hi, double skipLo, double skipHi, std::initializer_list<double> dxs) {
         const int steps = static_cast<int>(std::ceil(std::max(std::fabs(lo), std::fabs(hi)) / kStep));
@@ -354,9 +351,31 @@ void CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts,
     along(low, high, 1.0, -1.0, {0.0, side});
     along(lineLow, lineHigh, low, high, {0.0, side});
     along(lineLow, lineHigh, 1.0, -1.0, {out, side - out});
-    KxLabelRoom room;
+    return offsets;
+}
+
+bool CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts, const std::vector<CKmExtents3d>& fixed,
+                                         bool offLines)
+{
+    std::vector<CKmExtents3d> caption;
+    AddBoxes(m_captionIds, caption);
+    if (caption.empty())
+        return false;
+    CKmExtents3d column;
+    for (const CKmExtents3d& box : caption)
+        column.AddExtents(box);
+    const CKrBoxSection& s = m_section;
+    const double low = std::min(s.ptBotLeft.y, s.ptBotRight.y) - column.MinPoint().y;
+    const double high = s.ptCrown.y - column.MaxPoint().y;
+    const double side = -2.0 * (column.MinPoint().x + column.MaxPoint().x) / 2.0 + m_captionLine[0].x + m_captionLine[1].x;
+    const std::vector<CKmVector3d> offsets = CaptionOffsets(column);
+    // The caption's texts moved by (dx, dy).
+    const auto shifted = [&caption](double dx, double dy) { return Shifted(caption, dx, dy); };
+    KxLabelRoom room = offLines ? Outlines() : KxLabelRoom();
     for (const CKmExtents3d& box : texts)
         room.AddFixed(KxUprightRect(box));
+    if (offLines)
+        AddDimLines(room);
     // The first place where each of the caption's texts is free, each
     // place's texts made as it is tried.
     for (const CKmVector3d& offset : offsets) {
@@ -364,7 +383,7 @@ void CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts,
         if (std::all_of(rects.begin(), rects.end(), [&](const KxTextRect& r) { return room.IsFree(r, -kOverlap); })) {
             if (offset.x != 0.0 || offset.y != 0.0)
                 CKdDraw::EditEntMove(m_captionIds, offset);
-            return;
+            return true;
         }
     }
     // Else out on a leader from the centre line: the column two widths and
@@ -411,18 +430,21 @@ void CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts,
     }
     const int led = offLine.FirstFree(onLeader, -kOverlap);
     if (led < 0 && CaptionBelowBox(offLine, fixedRoom))
-        return;
+        return false;
+    if (led < 0 && offLines)
+        return true;
     if (led < 0) {
-        // None free: the Part's place kept, reported.
+        // None free: the first place kept, reported.
         std::vector<std::vector<KxTextRect>> place;
         if (!offsets.empty())
             place.push_back(shifted(offsets.front().x, offsets.front().y));
         room.Seat(L"DMT caption", place, -kOverlap);
-        return;
+        return true;
     }
     CKdDraw::EditEntMove(m_captionIds, moves[led]);
     SetCurLayer(CKdEnum::LayerDim);
     Line(leaders[led].first, leaders[led].second);
+    return false;
 }
 
 KxLabelRoom CKxDrawPretensionSect::Outlines() const
@@ -524,7 +546,7 @@ void CKxDrawPretensionSect::ClearTexts()
             texts.push_back(box);
     }
     m_lineExtension.reset();
-    PlaceCaption(texts, fixed);
+    const bool besideLine = PlaceCaption(texts, fixed);
     AddBoxes(m_captionIds, placed);
     // The dimension texts keep clear of the outlines and the duct symbols too;
     // one that finds no such place keeps clear of the other texts only.
@@ -682,6 +704,15 @@ void CKxDrawPretensionSect::ClearTexts()
     }
     SpaceTexts(placed);
     StepDepthsOffTexts(placed);
+    if (besideLine) {
+        std::vector<CKmExtents3d> others = fixed;
+        for (const auto& dim : m_pageDims) {
+            CKmExtents3d box;
+            if (CKdDraw::GetDimTextBox(dim.first, box) != 0)
+                others.push_back(box);
+        }
+        PlaceCaption(others, fixed, true);
+    }
     std::vector<CKmExtents3d> seated = m_tableCells;
     AddBoxes(m_titleIds, seated);
     AddBoxes(m_markIds, seated);
@@ -1277,11 +1308,28 @@ void CKxDrawPretensionSect::DrawCantiBundleCode(CKxPointArray codePoints[kCodeGr
     CKxDrawPretensionCode code;
     InitCode(code, *this, m_tableEdges);
     const CKxPointArray line = TopLine();
-    CodePair pair{code, line, nullptr, false, &m_webTables, nullptr, nullptr, &m_tableCells};
     const double top = std::max({s.ptTopLeft.y, s.ptTopRight.y, s.ptCrown.y});
     const double axis = (s.ptArmRootLeft.x + s.ptArmRootRight.x) / 2.0;
-    pair.Draw(false, AlongWeb(codePoints[0], s), codeTexts[0], s.ptArmRootLeft + CKmVector3d(-10.0, -5.0, 0.0), 1,
-              &axis);
+    // Each web table (with its mirrored copy over `about`, when given) drawn
+    // once the page's dimensions stand, at its seat.
+    const auto drawWeb = [&](const CKxPointArray& at, const CStringArray& named, const std::vector<WebTablePlace>& places,
+                             const double* about) {
+        CKxPointArray points;
+        points.Copy(at);
+        CStringArray codes;
+        codes.Copy(named);
+        const std::optional<double> mirror = about != nullptr ? std::optional<double>(*about) : std::nullopt;
+        m_waitingWebTables.push_back([this, points, codes, places, mirror]() {
+            CKxDrawPretensionCode webCode;
+            InitCode(webCode, *this, m_tableEdges);
+            const CKxPointArray deck = TopLine();
+            CodePair pair{webCode, deck, nullptr, false, &m_webTables, nullptr, nullptr, &m_tableCells};
+            const double* over = mirror ? &*mirror : nullptr;
+            const WebTablePlace seat = WebTableSeat(webCode, points, codes, deck, places, over);
+            pair.Draw(false, points, codes, seat.base, seat.mode, over);
+        });
+    };
+    drawWeb(AlongWeb(codePoints[0], s), codeTexts[0], {{s.ptArmRootLeft + CKmVector3d(-10.0, -5.0, 0.0), 1}}, &axis);
     // Each upper table with the ducts it names and those its copy names,
     // drawn once the rows under it stand.
     const auto drawUpper = [&](int group, double x, int mode, double about, double dx) {
@@ -1312,12 +1360,16 @@ void CKxDrawPretensionSect::DrawCantiBundleCode(CKxPointArray codePoints[kCodeGr
         drawUpper(4, deck.x - s.dMidWebWid / 2.0, 3, cx, cx - first);
         // Beside the web on the side away from the box centre, where the
         // centre line and its caption run.
-        if (cx > s.ptCrown.x && !Eq(cx, s.ptCrown.x))
-            pair.Draw(false, codePoints[1], codeTexts[1],
-                      s.ptMidWebRight[j][2] + CKmVector3d(3.0 - code.m_dCellWidth / 2.0, -3.0, 0.0), 0, nullptr);
+        // Else on the other side of the web, but for the web on the centre
+        // line: its other side is the caption's.
+        const WebTablePlace right{s.ptMidWebRight[j][2] + CKmVector3d(3.0 - code.m_dCellWidth / 2.0, -3.0, 0.0), 0};
+        const WebTablePlace left{s.ptMidWebLeft[j][2] + CKmVector3d(-3.0, -3.0, 0.0), 1};
+        if (Eq(cx, s.ptCrown.x))
+            drawWeb(codePoints[1], codeTexts[1], {left}, nullptr);
+        else if (cx > s.ptCrown.x)
+            drawWeb(codePoints[1], codeTexts[1], {right, left}, nullptr);
         else
-            pair.Draw(false, codePoints[1], codeTexts[1], s.ptMidWebLeft[j][2] + CKmVector3d(-3.0, -3.0, 0.0), 1,
-                      nullptr);
+            drawWeb(codePoints[1], codeTexts[1], {left, right}, nullptr);
     }
 }
 
@@ -1349,11 +1401,82 @@ void CKxDrawPretensionSect::DrawTopBundleCode(const CKxPointArray& points, const
 
 void CKxDrawPretensionSect::DrawWaitingTables(int side, double rows)
 {
+    if (side < 0) {
+        for (const auto& draw : m_waitingWebTables)
+            draw();
+        m_waitingWebTables.clear();
+    }
     std::vector<std::function<void(double)>>& waiting = side > 0 ? m_waitingTables : m_waitingBottomTables;
     const double out = side > 0 ? std::max(kTablesAbove, rows + kTablesOverRows) : kTablesBelow + rows;
     for (const auto& draw : waiting)
         draw(out);
     waiting.clear();
+}
+
+CKxDrawPretensionSect::WebTablePlace CKxDrawPretensionSect::WebTableSeat(const CKxDrawPretensionCode& code,
+                                                                         const CKxPointArray& points,
+                                                                         const CStringArray& codes,
+                                                                         const CKxPointArray& line,
+                                                                         const std::vector<WebTablePlace>& places,
+                                                                         const double* axis) const
+{
+    // Up and down the web in half cells, at most this many cells either way.
+    constexpr int kReach = 10;
+    const auto cells = [&](const WebTablePlace& at) {
+        std::vector<CKmExtents3d> boxes = code.CellBoxes(points, codes, line, at.base, at.mode, false);
+        if (axis != nullptr) {
+            const size_t n = boxes.size();
+            for (size_t k = 0; k < n; ++k) {
+                const CKmPoint3d lo = boxes[k].MinPoint(), hi = boxes[k].MaxPoint();
+                boxes.emplace_back(CKmPoint3d(2.0 * *axis - hi.x, lo.y, 0.0), CKmPoint3d(2.0 * *axis - lo.x, hi.y, 0.0));
+            }
+        }
+        return boxes;
+    };
+    // How many cells of `boxes` a dimension's line runs through.
+    KxLabelRoom lines;
+    AddDimLines(lines);
+    const auto struck = [&lines](const std::vector<CKmExtents3d>& boxes) {
+        return static_cast<int>(std::count_if(boxes.begin(), boxes.end(), [&](const CKmExtents3d& b) {
+            return !lines.IsFree(KxUprightRect(b), -kOverlap);
+        }));
+    };
+    const WebTablePlace asked = places.front();
+    if (struck(cells(asked)) == 0)
+        return asked;
+    // A place off the asked one keeps within the section's height, clear
+    // of the outlines, the duct symbols, the tables drawn, the title, the
+    // slope marks and the caption.
+    const CKrBoxSection& s = m_section;
+    const double bottom = std::min(s.ptBotLeft.y, s.ptBotRight.y);
+    const double top = std::max({s.ptTopLeft.y, s.ptTopRight.y, s.ptCrown.y});
+    KxLabelRoom room = Outlines();
+    for (const DuctSymbol& duct : m_ductSymbols) {
+        const double r = duct.kind == 2 ? kAnchorSquare * 100.0 / Scale() : DuctRadius();
+        room.AddFixed(KxUprightRect(CKmExtents3d(duct.centre - CKmVector3d(r, r, 0.0), duct.centre + CKmVector3d(r, r, 0.0))));
+    }
+    for (const auto* tables : {&m_topTables, &m_bottomTables, &m_webTables})
+        for (const auto& t : *tables)
+            room.AddFixed(KxUprightRect(CKmExtents3d(CKmPoint3d(t[0], t[1], 0.0), CKmPoint3d(t[2], t[3], 0.0))));
+    std::vector<CKmExtents3d> marks;
+    for (const CKdObjectIdArray* ids : {&m_titleIds, &m_markIds, &m_captionIds})
+        AddBoxes(*ids, marks);
+    for (const CKmExtents3d& box : marks)
+        room.AddFixed(KxUprightRect(box));
+    // The nearest place where none is struck, on the asked side first.
+    const double step = code.m_dCellHeight / 2.0;
+    for (const WebTablePlace& place : places)
+        for (int k = place.base == asked.base ? 1 : 0; k <= 2 * kReach; ++k)
+            for (const double dy : {k * step, -k * step}) {
+                const WebTablePlace at{place.base + CKmVector3d(0.0, dy, 0.0), place.mode};
+                const std::vector<CKmExtents3d> boxes = cells(at);
+                if (struck(boxes) == 0 && std::all_of(boxes.begin(), boxes.end(), [&](const CKmExtents3d& b) {
+                        return b.MinPoint().y >= bottom && b.MaxPoint().y <= top &&
+                               room.IsFree(KxUprightRect(b), -kOverlap);
+                    }))
+                    return at;
+            }
+    return asked;
 }
 
 void CKxDrawPretensionSect::DrawBottomBundleCode(int flag, const CKxPointArray& points, const CStringArray& codes)

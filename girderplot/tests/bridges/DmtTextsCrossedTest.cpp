@@ -21,6 +21,7 @@
 #include "TextEntities.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
@@ -41,10 +42,10 @@ struct RegisteredCrossings
 };
 
 const RegisteredCrossings kCrossings[] = {
-    {"Default", 50},            {"Spans40_65_40", 196},   {"Spans108_200_108", 37},   {"TwoMidSpans", 51},
-    {"ThreeMidSpans150", 193},  {"Deck13_5", 36},         {"FourCellsInclined", 344}, {"ZeroBlock8", 50},
-    {"FirstSegment5Plain", 53}, {"Closures3", 194},       {"Sloped5Deep", 98},       {"ThreeCellsSolid", 169},
-    {"FiveCells25", 443},
+    {"Default", 27},            {"Spans40_65_40", 159},   {"Spans108_200_108", 16},   {"TwoMidSpans", 27},
+    {"ThreeMidSpans150", 154},  {"Deck13_5", 10},         {"FourCellsInclined", 327}, {"ZeroBlock8", 27},
+    {"FirstSegment5Plain", 29}, {"Closures3", 181},       {"Sloped5Deep", 81},       {"ThreeCellsSolid", 134},
+    {"FiveCells25", 417},
 };
 
 int RegisteredFor(const std::string& bridge)
@@ -501,6 +502,72 @@ TEST_P(DmtTextsCrossed, SlopeMarksClearOfDimensionLines)
         if (f.text.find("%\" (TEXT") != std::string::npos)
             struck += f.text + "\n";
     EXPECT_TRUE(struck.empty()) << struck;
+}
+
+// Caption characters still struck on pages where every place beside the
+// centre line, on a leader and below the box has a dimension's line through
+// it; a bridge not listed has none. May only fall.
+const RegisteredCrossings kCaptionStruck[] = {
+    {"Spans40_65_40", 4}, {"FourCellsInclined", 2}, {"Closures3", 3},
+    {"Sloped5Deep", 9},   {"ThreeCellsSolid", 12},  {"FiveCells25", 9},
+};
+
+// The centre line's caption, a character a line, stands where no dimension's
+// extension or dimension line runs through any of its characters.
+TEST_P(DmtTextsCrossed, CaptionClearOfDimensionLines)
+{
+    const std::string bridge = GetParam().name;
+    ASSERT_NO_FATAL_FAILURE(DrawOn(bridge, "DMT"));
+    int count = 0;
+    std::string struck;
+    for (const drawcheck::Finding& f : drawcheck::CheckLinesThroughPlainTexts(db()))
+        for (const char* c : {"箱", "梁", "中", "心", "线"})
+            if (f.text.find(std::string("runs through \"") + c + "\" (TEXT") != std::string::npos) {
+                struck += f.text + "\n";
+                ++count;
+            }
+    int registered = 0;
+    for (const RegisteredCrossings& r : kCaptionStruck)
+        if (bridge == r.bridge)
+            registered = r.crossings;
+    EXPECT_LE(count, registered) << struck;
+    if (count < registered)
+        std::cout << bridge << ": " << count << " caption characters struck, fewer than registered; lower the "
+                  << "register to {\"" << bridge << "\", " << count << "},\n";
+}
+
+// Codes of the web tables ("F12") still struck where no place up or down
+// either side of the web is clear of the dimensions' lines; a bridge not
+// listed has none. May only fall.
+const RegisteredCrossings kWebCodesStruck[] = {
+    {"Spans40_65_40", 77}, {"ThreeMidSpans150", 70}, {"FourCellsInclined", 246},
+    {"Closures3", 71},     {"ThreeCellsSolid", 22},  {"FiveCells25", 276},
+};
+
+// A web table whose cells a dimension's extension or dimension line runs
+// through moves up or down its web, or to the web's other side (but beside
+// the centre line), where none does.
+TEST_P(DmtTextsCrossed, WebCodesClearOfDimensionLines)
+{
+    const std::string bridge = GetParam().name;
+    ASSERT_NO_FATAL_FAILURE(DrawOn(bridge, "DMT"));
+    int count = 0;
+    std::string struck;
+    for (const drawcheck::Finding& f : drawcheck::CheckLinesThroughPlainTexts(db())) {
+        const size_t at = f.text.find("runs through \"F");
+        if (at != std::string::npos && std::isdigit(static_cast<unsigned char>(f.text[at + 15])) != 0) {
+            struck += f.text + "\n";
+            ++count;
+        }
+    }
+    int registered = 0;
+    for (const RegisteredCrossings& r : kWebCodesStruck)
+        if (bridge == r.bridge)
+            registered = r.crossings;
+    EXPECT_LE(count, registered) << struck;
+    if (count < registered)
+        std::cout << bridge << ": " << count << " web codes struck, fewer than registered; lower the register to {\""
+                  << bridge << "\", " << count << "},\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Bridges, DmtTextsCrossed, ::testing::ValuesIn(refbridge::ReferenceBridges()), RowName());
