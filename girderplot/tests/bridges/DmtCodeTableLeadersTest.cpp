@@ -318,9 +318,9 @@ struct RegisteredHooks
 };
 
 const RegisteredHooks kHooks[] = {
-    {"Default", 5},           {"Spans40_65_40", 15},  {"Spans108_200_108", 7},   {"TwoMidSpans", 5},
-    {"ThreeMidSpans150", 61}, {"Deck13_5", 4},        {"FourCellsInclined", 35}, {"ZeroBlock8", 5},
-    {"FirstSegment5Plain", 5}, {"Closures3", 38},     {"Sloped5Deep", 5},        {"ThreeCellsSolid", 35},
+    {"Default", 5},           {"Spans40_65_40", 16},  {"Spans108_200_108", 7},   {"TwoMidSpans", 5},
+    {"ThreeMidSpans150", 59}, {"Deck13_5", 4},        {"FourCellsInclined", 35}, {"ZeroBlock8", 5},
+    {"FirstSegment5Plain", 5}, {"Closures3", 38},     {"Sloped5Deep", 5},        {"ThreeCellsSolid", 33},
     {"FiveCells25", 44},
 };
 

@@ -42,10 +42,10 @@ struct RegisteredCrossings
 };
 
 const RegisteredCrossings kCrossings[] = {
-    {"Default", 27},            {"Spans40_65_40", 159},   {"Spans108_200_108", 16},   {"TwoMidSpans", 27},
-    {"ThreeMidSpans150", 154},  {"Deck13_5", 10},         {"FourCellsInclined", 327}, {"ZeroBlock8", 27},
-    {"FirstSegment5Plain", 29}, {"Closures3", 181},       {"Sloped5Deep", 81},       {"ThreeCellsSolid", 134},
-    {"FiveCells25", 417},
+    {"Default", 24},            {"Spans40_65_40", 152},   {"Spans108_200_108", 16},   {"TwoMidSpans", 24},
+    {"ThreeMidSpans150", 151},  {"Deck13_5", 10},         {"FourCellsInclined", 318}, {"ZeroBlock8", 24},
+    {"FirstSegment5Plain", 25}, {"Closures3", 175},       {"Sloped5Deep", 79},       {"ThreeCellsSolid", 130},
+    {"FiveCells25", 411},
 };
 
 int RegisteredFor(const std::string& bridge)
@@ -540,7 +540,7 @@ TEST_P(DmtTextsCrossed, CaptionClearOfDimensionLines)
 // either side of the web is clear of the dimensions' lines; a bridge not
 // listed has none. May only fall.
 const RegisteredCrossings kWebCodesStruck[] = {
-    {"Spans40_65_40", 77}, {"ThreeMidSpans150", 70}, {"FourCellsInclined", 246},
+    {"Spans40_65_40", 76}, {"ThreeMidSpans150", 70}, {"FourCellsInclined", 245},
     {"Closures3", 71},     {"ThreeCellsSolid", 22},  {"FiveCells25", 276},
 };
 
