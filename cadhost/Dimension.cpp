@@ -864,7 +864,9 @@ const std::vector<Dimension::Stroke>& Dimension::strokes(const Database& db) con
     if (p.strokesDrawn && !p.userHeads)
         return p.strokes;
     const CString& arrowName = dimArrowBlock(db);
-    const ArrowKind arrow = arrowKindFromName(arrowName);
+    // Strokes drawn for this picture were drawn by the name the picture
+    // stands for: by a user block, or they were returned above.
+    const ArrowKind arrow = p.strokesDrawn ? ArrowKind::UserBlock : arrowKindFromName(arrowName);
     const ObjectId block = arrow == ArrowKind::UserBlock ? db.blocks().getAt(arrowName) : ObjectId();
     // Whether the user block measures as when the heads were measured.
     std::optional<Extents3> inside;

@@ -308,6 +308,11 @@ const InputChange kInputChanges[] = {
          addHeadLine(db, 0.5);
          d.setArrowBlockOverride(L"Head");
      }},
+    {"BlockHeadsOverriddenByBuiltInHeads", [](Dimension& d, Database&) { d.setArrowBlockOverride(L"_ArchTick"); },
+     [](Dimension& d, Database& db) {
+         addHeadLine(db, 5.0);
+         d.setArrowBlockOverride(L"Head");
+     }},
     {"HeadBlockMoved",
      [](Dimension&, Database& db) { db.open<BlockRecord>(db.blocks().getAt(L"Head"))->setOrigin({-30, 0, 0}); },
      [](Dimension& d, Database& db) {
