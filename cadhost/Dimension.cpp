@@ -647,6 +647,14 @@ struct StrokeSink
     }
 };
 
+// Keeps the lines only.
+struct LineSink
+{
+    std::vector<Dimension::Stroke>& out;
+    void line(Point3 a, Point3 b) { out.push_back({a, b}); }
+    void piece(const Entity&) {}
+};
+
 } // namespace
 
 std::vector<std::unique_ptr<Entity>> Dimension::renderGeometry(const Database& db) const
@@ -901,6 +909,18 @@ const std::vector<Dimension::Stroke>& Dimension::strokes(const Database& db) con
                           dimVarInt(db, DimVar::DIMTAD) == 0;
     p.strokesDrawn = true;
     return p.strokes;
+}
+
+std::vector<Dimension::Stroke> Dimension::pictureLines(const Database& db) const
+{
+    std::vector<Stroke> lines;
+    LineSink sink{lines};
+    const Picture& p = currentPicture(db);
+    // The heads as renderGeometry draws them: they decide where the lines run.
+    const CString& arrowName = dimArrowBlock(db);
+    const ArrowKind arrow = arrowKindFromName(arrowName);
+    drawPieces(db, p.layout, arrow, arrow == ArrowKind::UserBlock ? db.blocks().getAt(arrowName) : ObjectId(), sink);
+    return lines;
 }
 
 Extents3 Dimension::textExtents(const Database& db) const

@@ -106,6 +106,9 @@ public:
     // box. Kept with the picture, measured without drawing its pieces; valid
     // until the next query, like picture().
     const std::vector<Stroke>& strokes(const Database& db) const;
+    // The line pieces of the picture (extension and dimension lines), in its
+    // order, drawn without the other pieces; nothing is kept.
+    std::vector<Stroke> pictureLines(const Database& db) const;
     // A head drawn by a user block, with its box.
     struct HeadBox
     {

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 using namespace cadhost;
@@ -83,6 +84,34 @@ TEST_P(DimensionArrowFit, HeadsGoOutsideOnlyWhenTheyDoNotFit)
         EXPECT_EQ(out, c.outside) << "head base at x = " << x;
     }
     EXPECT_EQ(count(*dim, ObjectType::Line), c.lines);
+}
+
+// The picture's lines alone are its line pieces, in order, to the bit.
+void ExpectLinesOfPicture(const Dimension& dim, const Database& db)
+{
+    std::vector<Dimension::Stroke> lines;
+    for (const auto& e : dim.renderGeometry(db))
+        if (const auto* line = dynamic_cast<const LineEntity*>(e.get()))
+            lines.push_back({line->startPoint(), line->endPoint()});
+    const std::vector<Dimension::Stroke> alone = dim.pictureLines(db);
+    ASSERT_EQ(alone.size(), lines.size());
+    for (size_t k = 0; k < lines.size(); ++k) {
+        EXPECT_EQ(std::memcmp(&alone[k].a, &lines[k].a, sizeof(Point3)), 0) << k;
+        EXPECT_EQ(std::memcmp(&alone[k].b, &lines[k].b, sizeof(Point3)), 0) << k;
+    }
+}
+
+TEST_P(DimensionArrowFit, LinesAloneAreThePicturesLines)
+{
+    const FitCase& c = GetParam();
+    for (const wchar_t* heads : {L"", L"Oblique", L"_Dot"}) {
+        SCOPED_TRACE(CString(heads).ToUtf8());
+        Dimension* dim = aligned(c.length);
+        dim->setOverride(DimVar::DIMTAD, c.tad);
+        dim->setOverride(DimVar::DIMATFIT, c.atfit);
+        dim->setArrowBlockOverride(heads);
+        ExpectLinesOfPicture(*dim, db);
+    }
 }
 
 // Heads of 2.5 need 5; a one-digit text on the line needs 1.75 + 2 x 0.625 more

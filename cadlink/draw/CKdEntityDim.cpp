@@ -736,14 +736,11 @@ int CKdEntity::GetDimLineEnds(ObjectId id, Point3& a, Point3& b)
     const auto off = [&](Point3 p) { return std::fabs((p.x - o.x) * u.y - (p.y - o.y) * u.x); };
     double t0 = std::min(along(dim->xLine1), along(dim->xLine2));
     double t1 = std::max(along(dim->xLine1), along(dim->xLine2));
-    for (const auto& piece : dim->picture(*workingDb())) {
-        if (piece->type() != cadhost::ObjectType::Line)
+    for (const cadhost::Dimension::Stroke& line : dim->pictureLines(*workingDb())) {
+        if (off(line.a) > kOnLine || off(line.b) > kOnLine)
             continue;
-        const auto& line = static_cast<const cadhost::LineEntity&>(*piece);
-        if (off(line.startPoint()) > kOnLine || off(line.endPoint()) > kOnLine)
-            continue;
-        t0 = std::min({t0, along(line.startPoint()), along(line.endPoint())});
-        t1 = std::max({t1, along(line.startPoint()), along(line.endPoint())});
+        t0 = std::min({t0, along(line.a), along(line.b)});
+        t1 = std::max({t1, along(line.a), along(line.b)});
     }
     a = o + u * t0;
     b = o + u * t1;
