@@ -79,8 +79,8 @@ void SpatialIndex::place(ObjectId id, const Extents3& box)
     entry.level = levelOf(box);
     entry.cells = cellsOf(box, entry.level);
     // Most entities placed again have not moved out of their cells.
-    if (id.handle() < m_entries.size() && m_entries[id.handle()].present) {
-        Entry& old = m_entries[id.handle()];
+    if (id.handle() < m_slots.size() && m_slots[id.handle()] != 0) {
+        Entry& old = m_entries[m_slots[id.handle()] - 1];
         if (old.level == entry.level && old.cells.x0 == entry.cells.x0 && old.cells.y0 == entry.cells.y0 &&
             old.cells.x1 == entry.cells.x1 && old.cells.y1 == entry.cells.y1) {
             old.box = box;
@@ -94,29 +94,39 @@ void SpatialIndex::place(ObjectId id, const Extents3& box)
     for (std::int64_t x = entry.cells.x0; x <= entry.cells.x1; ++x)
         for (std::int64_t y = entry.cells.y0; y <= entry.cells.y1; ++y)
             cells.Add(key(x, y), id.handle());
-    if (m_entries.size() <= id.handle())
-        m_entries.resize(std::max<std::size_t>(id.handle() + 1, 2 * m_entries.size()));
-    entry.present = true;
-    m_entries[id.handle()] = entry;
+    if (m_slots.size() <= id.handle())
+        m_slots.resize(std::max<std::size_t>(id.handle() + 1, 2 * m_slots.size()));
+    std::uint32_t slot = 0;
+    if (!m_free.empty()) {
+        slot = m_free.back();
+        m_free.pop_back();
+        m_entries[slot] = entry;
+    } else {
+        slot = static_cast<std::uint32_t>(m_entries.size());
+        m_entries.push_back(entry);
+    }
+    m_slots[id.handle()] = slot + 1;
     ++m_count;
 }
 
 void SpatialIndex::reserve(std::size_t handles)
 {
-    if (m_entries.size() < handles)
-        m_entries.resize(handles);
+    if (m_slots.size() < handles)
+        m_slots.resize(handles);
 }
 
 void SpatialIndex::remove(ObjectId id)
 {
-    if (id.handle() >= m_entries.size() || !m_entries[id.handle()].present)
+    if (id.handle() >= m_slots.size() || m_slots[id.handle()] == 0)
         return;
-    Entry& entry = m_entries[id.handle()];
+    const std::uint32_t slot = m_slots[id.handle()] - 1;
+    const Entry& entry = m_entries[slot];
     CellLists& cells = m_levels[entry.level];
     for (std::int64_t x = entry.cells.x0; x <= entry.cells.x1; ++x)
         for (std::int64_t y = entry.cells.y0; y <= entry.cells.y1; ++y)
             cells.Remove(key(x, y), id.handle());
-    entry.present = false;
+    m_slots[id.handle()] = 0;
+    m_free.push_back(slot);
     --m_count;
 }
 
@@ -128,7 +138,7 @@ std::uint64_t SpatialIndex::query(const Extents3& area, std::vector<ObjectId>& o
     std::uint64_t examined = 0;
     const size_t first = out.size();
     const auto read = [&](std::uint64_t handle) {
-        const Entry& entry = m_entries[handle];
+        const Entry& entry = m_entries[m_slots[handle] - 1];
         if (entry.seen == stamp)
             return;
         entry.seen = stamp;

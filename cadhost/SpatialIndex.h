@@ -39,7 +39,6 @@ private:
         Extents3 box;
         int level = 0;
         CellRange cells{};
-        bool present = false;
         mutable std::uint64_t seen = 0; // the query that last read it
     };
 
@@ -47,7 +46,11 @@ private:
     static CellRange cellsOf(const Extents3& box, int level);
     static std::uint64_t key(std::int64_t x, std::int64_t y);
 
-    std::vector<Entry> m_entries; // by handle
+    // By handle, 1 + the entity's entry, 0 where it is not in: a table grown
+    // over every handle of the database only clears numbers.
+    std::vector<std::uint32_t> m_slots;
+    std::vector<Entry> m_entries;     // of the entities in, and of those taken out
+    std::vector<std::uint32_t> m_free; // entries of entities taken out, for reuse
     std::size_t m_count = 0;
     std::vector<CellLists> m_levels; // handles by cell, one table a level
     mutable std::uint64_t m_queries = 0;

@@ -3,7 +3,10 @@
 
 #include "CKmMatrix3d.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -77,13 +80,44 @@ void CKmArrayOperator::FillSamePointArray(CKmPoint3d* array, int count, const CK
 
 int CKmArrayOperator::RemoveEqual(CKmPoint3dArray& array)
 {
-    for (int i = array.GetSize() - 1; i >= 1; --i)
-        for (int j = i - 1; j >= 0; --j)
-            if (array[i] == array[j])
-            {
-                array.RemoveAt(i);
-                break;
-            }
+    // A point goes when it equals an earlier one, gone or not. In a long
+    // array a point of finite x looks for them among the points of nearly
+    // its x only, found in x order; no point of finite x equals one whose x
+    // is not finite.
+    const int n = array.GetSize();
+    constexpr int kShort = 16;
+    std::vector<std::pair<double, int>> byX;
+    if (n > kShort)
+    {
+        byX.reserve(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i)
+            if (std::isfinite(array[i].x))
+                byX.emplace_back(array[i].x, i);
+        std::sort(byX.begin(), byX.end());
+    }
+    const auto equalsEarlier = [&](int i) {
+        const CKmPoint3d& p = array[i];
+        if (n <= kShort || !std::isfinite(p.x))
+        {
+            for (int j = 0; j < i; ++j)
+                if (p == array[j])
+                    return true;
+            return false;
+        }
+        // Twice the widest x gap that KmRealEqual passes at this x.
+        const double reach = 2.0 * (KM_REAL_TOLERANCE + 2.0 * KM_POINT_RELATIVE_TOLERANCE * std::fabs(p.x));
+        for (auto at = std::lower_bound(byX.begin(), byX.end(), std::make_pair(p.x - reach, -1));
+             at != byX.end() && at->first <= p.x + reach; ++at)
+            if (at->second < i && p == array[at->second])
+                return true;
+        return false;
+    };
+    std::vector<char> gone(static_cast<size_t>(n), 0);
+    for (int i = 1; i < n; ++i)
+        gone[static_cast<size_t>(i)] = equalsEarlier(i);
+    for (int i = n - 1; i >= 1; --i)
+        if (gone[static_cast<size_t>(i)])
+            array.RemoveAt(i);
     return array.GetSize();
 }
 

@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <stdexcept>
+#include <string>
+#include <unordered_map>
 
 namespace
 {
@@ -145,19 +147,40 @@ std::wstring Utf16ToWide(std::u16string_view text)
 std::string WideToGbk(std::wstring_view text)
 {
     static thread_local IconvConverter converter("GBK", "WCHAR_T");
+    // Each character converts on its own, so one met before is looked up:
+    // ASCII is itself in GBK, any other is converted once per thread.
+    struct Bytes
+    {
+        char bytes[8];
+        unsigned char count = 0;
+    };
+    static thread_local std::unordered_map<wchar_t, Bytes> converted;
     std::string out;
-    char buffer[8];
+    out.reserve(text.size());
     for (wchar_t wc : text)
     {
-        char* in = reinterpret_cast<char*>(&wc);
-        size_t inLeft = sizeof(wchar_t);
-        char* dst = buffer;
-        size_t outLeft = sizeof(buffer);
-        iconv(converter.get(), nullptr, nullptr, nullptr, nullptr);
-        if (iconv(converter.get(), &in, &inLeft, &dst, &outLeft) == static_cast<size_t>(-1))
-            out += '?';
-        else
-            out.append(buffer, dst);
+        if (wc >= 0 && wc < 0x80)
+        {
+            out += static_cast<char>(wc);
+            continue;
+        }
+        const auto [at, fresh] = converted.try_emplace(wc);
+        Bytes& b = at->second;
+        if (fresh)
+        {
+            char* in = reinterpret_cast<char*>(&wc);
+            size_t inLeft = sizeof(wchar_t);
+            char* dst = b.bytes;
+            size_t outLeft = sizeof(b.bytes);
+            iconv(converter.get(), nullptr, nullptr, nullptr, nullptr);
+            if (iconv(converter.get(), &in, &inLeft, &dst, &outLeft) == static_cast<size_t>(-1))
+            {
+                b.bytes[0] = '?';
+                dst = b.bytes + 1;
+            }
+            b.count = static_cast<unsigned char>(dst - b.bytes);
+        }
+        out.append(b.bytes, b.count);
     }
     return out;
 }

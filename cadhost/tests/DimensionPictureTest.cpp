@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 using namespace cadhost;
@@ -97,6 +98,34 @@ TEST_P(DimensionArrowFit, HeadsGoOutsideOnlyWhenTheyDoNotFit)
     for (size_t i = 0; i < lines.size(); ++i) {
         EXPECT_EQ(lines[i].a, drawn[i].a) << "line " << i;
         EXPECT_EQ(lines[i].b, drawn[i].b) << "line " << i;
+    }
+}
+
+// The picture's lines alone are its line pieces, in order, to the bit.
+void ExpectLinesOfPicture(const Dimension& dim, const Database& db)
+{
+    std::vector<Dimension::Stroke> lines;
+    for (const auto& e : dim.renderGeometry(db))
+        if (const auto* line = dynamic_cast<const LineEntity*>(e.get()))
+            lines.push_back({line->startPoint(), line->endPoint()});
+    const std::vector<Dimension::Stroke> alone = dim.lines(db);
+    ASSERT_EQ(alone.size(), lines.size());
+    for (size_t k = 0; k < lines.size(); ++k) {
+        EXPECT_EQ(std::memcmp(&alone[k].a, &lines[k].a, sizeof(Point3)), 0) << k;
+        EXPECT_EQ(std::memcmp(&alone[k].b, &lines[k].b, sizeof(Point3)), 0) << k;
+    }
+}
+
+TEST_P(DimensionArrowFit, LinesAloneAreThePicturesLines)
+{
+    const FitCase& c = GetParam();
+    for (const wchar_t* heads : {L"", L"Oblique", L"_Dot"}) {
+        SCOPED_TRACE(CString(heads).ToUtf8());
+        Dimension* dim = aligned(c.length);
+        dim->setOverride(DimVar::DIMTAD, c.tad);
+        dim->setOverride(DimVar::DIMATFIT, c.atfit);
+        dim->setArrowBlockOverride(heads);
+        ExpectLinesOfPicture(*dim, db);
     }
 }
 
@@ -323,6 +352,11 @@ const InputChange kInputChanges[] = {
     {"HeadBlockLineStretched", [](Dimension&, Database& db) { headLine(db)->setEndPoint({40, 0, 0}); },
      [](Dimension& d, Database& db) {
          addHeadLine(db, 0.5);
+         d.setArrowBlockOverride(L"Head");
+     }},
+    {"BlockHeadsOverriddenByBuiltInHeads", [](Dimension& d, Database&) { d.setArrowBlockOverride(L"_ArchTick"); },
+     [](Dimension& d, Database& db) {
+         addHeadLine(db, 5.0);
          d.setArrowBlockOverride(L"Head");
      }},
     {"HeadBlockMoved",

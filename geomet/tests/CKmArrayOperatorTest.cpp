@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <initializer_list>
+#include <limits>
 #include <vector>
 
 namespace
@@ -209,6 +211,58 @@ TEST(PointArrayOperator, RemoveAndFind)
     EXPECT_EQ(A::FindIndexByPtArray(kC, b), 1);
     EXPECT_EQ(A::FindIndexByPtArray(kA, b), -1);
 }
+
+// A long array (past the plain search) keeps each point that equals no
+// earlier one, gone or not; twenty distinct points far off follow each row's.
+struct RemoveEqualCase
+{
+    const char* name;
+    std::vector<CKmPoint3d> points;
+    std::vector<int> kept; // indices into points
+};
+
+class LongRemoveEqual : public ::testing::TestWithParam<RemoveEqualCase>
+{
+};
+
+TEST_P(LongRemoveEqual, KeepsThePointsThatEqualNoEarlierOne)
+{
+    const RemoveEqualCase& c = GetParam();
+    CKmPoint3dArray a;
+    for (const CKmPoint3d& p : c.points)
+        a.Add(p);
+    std::vector<CKmPoint3d> expected;
+    for (const int k : c.kept)
+        expected.push_back(c.points[static_cast<size_t>(k)]);
+    for (int k = 0; k < 20; ++k) {
+        a.Add(P(5000.0 + 10.0 * k, -700.0));
+        expected.push_back(P(5000.0 + 10.0 * k, -700.0));
+    }
+    EXPECT_EQ(A::RemoveEqual(a), static_cast<int>(expected.size()));
+    const std::vector<CKmPoint3d> got = V(a);
+    ASSERT_EQ(got.size(), expected.size());
+    for (size_t k = 0; k < got.size(); ++k) {
+        // By their bits: nan compares unequal to itself.
+        EXPECT_EQ(std::memcmp(&got[k], &expected[k], sizeof(CKmPoint3d)), 0) << k;
+    }
+}
+
+const double kNan = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+INSTANTIATE_TEST_SUITE_P(
+    PointArrayOperator, LongRemoveEqual,
+    ::testing::Values(
+        // Each near the one before, the last not near the first: all go but the first.
+        RemoveEqualCase{"ChainOfNearPoints", {P(0, 1), P(4e-9, 1), P(8e-9, 1)}, {0}},
+        // Far out the relative tolerance passes a gap ten times the absolute one.
+        RemoveEqualCase{"FarOutWithinTheRelativeTolerance", {P(1e6, 2), P(1e6 + 5e-8, 2), P(1e6 + 1e-6, 2)}, {0, 2}},
+        RemoveEqualCase{"OneColumn", {P(3, 0), P(3, 1), P(3, 2), P(3, 1), P(3, 0), P(3, 3)}, {0, 1, 2, 5}},
+        // The copy stands first in x order; the earlier point is kept.
+        RemoveEqualCase{"LaterPointLeftOfAnEarlierOne", {P(9, 0), P(1, 0), P(1 - 1e-9, 0), P(9 + 1e-9, 0)}, {0, 1}},
+        RemoveEqualCase{"NotFiniteX",
+                        {P(kNan, 0), P(kNan, 0), P(-kInf, 0), P(-kInf, 0), P(kInf, 4), P(kInf, 4), P(7, 0)},
+                        {0, 1, 2, 4, 6}}),
+    RowName());
 
 TEST(PointArrayOperator, CopyRanges)
 {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -124,6 +125,7 @@ double WholeOf(const Analysis& a, const std::optional<double>& datum)
 CKmPointArray OnLine(const CKmPointArray& points, CKdEnum::DimMode mode)
 {
     std::vector<CKmPoint3d> feet;
+    feet.reserve(static_cast<size_t>(points.GetSize()));
     for (int i = 0; i < points.GetSize(); ++i) {
         CKmPoint3d p = points[i];
         if (mode == CKdEnum::DimHorizontal)
@@ -143,16 +145,23 @@ CKmPointArray OnLine(const CKmPointArray& points, CKdEnum::DimMode mode)
         };
         const double end = at(feet.back());
         if (along.GetLength() > kPointTolerance) {
-            const CKmPoint3d last = feet.back();
-            std::vector<CKmPoint3d> between;
-            for (size_t i = 1; i + 1 < feet.size(); ++i)
-                if (at(feet[i]) >= 0.0 && at(feet[i]) <= end)
-                    between.push_back(feet[i]);
-            std::stable_sort(between.begin(), between.end(),
-                             [&](const CKmPoint3d& a, const CKmPoint3d& b) { return at(a) < at(b); });
-            feet.assign(1, first);
-            feet.insert(feet.end(), between.begin(), between.end());
-            feet.push_back(last);
+            // Each by its place along, reckoned once; those at one place in
+            // their order.
+            std::vector<std::pair<double, size_t>> between;
+            between.reserve(feet.size());
+            for (size_t i = 1; i + 1 < feet.size(); ++i) {
+                const double t = at(feet[i]);
+                if (t >= 0.0 && t <= end)
+                    between.emplace_back(t, i);
+            }
+            std::sort(between.begin(), between.end());
+            std::vector<CKmPoint3d> ordered;
+            ordered.reserve(between.size() + 2);
+            ordered.push_back(first);
+            for (const auto& [t, i] : between)
+                ordered.push_back(feet[i]);
+            ordered.push_back(feet.back());
+            feet.swap(ordered);
         }
     }
     CKmPointArray line;

@@ -738,26 +738,28 @@ const std::vector<std::pair<int, int>>& OrderedStepsOff(int steps, int own)
     const auto [found, fresh] = made.try_emplace({steps, own});
     std::vector<std::pair<int, int>>& places = found->second;
     if (fresh) {
-        for (int i = -steps; i <= steps; ++i) {
-            for (int j = -steps; j <= steps; ++j) {
-                if (i * i + j * j <= steps * steps)
-                    places.emplace_back(i, j);
+        // Laid out in the order of (|along|, other side, back), then counted
+        // into rings of one i * i + j * j, nearest first, keeping that order
+        // in each ring. No two places share a rank, so the order is whole.
+        const int most = steps * steps;
+        std::vector<std::pair<int, int>> byRank;
+        for (int along = 0; along <= steps; ++along) {
+            for (int other = 0; other < 2; ++other) {
+                for (int back = 0; back < (along == 0 ? 1 : 2); ++back) {
+                    // |i| from 0 on its own side, from 1 on the other.
+                    for (int across = other; across * across + along * along <= most; ++across)
+                        byRank.emplace_back(other != 0 ? -own * across : own * across, back != 0 ? -along : along);
+                }
             }
         }
-        // One number per place in the order of (distance, |along|, other
-        // side, back); no two places share one, so the order is whole.
-        const auto key = [own, steps](const std::pair<int, int>& p) {
-            const auto [i, j] = p;
-            return ((static_cast<std::int64_t>(i * i + j * j) * (2 * steps + 1) + std::abs(j)) * 2 +
-                    (i * own < 0 ? 1 : 0)) * 2 + (j < 0 ? 1 : 0);
-        };
-        std::vector<std::pair<std::int64_t, std::pair<int, int>>> keyed;
-        keyed.reserve(places.size());
-        for (const auto& p : places)
-            keyed.emplace_back(key(p), p);
-        std::sort(keyed.begin(), keyed.end(), [](const auto& p, const auto& q) { return p.first < q.first; });
-        for (size_t k = 0; k < keyed.size(); ++k)
-            places[k] = keyed[k].second;
+        std::vector<int> ringStart(static_cast<size_t>(most) + 2, 0);
+        for (const auto& [i, j] : byRank)
+            ++ringStart[static_cast<size_t>(i * i + j * j) + 1];
+        for (size_t r = 1; r < ringStart.size(); ++r)
+            ringStart[r] += ringStart[r - 1];
+        places.resize(byRank.size());
+        for (const auto& [i, j] : byRank)
+            places[static_cast<size_t>(ringStart[static_cast<size_t>(i * i + j * j)]++)] = {i, j};
     }
     return places;
 }

@@ -390,17 +390,20 @@ bool CKxDrawSteelSection::LeadOffBar(const LabelOnBar& label, const KxTextRect& 
     }
     // The first and last place along each row that is tried.
     std::vector<std::pair<int, int>> ends(2 * kLeadSteps + 1, {kLeadSteps + 1, -kLeadSteps - 1});
+    tries.reserve(counts.size());
     for (size_t k = 0; k < counts.size(); ++k) {
+        // Read once: the writes below would have them read again.
+        const int i = counts[k].first, j = counts[k].second;
         bool sure = false;
         if (flat) {
-            const Row& row = rows[counts[k].first + kLeadSteps];
-            const double d = std::fabs(footAlong - counts[k].second * kStep);
+            const Row& row = rows[static_cast<size_t>(i + kLeadSteps)];
+            const double d = std::fabs(footAlong - j * kStep);
             if (d < row.missBelow || d > row.missAbove)
                 continue;
             sure = d > row.keepAbove && d < row.keepBelow;
         }
         if (!sure) {
-            const double a = counts[k].first * kStep, b = counts[k].second * kStep;
+            const double a = i * kStep, b = j * kStep;
             const double cx = place.centre.x + (n.x * a + u.x * b), cy = place.centre.y + (n.y * a + u.y * b);
             if (flat) {
                 const double across = std::max(std::fabs(footAcross - a) - place.halfHeight, 0.0);
@@ -417,9 +420,9 @@ bool CKxDrawSteelSection::LeadOffBar(const LabelOnBar& label, const KxTextRect& 
                 continue;
         }
         tries.push_back(static_cast<int>(k));
-        auto& [first, last] = ends[counts[k].first + kLeadSteps];
-        first = std::min(first, counts[k].second);
-        last = std::max(last, counts[k].second);
+        auto& [first, last] = ends[static_cast<size_t>(i + kLeadSteps)];
+        first = std::min(first, j);
+        last = std::max(last, j);
     }
     if (tries.empty())
         return false;

@@ -312,8 +312,30 @@ void CKxDrawPretensionCode::DrawCodeTable(const CKmPoint3d& origin, const CKxCod
     std::vector<std::pair<CKmPoint3d, CKmPoint3d>> edges;
     const double w = m_dCellWidth / 2.0;
     const double h = m_dCellHeight / 2.0;
-    for (const CKxDrawPretensionCodeItem& item : items) {
-        const CKmPoint3d c = CellCentre(origin, item);
+    std::vector<CKmPoint3d> centres;
+    centres.reserve(items.size());
+    for (const CKxDrawPretensionCodeItem& item : items)
+        centres.push_back(CellCentre(origin, item));
+    // The page's drawn edges that may be one of these cells': their first
+    // point within twice MayEqual's reach of the cells' x range.
+    std::vector<const std::pair<CKmPoint3d, CKmPoint3d>*> nearEdges;
+    if (m_pDrawnEdges != nullptr && !centres.empty()) {
+        double lo = centres.front().x - w, hi = centres.front().x + w;
+        for (const CKmPoint3d& c : centres) {
+            lo = std::min(lo, c.x - w);
+            hi = std::max(hi, c.x + w);
+        }
+        const double far = std::max(std::fabs(lo), std::fabs(hi));
+        for (const auto& e : *m_pDrawnEdges) {
+            const double reach =
+                2.0 * (KM_REAL_TOLERANCE + KM_POINT_RELATIVE_TOLERANCE * (std::fabs(e.first.x) + far));
+            if (e.first.x >= lo - reach && e.first.x <= hi + reach)
+                nearEdges.push_back(&e);
+        }
+    }
+    for (size_t k = 0; k < items.size(); ++k) {
+        const CKxDrawPretensionCodeItem& item = items[k];
+        const CKmPoint3d& c = centres[k];
         CKdDraw::CreateEntText(item.m_strCode, c, m_pParamDocument->m_Text.m_dNormalHeight,
                                m_pParamDocument->m_Text.m_dWidthFactor, 0.0, CKdObjectId(),
                                CKdEnum::AlignMiddleCenter, &ids);
@@ -326,8 +348,7 @@ void CKxDrawPretensionCode::DrawCodeTable(const CKmPoint3d& origin, const CKxCod
                        e.second == edge.second;
             };
             const bool listed = std::any_of(edges.begin(), edges.end(), same) ||
-                                (m_pDrawnEdges != nullptr &&
-                                 std::any_of(m_pDrawnEdges->begin(), m_pDrawnEdges->end(), same));
+                                std::any_of(nearEdges.begin(), nearEdges.end(), [&](const auto* e) { return same(*e); });
             if (!listed)
                 edges.push_back(edge);
         }

@@ -117,6 +117,23 @@ protected:
     }
 };
 
+// Points gathered out of order run along the chain from its first point to
+// its last; those beyond its ends are left out and a repeat is dropped.
+TEST_F(WholeUnitChain, PointsOutOfOrderRunAlongTheChain)
+{
+    CKdDraw draw;
+    const std::vector<KxPrintedStretch> parts = KxChainDimensionStretches(
+        draw, Vertical({0.0, 34.0, 12.0, -5.0, 21.0, 45.0, 12.0, 26.0, 40.0}), CKdEnum::DimVertical);
+    // Parts of unequal lengths, each printed by itself.
+    const std::vector<double> at = {0.0, 12.0, 21.0, 26.0, 34.0, 40.0};
+    ASSERT_EQ(parts.size(), at.size() - 1);
+    for (size_t k = 0; k < parts.size(); ++k) {
+        EXPECT_NEAR(parts[k].from, at[k], 1e-9) << k;
+        EXPECT_NEAR(parts[k].to, at[k + 1], 1e-9) << k;
+        EXPECT_NEAR(parts[k].printed, at[k + 1] - at[k], 1e-9) << k;
+    }
+}
+
 // The facade's two height chains: the right one prints the fill bars'
 // stretch "15", the left one's parts there add up to it; the narrowed text
 // of the short part keeps its width.

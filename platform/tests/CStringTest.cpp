@@ -159,6 +159,28 @@ TEST(CString, EncodingsRoundTrip)
     EXPECT_EQ(version.ToUtf16(), u"版本");
 }
 
+// GBK a character at a time: ASCII as it is, Chinese in two bytes, a
+// character GBK lacks as "?", each the same however often it comes.
+TEST(CString, ToGbkCharacterByCharacter)
+{
+    struct Row
+    {
+        const wchar_t* text;
+        std::string gbk;
+    };
+    const Row rows[] = {
+        {L"AZaz09 -_\\~", "AZaz09 -_\\~"},
+        {L"版本", "\xB0\xE6\xB1\xBE"},
+        {L"版A本版", "\xB0\xE6" "A" "\xB1\xBE\xB0\xE6"},
+        {L"\U0001F600x\U0001F600", "?x?"},
+        {L"本\U0001F600本", "\xB1\xBE?\xB1\xBE"},
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Row& row : rows)
+            EXPECT_EQ(CString(row.text).ToGbk(), row.gbk) << CString(row.text).ToUtf8() << ", pass " << pass;
+    }
+}
+
 TEST(CString, BufferAccess)
 {
     CString s;
