@@ -122,6 +122,8 @@ int CKxDrawSteelSection::DimSection()
         Align(*this, Key(0), m_arrTopBar[1], CKdEnum::DimVertical, 0, -3, &end[0]);
         end.Append(topWidth);
         m_BarRoom.AddDimTexts(*this, end);
+        // A label with a dimension's line through it steps off it as off a bar.
+        m_BarRoom.AddDimLines(*this, end);
     }
     // The dimensions in and beside the section, whose texts the bar labels
     // keep clear of.
@@ -374,6 +376,7 @@ int CKxDrawSteelSection::DimSection()
         m_CodeRoom.AddDimLinesBetweenFeet(*this, overall, CKdEnum::DimVertical);
     }
     m_LabelRoom.AddDimTexts(*this, inside);
+    m_BarRoom.AddDimLines(*this, inside);
     if (inclined) {
         DrawWebSlope(CKmPoint3d(Key(0).x + 0.75 * (Key(2).x - Key(0).x), Key(15).y, 0), 0.7);
         DrawWebSlope(CKmPoint3d(Key(3).x + 0.25 * (Key(1).x - Key(3).x), Key(16).y, 0), -0.7);

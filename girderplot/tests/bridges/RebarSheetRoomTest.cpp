@@ -111,6 +111,19 @@ const RoomCase kRoomCases[] = {
      "runs through \"16\" (DIMENSION"},
     {"HgbgjMiddleLegOverEEClosures3", "Closures3", "HGBGJ", FindingKind::LineThroughDimensionText,
      "runs through \"13.75\""},
+    // E—E's bar labels drawn after its dimensions stood on their lines: the
+    // flange's top bar label on the tip's depth ("6.8"), and the middle
+    // webs' stirrup labels on the top slab's thickness or on the depth at
+    // the centre line.
+    {"LdgjFlangeLabelOffTipDepthFourCells", "FourCellsInclined", "LDGJ", FindingKind::LineThroughText,
+     "a line of \"6.8\""},
+    {"LdgjFlangeLabelOffTipDepthDepth4", "Spans108_200_108", "LDGJ", FindingKind::LineThroughText,
+     "a line of \"6.8\""},
+    {"LdgjWebLabelOffSlabThicknessThreeMidSpans", "ThreeMidSpans150", "LDGJ", FindingKind::LineThroughText,
+     "runs through \"N11b\""},
+    {"LdgjWebLabelOffDepthClosures3", "Closures3", "LDGJ", FindingKind::LineThroughText, "runs through \"N11b\""},
+    {"QbgjWebLabelOffDepthSpans40", "Spans40_65_40", "QBGJ", FindingKind::LineThroughText,
+     "runs through \"N11b\""},
 };
 
 class RebarSheetRoom : public bridgetest::BridgeTest, public ::testing::WithParamInterface<RoomCase>
@@ -122,9 +135,11 @@ TEST_P(RebarSheetRoom, NoFindingNamesIt)
     const RoomCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(DrawOn(c.bridge, c.command));
     std::vector<drawcheck::Finding> named;
-    // Lines through dimension texts are a check of their own.
+    // Lines through dimension texts, and through other texts, are checks of their own.
     const std::vector<drawcheck::Finding> findings = c.kind == FindingKind::LineThroughDimensionText
                                                          ? drawcheck::CheckLinesThroughTexts(db())
+                                                     : c.kind == FindingKind::LineThroughText
+                                                         ? drawcheck::CheckLinesThroughPlainTexts(db())
                                                          : drawcheck::CheckDrawing(db());
     for (const drawcheck::Finding& f : findings)
         if (f.kind == c.kind && f.text.find(c.names) != std::string::npos)
