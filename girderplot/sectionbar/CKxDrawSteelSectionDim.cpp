@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
+#include <iterator>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -300,9 +301,27 @@ int CKxDrawSteelSection::DimSection()
             at.y = (high + low) / 2.0 + 2.0 * pitch;
         }
     }
-    for (const wchar_t* ch : {L"箱", L"梁", L"中", L"心", L"线"}) {
+    // Over the axis web a character its thickness's line would run through
+    // stands under the line, the rest following, where they all still stand
+    // above the web's foot.
+    const wchar_t* const caption[] = {L"箱", L"梁", L"中", L"心", L"线"};
+    const int last = static_cast<int>(std::size(caption)) - 1;
+    const double offLine = text.m_dNormalHeight / 2.0 + kCaptionGap;
+    bool underLine = false;
+    if (!axisWebDim.IsNull() && axisWeb >= 0) {
+        double y = at.y;
+        for (int i = 0; i <= last; ++i, y -= pitch) {
+            if (std::fabs(y - h) < offLine) {
+                underLine = h - offLine - (last - i) * pitch >= s.ptMidWebLeft[axisWeb][1].y + offLine;
+                break;
+            }
+        }
+    }
+    for (const wchar_t* ch : caption) {
         if (underSoffit)
             break;
+        if (underLine && std::fabs(at.y - h) < offLine)
+            at.y = h - offLine;
         CKdObjectId id;
         CKdDraw::CreateEntText(ch, at, text.m_dNormalHeight, text.m_dWidthFactor, 0.0,
                                m_objTextstyleId[CKdEnum::TextstyleDim], CKdEnum::AlignMiddleCenter, &id);

@@ -124,6 +124,11 @@ const RoomCase kRoomCases[] = {
     {"LdgjWebLabelOffDepthClosures3", "Closures3", "LDGJ", FindingKind::LineThroughText, "runs through \"N11b\""},
     {"QbgjWebLabelOffDepthSpans40", "Spans40_65_40", "QBGJ", FindingKind::LineThroughText,
      "runs through \"N11b\""},
+    // The centre line's caption over the middle web on the axis, whose
+    // thickness's text stands beside the web: its last character stood on
+    // the thickness's line.
+    {"LdgjCaptionOffAxisWebThicknessFourCells", "FourCellsInclined", "LDGJ", FindingKind::LineThroughText,
+     "runs through \"线\""},
 };
 
 class RebarSheetRoom : public bridgetest::BridgeTest, public ::testing::WithParamInterface<RoomCase>
