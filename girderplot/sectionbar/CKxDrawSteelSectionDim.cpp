@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
+#include <iterator>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -122,6 +123,8 @@ int CKxDrawSteelSection::DimSection()
         Align(*this, Key(0), m_arrTopBar[1], CKdEnum::DimVertical, 0, -3, &end[0]);
         end.Append(topWidth);
         m_BarRoom.AddDimTexts(*this, end);
+        // A label with a dimension's line through it steps off it as off a bar.
+        m_BarRoom.AddDimLines(*this, end);
     }
     // The dimensions in and beside the section, whose texts the bar labels
     // keep clear of.
@@ -298,9 +301,27 @@ int CKxDrawSteelSection::DimSection()
             at.y = (high + low) / 2.0 + 2.0 * pitch;
         }
     }
-    for (const wchar_t* ch : {L"箱", L"梁", L"中", L"心", L"线"}) {
+    // Over the axis web a character its thickness's line would run through
+    // stands under the line, the rest following, where they all still stand
+    // above the web's foot.
+    const wchar_t* const caption[] = {L"箱", L"梁", L"中", L"心", L"线"};
+    const int last = static_cast<int>(std::size(caption)) - 1;
+    const double offLine = text.m_dNormalHeight / 2.0 + kCaptionGap;
+    bool underLine = false;
+    if (!axisWebDim.IsNull() && axisWeb >= 0) {
+        double y = at.y;
+        for (int i = 0; i <= last; ++i, y -= pitch) {
+            if (std::fabs(y - h) < offLine) {
+                underLine = h - offLine - (last - i) * pitch >= s.ptMidWebLeft[axisWeb][1].y + offLine;
+                break;
+            }
+        }
+    }
+    for (const wchar_t* ch : caption) {
         if (underSoffit)
             break;
+        if (underLine && std::fabs(at.y - h) < offLine)
+            at.y = h - offLine;
         CKdObjectId id;
         CKdDraw::CreateEntText(ch, at, text.m_dNormalHeight, text.m_dWidthFactor, 0.0,
                                m_objTextstyleId[CKdEnum::TextstyleDim], CKdEnum::AlignMiddleCenter, &id);
@@ -374,6 +395,7 @@ int CKxDrawSteelSection::DimSection()
         m_CodeRoom.AddDimLinesBetweenFeet(*this, overall, CKdEnum::DimVertical);
     }
     m_LabelRoom.AddDimTexts(*this, inside);
+    m_BarRoom.AddDimLines(*this, inside);
     if (inclined) {
         DrawWebSlope(CKmPoint3d(Key(0).x + 0.75 * (Key(2).x - Key(0).x), Key(15).y, 0), 0.7);
         DrawWebSlope(CKmPoint3d(Key(3).x + 0.25 * (Key(1).x - Key(3).x), Key(16).y, 0), -0.7);

@@ -139,6 +139,24 @@ const RoomCase kRoomCases[] = {
     {"PlmZeroMarkOffChainThreeMidSpans", "ThreeMidSpans150", "PLM", FindingKind::LineThroughText,
      "runs through \"0\""},
     {"PlmZeroMarkOffChainDepth4", "Spans108_200_108", "PLM", FindingKind::LineThroughText, "runs through \"0\""},
+    // E—E's bar labels drawn after its dimensions stood on their lines: the
+    // flange's top bar label on the tip's depth ("6.8"), and the middle
+    // webs' stirrup labels on the top slab's thickness or on the depth at
+    // the centre line.
+    {"LdgjFlangeLabelOffTipDepthFourCells", "FourCellsInclined", "LDGJ", FindingKind::LineThroughText,
+     "a line of \"6.8\""},
+    {"LdgjFlangeLabelOffTipDepthDepth4", "Spans108_200_108", "LDGJ", FindingKind::LineThroughText,
+     "a line of \"6.8\""},
+    {"LdgjWebLabelOffSlabThicknessThreeMidSpans", "ThreeMidSpans150", "LDGJ", FindingKind::LineThroughText,
+     "runs through \"N11b\""},
+    {"LdgjWebLabelOffDepthClosures3", "Closures3", "LDGJ", FindingKind::LineThroughText, "runs through \"N11b\""},
+    {"QbgjWebLabelOffDepthSpans40", "Spans40_65_40", "QBGJ", FindingKind::LineThroughText,
+     "runs through \"N11b\""},
+    // The centre line's caption over the middle web on the axis, whose
+    // thickness's text stands beside the web: its last character stood on
+    // the thickness's line.
+    {"LdgjCaptionOffAxisWebThicknessFourCells", "FourCellsInclined", "LDGJ", FindingKind::LineThroughText,
+     "runs through \"线\""},
 };
 
 class RebarSheetRoom : public bridgetest::BridgeTest, public ::testing::WithParamInterface<RoomCase>
