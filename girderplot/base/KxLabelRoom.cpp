@@ -400,6 +400,16 @@ void KxLabelRoom::AddDimLines(const CKdDraw& draw, const CKdObjectIdArray& dims)
 #endif
 }
 
+void KxLabelRoom::AddShapes(const KxLabelRoom& other)
+{
+    Changed();
+    // Room made first: `other` may be this room.
+    const size_t count = other.m_Placed.size();
+    m_Placed.reserve(m_Placed.size() + count);
+    for (size_t i = 0; i < count; ++i)
+        m_Placed.push_back(other.m_Placed[i]);
+}
+
 void KxLabelRoom::AddDimLinesBetweenFeet(const CKdDraw& draw, const CKdObjectIdArray& dims, CKdEnum::DimMode mode)
 {
 #if KXPLOT_PREVIEW_BUILD

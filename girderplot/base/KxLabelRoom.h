@@ -307,6 +307,8 @@ public:
     // extension lines from their origins on past its line, and its line
     // (past the extension lines where its arrows stand outside).
     void AddDimLines(const CKdDraw& draw, const CKdObjectIdArray& dims);
+    // Adds every shape of `other` (its page aside), each under its id.
+    void AddShapes(const KxLabelRoom& other);
     // Adds the dimension line of each dimension of `dims` (measured by
     // `mode`) between its extension lines, as a line.
     void AddDimLinesBetweenFeet(const CKdDraw& draw, const CKdObjectIdArray& dims, CKdEnum::DimMode mode);

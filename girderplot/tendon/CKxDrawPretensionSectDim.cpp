@@ -439,7 +439,11 @@ void CKxDrawPretensionSect::ClearTexts()
     constexpr int kTiers = 3;
     constexpr int kSlides = 3;
     WebSlopesClearOfTables();
-    SlopeMarksOffLines();
+    // The dimensions' lines, measured once: nothing moves a dimension before
+    // its text is seated.
+    KxLabelRoom dimStrokes;
+    AddDimLines(dimStrokes);
+    SlopeMarksOffLines(dimStrokes);
     std::vector<CKmExtents3d> placed;
     AddBoxes(m_titleIds, placed);
     AddBoxes(m_markIds, placed);
@@ -477,7 +481,7 @@ void CKxDrawPretensionSect::ClearTexts()
     // finding none keeps clear of the rest only.
     constexpr int kSlidesOffLines = 4;
     KxLabelRoom lined = room;
-    AddDimLines(lined);
+    lined.AddShapes(dimStrokes);
     // The dimension lines of the page's horizontal and vertical dimensions,
     // read once: seating moves texts, never the lines.
     struct DimLine
@@ -1663,12 +1667,11 @@ void CKxDrawPretensionSect::WebSlopesClearOfTables()
     }
 }
 
-void CKxDrawPretensionSect::SlopeMarksOffLines()
+void CKxDrawPretensionSect::SlopeMarksOffLines(const KxLabelRoom& dimLines)
 {
     // Along the deck in steps this long.
     constexpr double kStep = 0.5;
-    KxLabelRoom room;
-    AddDimLines(room);
+    KxLabelRoom room = dimLines;
     for (const auto* tables : {&m_topTables, &m_bottomTables, &m_webTables})
         for (const auto& t : *tables)
             room.AddFixed(KxUprightRect(CKmExtents3d(CKmPoint3d(t[0], t[1], 0.0), CKmPoint3d(t[2], t[3], 0.0))));
