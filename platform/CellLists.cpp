@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-std::size_t CellLists::Home(std::uint64_t cell) const
+// Inline: a library's member is otherwise called, not inlined, on every add.
+inline std::size_t CellLists::Home(std::uint64_t cell) const
 {
     // Fibonacci hashing: the product's middle bits spread neighbouring cells.
     return static_cast<std::size_t>((cell * 0x9e3779b97f4a7c15ull) >> 32) & (m_slots.size() - 1);
@@ -22,7 +23,7 @@ std::size_t CellLists::Find(std::uint64_t cell) const
     }
 }
 
-CellLists::Slot& CellLists::Make(std::uint64_t cell)
+inline CellLists::Slot& CellLists::Make(std::uint64_t cell)
 {
     if (2 * (m_filled + 1) > m_slots.size()) {
         const std::size_t size = std::max<std::size_t>(16, 2 * m_slots.size());

@@ -39,6 +39,8 @@ private:
     std::int64_t CellOf(double v) const;
     static std::uint64_t Key(std::int64_t x, std::int64_t y);
     void Take(int item);
+    // Makes room for `item`, past the last.
+    void Grow(int item);
 
     double m_cell = 1.0;
     CellLists m_cells; // items by cell

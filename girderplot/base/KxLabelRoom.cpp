@@ -124,9 +124,9 @@ void HalfExtents(const KxTextRect& b, double& ex, double& ey)
 // Rooms of fewer shapes than this are read whole.
 constexpr int kGridFrom = 128;
 // A grid is made once the questions have read this many times the shapes held.
-constexpr std::uint64_t kGridAfterReads = 16;
+constexpr std::uint64_t kGridAfterReads = 4;
 // Bounds are kept once the questions have read this many times the shapes held.
-constexpr std::uint64_t kBindAfterReads = 2;
+constexpr std::uint64_t kBindAfterReads = 0;
 
 // Enters placed shape `i` into the grid by its bounds as Beyond reads them;
 // one Beyond never leaves out lies everywhere.
