@@ -107,7 +107,7 @@ void KxBoxGrid::Near(double x0, double y0, double x1, double y1, std::vector<int
         std::fill(m_seen.begin(), m_seen.end(), 0);
         m_question = 1;
     }
-    const auto read = [&](std::uint64_t entry) {
+    const auto read = [&](std::uint64_t entry) __attribute__((always_inline)) {
         const auto item = static_cast<int>(entry);
         if (m_seen[item] == m_question)
             return;

@@ -125,8 +125,6 @@ void HalfExtents(const KxTextRect& b, double& ex, double& ey)
 constexpr int kGridFrom = 128;
 // A grid is made once the questions have read this many times the shapes held.
 constexpr std::uint64_t kGridAfterReads = 4;
-// Bounds are kept once the questions have read this many times the shapes held.
-constexpr std::uint64_t kBindAfterReads = 0;
 
 // Enters placed shape `i` into the grid by its bounds as Beyond reads them;
 // one Beyond never leaves out lies everywhere.
@@ -266,17 +264,14 @@ KxLabelRoom::Bound KxLabelRoom::BoundOf(const KxTextRect& b)
     return bound;
 }
 
-bool KxLabelRoom::Bind() const
+void KxLabelRoom::Bind() const
 {
+    // A shape's bounds cost less than one reading of it.
     if (m_Bounds.size() == m_Placed.size())
-        return true;
-    // Bounds pay once the questions have read the room a few times over.
-    if (m_Examined < kBindAfterReads * m_Placed.size())
-        return false;
+        return;
     m_Bounds.reserve(m_Placed.capacity());
     for (size_t i = m_Bounds.size(); i < m_Placed.size(); ++i)
         m_Bounds.push_back(BoundOf(m_Placed[i].rect));
-    return true;
 }
 
 void KxLabelRoom::Changed()
@@ -455,11 +450,9 @@ bool KxLabelRoom::IsClearBut(const KxTextRect& rect, double gap, const CKdObject
         const Placed& p = m_Placed[i];
         return (skip.IsNull() || !(p.id == skip)) && Touches(rect, p, gap);
     };
-    if (Bind())
-        return !AnyWithin(near.centre, near.x, near.y, near.usable,
-                          [&](int i) { return !Beyond(near, m_Bounds[i]) && meets(i); });
+    Bind();
     return !AnyWithin(near.centre, near.x, near.y, near.usable,
-                      [&](int i) { return !Beyond(near, m_Placed[i].rect) && meets(i); });
+                      [&](int i) { return !Beyond(near, m_Bounds[i]) && meets(i); });
 }
 
 bool KxLabelRoom::IsClearBut(const KxCircle& circle, double gap, const CKdObjectId& skip) const
@@ -469,11 +462,9 @@ bool KxLabelRoom::IsClearBut(const KxCircle& circle, double gap, const CKdObject
         const Placed& p = m_Placed[i];
         return (skip.IsNull() || !(p.id == skip)) && Touches(circle, p, gap);
     };
-    if (Bind())
-        return !AnyWithin(near.centre, near.x, near.y, near.usable,
-                          [&](int i) { return !Beyond(near, m_Bounds[i]) && meets(i); });
+    Bind();
     return !AnyWithin(near.centre, near.x, near.y, near.usable,
-                      [&](int i) { return !Beyond(near, m_Placed[i].rect) && meets(i); });
+                      [&](int i) { return !Beyond(near, m_Bounds[i]) && meets(i); });
 }
 
 bool KxLabelRoom::IsClearOfCircles(const KxTextRect& rect, double gap) const

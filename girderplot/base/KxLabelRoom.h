@@ -393,9 +393,8 @@ private:
         bool unit = true; // false: never left out
     };
     static Bound BoundOf(const KxTextRect& rect);
-    // Bounds for every placed shape, made once the room is read often
-    // enough to gain by them; whether they are there.
-    bool Bind() const;
+    // Bounds for every placed shape not yet bound.
+    void Bind() const;
     static bool Meets(const KxTextRect& rect, const Placed& p, double gap);
     static bool Meets(const KxCircle& circle, const Placed& p, double gap);
     // Meets for a shape whose bounds come near.

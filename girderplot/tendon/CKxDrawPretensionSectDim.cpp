@@ -1693,9 +1693,17 @@ void CKxDrawPretensionSect::SlopeMarksOffLines(const KxLabelRoom& dimLines)
                 a0 = std::min(a0, a);
                 a1 = std::max(a1, a);
             }
+        // Every place tried lies within the mark's place and its two ends of
+        // the stretch: only what stands near them is asked.
+        CKmExtents3d reach = box;
+        for (const double t : {-a0, run - a1}) {
+            reach.AddPoint(box.MinPoint() + u * t);
+            reach.AddPoint(box.MaxPoint() + u * t);
+        }
+        const KxLabelRoom near = room.Around(reach, -kOverlap);
         const auto freeAt = [&](double t) {
             const CKmVector3d by = u * t;
-            return room.IsFree(KxUprightRect(CKmExtents3d(box.MinPoint() + by, box.MaxPoint() + by)), -kOverlap);
+            return near.IsFree(KxUprightRect(CKmExtents3d(box.MinPoint() + by, box.MaxPoint() + by)), -kOverlap);
         };
         if (freeAt(0.0))
             continue;
