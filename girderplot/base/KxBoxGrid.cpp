@@ -100,7 +100,7 @@ void KxBoxGrid::PutEverywhere(int item)
     m_everywhere.push_back(item);
 }
 
-void KxBoxGrid::Near(double x0, double y0, double x1, double y1, std::vector<int>& out) const
+void KxBoxGrid::Near(double x0, double y0, double x1, double y1, std::vector<int>& out, bool inOrder) const
 {
     const std::size_t first = out.size();
     if (++m_question == 0) {
@@ -134,7 +134,8 @@ void KxBoxGrid::Near(double x0, double y0, double x1, double y1, std::vector<int
             for (std::int64_t y = cy0; y <= cy1; ++y)
                 m_cells.ForEach(Key(x, y), read);
     }
-    std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end());
+    if (inOrder)
+        std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end());
 }
 
 GIRDERPLOT_END_NAMESPACE

@@ -24,8 +24,9 @@ public:
     // Enters `item` as lying everywhere (or moves it there).
     void PutEverywhere(int item);
     // The items whose boxes meet the box (touching ones too) and those that
-    // lie everywhere, each once, in rising order.
-    void Near(double x0, double y0, double x1, double y1, std::vector<int>& out) const;
+    // lie everywhere, each once, in rising order (in no set order without
+    // `inOrder`: a question that only asks whether any meets).
+    void Near(double x0, double y0, double x1, double y1, std::vector<int>& out, bool inOrder = true) const;
     // How many entries the questions so far have read.
     std::uint64_t Examined() const { return m_examined; }
     int Size() const { return static_cast<int>(m_items.size()); }

@@ -293,7 +293,8 @@ void KxLabelRoom::Clear()
 }
 
 template <class Visit>
-bool KxLabelRoom::AnyWithin(const CKmPoint3d& centre, double hx, double hy, bool usable, Visit visit) const
+bool KxLabelRoom::AnyWithin(const CKmPoint3d& centre, double hx, double hy, bool usable, Visit visit,
+                            bool inOrder) const
 {
     // The grid pays once the room has read about as much as making it costs.
     if (!usable || Count() < kGridFrom || (!m_Grid && m_Examined < kGridAfterReads * m_Placed.size())) {
@@ -331,7 +332,7 @@ bool KxLabelRoom::AnyWithin(const CKmPoint3d& centre, double hx, double hy, bool
     std::vector<int>& near = m_Near;
     near.clear();
     const std::uint64_t before = m_Grid->Examined();
-    m_Grid->Near(centre.x - hx, centre.y - hy, centre.x + hx, centre.y + hy, near);
+    m_Grid->Near(centre.x - hx, centre.y - hy, centre.x + hx, centre.y + hy, near, inOrder);
     m_Examined += m_Grid->Examined() - before;
     return std::any_of(near.begin(), near.end(), visit);
 }
@@ -451,8 +452,9 @@ bool KxLabelRoom::IsClearBut(const KxTextRect& rect, double gap, const CKdObject
         return (skip.IsNull() || !(p.id == skip)) && Touches(rect, p, gap);
     };
     Bind();
-    return !AnyWithin(near.centre, near.x, near.y, near.usable,
-                      [&](int i) { return !Beyond(near, m_Bounds[i]) && meets(i); });
+    return !AnyWithin(
+        near.centre, near.x, near.y, near.usable, [&](int i) { return !Beyond(near, m_Bounds[i]) && meets(i); },
+        false);
 }
 
 bool KxLabelRoom::IsClearBut(const KxCircle& circle, double gap, const CKdObjectId& skip) const
@@ -463,8 +465,9 @@ bool KxLabelRoom::IsClearBut(const KxCircle& circle, double gap, const CKdObject
         return (skip.IsNull() || !(p.id == skip)) && Touches(circle, p, gap);
     };
     Bind();
-    return !AnyWithin(near.centre, near.x, near.y, near.usable,
-                      [&](int i) { return !Beyond(near, m_Bounds[i]) && meets(i); });
+    return !AnyWithin(
+        near.centre, near.x, near.y, near.usable, [&](int i) { return !Beyond(near, m_Bounds[i]) && meets(i); },
+        false);
 }
 
 bool KxLabelRoom::IsClearOfCircles(const KxTextRect& rect, double gap) const
@@ -874,15 +877,16 @@ void KxLabelRoom::SetPage(const CKmExtents3d& area)
 
 void KxLabelRoom::AddLine(const CKmPoint3d& a, const CKmPoint3d& b)
 {
-    const CKmVector3d ab = b - a;
-    const double length = std::hypot(ab.x, ab.y);
-    Placed line{CKdObjectId(), {}, Reach(), Kind::Line};
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double length = std::hypot(dx, dy);
+    Changed();
+    // Made in place: a page's dimensions add many lines.
+    Placed& line = m_Placed.emplace_back();
+    line.kind = Kind::Line;
     line.rect.centre = CKmPoint3d((a.x + b.x) / 2.0, (a.y + b.y) / 2.0, 0.0);
     if (length > 0.0)
-        line.rect.along = CKmVector3d(ab.x / length, ab.y / length, 0.0);
+        line.rect.along = CKmVector3d(dx / length, dy / length, 0.0);
     line.rect.halfLength = length / 2.0;
-    Changed();
-    m_Placed.push_back(line);
 }
 
 void KxLabelRoom::AddPolyline(const CKmPointArray& points)

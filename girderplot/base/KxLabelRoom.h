@@ -407,9 +407,10 @@ private:
     bool FreeStep(const Placed& label, int skip, double gap, CKmVector3d& offset) const;
     // Calls `visit(i)` for each placed shape whose upright bounds meet the
     // box `centre` +- (`hx`, `hy`) (every one where `usable` is false), in
-    // placed order, until it returns true; whether one did.
+    // placed order (in any order without `inOrder`: a visit that only
+    // answers), until it returns true; whether one did.
     template <class Visit>
-    bool AnyWithin(const CKmPoint3d& centre, double hx, double hy, bool usable, Visit visit) const;
+    bool AnyWithin(const CKmPoint3d& centre, double hx, double hy, bool usable, Visit visit, bool inOrder = true) const;
     // A placed shape's box changed: the grid follows.
     void Replaced(int i);
     // The room's shapes or page changed: a new stamp.
