@@ -85,6 +85,16 @@ void KxBoxGrid::Put(int item, double x0, double y0, double x1, double y1)
     m_items[item] = span;
 }
 
+void KxBoxGrid::Reserve(int items)
+{
+    if (items <= 0)
+        return;
+    m_items.reserve(static_cast<std::size_t>(items));
+    m_seen.reserve(static_cast<std::size_t>(items));
+    // Most boxes lie in one or two cells.
+    m_cells.Reserve(static_cast<std::size_t>(items), 2 * static_cast<std::size_t>(items));
+}
+
 void KxBoxGrid::PutEverywhere(int item)
 {
     if (item < 0)

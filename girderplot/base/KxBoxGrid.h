@@ -23,6 +23,8 @@ public:
     void Put(int item, double x0, double y0, double x1, double y1);
     // Enters `item` as lying everywhere (or moves it there).
     void PutEverywhere(int item);
+    // Room for `items` items over about as many cells, made at once.
+    void Reserve(int items);
     // The items whose boxes meet the box (touching ones too) and those that
     // lie everywhere, each once, in rising order (in no set order without
     // `inOrder`: a question that only asks whether any meets).

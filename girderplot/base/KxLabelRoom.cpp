@@ -323,6 +323,7 @@ bool KxLabelRoom::AnyWithin(const CKmPoint3d& centre, double hx, double hy, bool
             cell = 4.0 * sizes[sizes.size() / 2];
         }
         m_Grid.emplace(cell);
+        m_Grid->Reserve(Count());
         m_Indexed = 0;
     }
     for (; m_Indexed < Count(); ++m_Indexed)
