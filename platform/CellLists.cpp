@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-std::size_t CellLists::Home(std::uint64_t cell) const
+// Inline: a library's member is otherwise called, not inlined, on every add.
+inline std::size_t CellLists::Home(std::uint64_t cell) const
 {
     // Fibonacci hashing: the product's middle bits spread neighbouring cells.
     return static_cast<std::size_t>((cell * 0x9e3779b97f4a7c15ull) >> 32) & (m_slots.size() - 1);
@@ -22,20 +23,33 @@ std::size_t CellLists::Find(std::uint64_t cell) const
     }
 }
 
-CellLists::Slot& CellLists::Make(std::uint64_t cell)
+void CellLists::Rehash(std::size_t size)
 {
-    if (2 * (m_filled + 1) > m_slots.size()) {
-        const std::size_t size = std::max<std::size_t>(16, 2 * m_slots.size());
-        const std::vector<Slot> old = std::exchange(m_slots, std::vector<Slot>(size));
-        for (const Slot& slot : old) {
-            if (!slot.filled)
-                continue;
-            std::size_t i = Home(slot.key);
-            while (m_slots[i].filled)
-                i = (i + 1) & (size - 1);
-            m_slots[i] = slot;
-        }
+    const std::vector<Slot> old = std::exchange(m_slots, std::vector<Slot>(size));
+    for (const Slot& slot : old) {
+        if (!slot.filled)
+            continue;
+        std::size_t i = Home(slot.key);
+        while (m_slots[i].filled)
+            i = (i + 1) & (size - 1);
+        m_slots[i] = slot;
     }
+}
+
+void CellLists::Reserve(std::size_t cells, std::size_t items)
+{
+    std::size_t size = std::max<std::size_t>(16, m_slots.size());
+    while (size < 2 * cells)
+        size *= 2;
+    if (size > m_slots.size())
+        Rehash(size);
+    m_links.reserve(items);
+}
+
+inline CellLists::Slot& CellLists::Make(std::uint64_t cell)
+{
+    if (2 * (m_filled + 1) > m_slots.size())
+        Rehash(std::max<std::size_t>(16, 2 * m_slots.size()));
     const std::size_t mask = m_slots.size() - 1;
     std::size_t i = Home(cell);
     for (; m_slots[i].filled; i = (i + 1) & mask)

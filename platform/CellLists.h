@@ -32,6 +32,8 @@ public:
                 ReadList(slot.head, [&](std::uint64_t item) { read(slot.key, item); });
     }
     std::size_t Occupied() const { return m_occupied; }
+    // Room for `cells` cells and `items` entries in all, made at once.
+    void Reserve(std::size_t cells, std::size_t items);
 
 private:
     static constexpr std::uint32_t kEnd = 0xffffffffu; // the end of a list
@@ -58,6 +60,8 @@ private:
     std::size_t Find(std::uint64_t cell) const;
     // The cell's slot, made when missing.
     Slot& Make(std::uint64_t cell);
+    // The slots made `size` long (a power of two), each cell in its place.
+    void Rehash(std::size_t size);
 
     std::vector<Slot> m_slots; // a power of two in size, at most half filled
     std::size_t m_filled = 0;

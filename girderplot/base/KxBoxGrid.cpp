@@ -16,7 +16,8 @@ constexpr double kCellLimit = 2147483647.0;
 
 KxBoxGrid::KxBoxGrid(double cell) : m_cell(cell > 0.0 && std::isfinite(cell) ? cell : 1.0) {}
 
-std::int64_t KxBoxGrid::CellOf(double v) const
+// Inline: a library's member is otherwise called on every corner.
+inline std::int64_t KxBoxGrid::CellOf(double v) const
 {
     const double c = std::floor(v / m_cell);
     if (!(c > -kCellLimit))
@@ -26,7 +27,7 @@ std::int64_t KxBoxGrid::CellOf(double v) const
     return static_cast<std::int64_t>(c);
 }
 
-std::uint64_t KxBoxGrid::Key(std::int64_t x, std::int64_t y)
+inline std::uint64_t KxBoxGrid::Key(std::int64_t x, std::int64_t y)
 {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
 }
@@ -42,6 +43,18 @@ void KxBoxGrid::Take(int item)
         for (std::int64_t y = span.y0; y <= span.y1; ++y)
             m_cells.Remove(Key(x, y), static_cast<std::uint64_t>(item));
     span = Span();
+}
+
+void KxBoxGrid::Grow(int item)
+{
+    // Items come in order: a resize by one costs more than a push.
+    if (item == Size()) {
+        m_items.emplace_back();
+        m_seen.push_back(0);
+        return;
+    }
+    m_items.resize(item + 1);
+    m_seen.resize(item + 1, 0);
 }
 
 void KxBoxGrid::Put(int item, double x0, double y0, double x1, double y1)
@@ -64,13 +77,22 @@ void KxBoxGrid::Put(int item, double x0, double y0, double x1, double y1)
             return;
         Take(item);
     } else {
-        m_items.resize(item + 1);
-        m_seen.resize(item + 1, 0);
+        Grow(item);
     }
     for (std::int64_t x = span.x0; x <= span.x1; ++x)
         for (std::int64_t y = span.y0; y <= span.y1; ++y)
             m_cells.Add(Key(x, y), static_cast<std::uint64_t>(item));
     m_items[item] = span;
+}
+
+void KxBoxGrid::Reserve(int items)
+{
+    if (items <= 0)
+        return;
+    m_items.reserve(static_cast<std::size_t>(items));
+    m_seen.reserve(static_cast<std::size_t>(items));
+    // Most boxes lie in one or two cells.
+    m_cells.Reserve(static_cast<std::size_t>(items), 2 * static_cast<std::size_t>(items));
 }
 
 void KxBoxGrid::PutEverywhere(int item)
@@ -82,21 +104,20 @@ void KxBoxGrid::PutEverywhere(int item)
             return;
         Take(item);
     } else {
-        m_items.resize(item + 1);
-        m_seen.resize(item + 1, 0);
+        Grow(item);
     }
     m_items[item].everywhere = true;
     m_everywhere.push_back(item);
 }
 
-void KxBoxGrid::Near(double x0, double y0, double x1, double y1, std::vector<int>& out) const
+void KxBoxGrid::Near(double x0, double y0, double x1, double y1, std::vector<int>& out, bool inOrder) const
 {
     const std::size_t first = out.size();
     if (++m_question == 0) {
         std::fill(m_seen.begin(), m_seen.end(), 0);
         m_question = 1;
     }
-    const auto read = [&](std::uint64_t entry) {
+    const auto read = [&](std::uint64_t entry) __attribute__((always_inline)) {
         const auto item = static_cast<int>(entry);
         if (m_seen[item] == m_question)
             return;
@@ -123,7 +144,8 @@ void KxBoxGrid::Near(double x0, double y0, double x1, double y1, std::vector<int
             for (std::int64_t y = cy0; y <= cy1; ++y)
                 m_cells.ForEach(Key(x, y), read);
     }
-    std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end());
+    if (inOrder)
+        std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end());
 }
 
 GIRDERPLOT_END_NAMESPACE

@@ -23,9 +23,12 @@ public:
     void Put(int item, double x0, double y0, double x1, double y1);
     // Enters `item` as lying everywhere (or moves it there).
     void PutEverywhere(int item);
+    // Room for `items` items over about as many cells, made at once.
+    void Reserve(int items);
     // The items whose boxes meet the box (touching ones too) and those that
-    // lie everywhere, each once, in rising order.
-    void Near(double x0, double y0, double x1, double y1, std::vector<int>& out) const;
+    // lie everywhere, each once, in rising order (in no set order without
+    // `inOrder`: a question that only asks whether any meets).
+    void Near(double x0, double y0, double x1, double y1, std::vector<int>& out, bool inOrder = true) const;
     // How many entries the questions so far have read.
     std::uint64_t Examined() const { return m_examined; }
     int Size() const { return static_cast<int>(m_items.size()); }
@@ -39,6 +42,8 @@ private:
     std::int64_t CellOf(double v) const;
     static std::uint64_t Key(std::int64_t x, std::int64_t y);
     void Take(int item);
+    // Makes room for `item`, past the last.
+    void Grow(int item);
 
     double m_cell = 1.0;
     CellLists m_cells; // items by cell

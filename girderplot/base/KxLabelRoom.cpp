@@ -124,9 +124,7 @@ void HalfExtents(const KxTextRect& b, double& ex, double& ey)
 // Rooms of fewer shapes than this are read whole.
 constexpr int kGridFrom = 128;
 // A grid is made once the questions have read this many times the shapes held.
-constexpr std::uint64_t kGridAfterReads = 16;
-// Bounds are kept once the questions have read this many times the shapes held.
-constexpr std::uint64_t kBindAfterReads = 2;
+constexpr std::uint64_t kGridAfterReads = 4;
 
 // Enters placed shape `i` into the grid by its bounds as Beyond reads them;
 // one Beyond never leaves out lies everywhere.
@@ -266,17 +264,14 @@ KxLabelRoom::Bound KxLabelRoom::BoundOf(const KxTextRect& b)
     return bound;
 }
 
-bool KxLabelRoom::Bind() const
+void KxLabelRoom::Bind() const
 {
+    // A shape's bounds cost less than one reading of it.
     if (m_Bounds.size() == m_Placed.size())
-        return true;
-    // Bounds pay once the questions have read the room a few times over.
-    if (m_Examined < kBindAfterReads * m_Placed.size())
-        return false;
+        return;
     m_Bounds.reserve(m_Placed.capacity());
     for (size_t i = m_Bounds.size(); i < m_Placed.size(); ++i)
         m_Bounds.push_back(BoundOf(m_Placed[i].rect));
-    return true;
 }
 
 void KxLabelRoom::Changed()
@@ -298,7 +293,8 @@ void KxLabelRoom::Clear()
 }
 
 template <class Visit>
-bool KxLabelRoom::AnyWithin(const CKmPoint3d& centre, double hx, double hy, bool usable, Visit visit) const
+bool KxLabelRoom::AnyWithin(const CKmPoint3d& centre, double hx, double hy, bool usable, Visit visit,
+                            bool inOrder) const
 {
     // The grid pays once the room has read about as much as making it costs.
     if (!usable || Count() < kGridFrom || (!m_Grid && m_Examined < kGridAfterReads * m_Placed.size())) {
@@ -327,6 +323,7 @@ bool KxLabelRoom::AnyWithin(const CKmPoint3d& centre, double hx, double hy, bool
             cell = 4.0 * sizes[sizes.size() / 2];
         }
         m_Grid.emplace(cell);
+        m_Grid->Reserve(Count());
         m_Indexed = 0;
     }
     for (; m_Indexed < Count(); ++m_Indexed)
@@ -336,7 +333,7 @@ bool KxLabelRoom::AnyWithin(const CKmPoint3d& centre, double hx, double hy, bool
     std::vector<int>& near = m_Near;
     near.clear();
     const std::uint64_t before = m_Grid->Examined();
-    m_Grid->Near(centre.x - hx, centre.y - hy, centre.x + hx, centre.y + hy, near);
+    m_Grid->Near(centre.x - hx, centre.y - hy, centre.x + hx, centre.y + hy, near, inOrder);
     m_Examined += m_Grid->Examined() - before;
     return std::any_of(near.begin(), near.end(), visit);
 }
@@ -400,6 +397,16 @@ void KxLabelRoom::AddDimLines(const CKdDraw& draw, const CKdObjectIdArray& dims)
 #endif
 }
 
+void KxLabelRoom::AddShapes(const KxLabelRoom& other)
+{
+    Changed();
+    // Room made first: `other` may be this room.
+    const size_t count = other.m_Placed.size();
+    m_Placed.reserve(m_Placed.size() + count);
+    for (size_t i = 0; i < count; ++i)
+        m_Placed.push_back(other.m_Placed[i]);
+}
+
 void KxLabelRoom::AddDimLinesBetweenFeet(const CKdDraw& draw, const CKdObjectIdArray& dims, CKdEnum::DimMode mode)
 {
 #if KXPLOT_PREVIEW_BUILD
@@ -445,11 +452,10 @@ bool KxLabelRoom::IsClearBut(const KxTextRect& rect, double gap, const CKdObject
         const Placed& p = m_Placed[i];
         return (skip.IsNull() || !(p.id == skip)) && Touches(rect, p, gap);
     };
-    if (Bind())
-        return !AnyWithin(near.centre, near.x, near.y, near.usable,
-                          [&](int i) { return !Beyond(near, m_Bounds[i]) && meets(i); });
-    return !AnyWithin(near.centre, near.x, near.y, near.usable,
-                      [&](int i) { return !Beyond(near, m_Placed[i].rect) && meets(i); });
+    Bind();
+    return !AnyWithin(
+        near.centre, near.x, near.y, near.usable, [&](int i) { return !Beyond(near, m_Bounds[i]) && meets(i); },
+        false);
 }
 
 bool KxLabelRoom::IsClearBut(const KxCircle& circle, double gap, const CKdObjectId& skip) const
@@ -459,11 +465,10 @@ bool KxLabelRoom::IsClearBut(const KxCircle& circle, double gap, const CKdObject
         const Placed& p = m_Placed[i];
         return (skip.IsNull() || !(p.id == skip)) && Touches(circle, p, gap);
     };
-    if (Bind())
-        return !AnyWithin(near.centre, near.x, near.y, near.usable,
-                          [&](int i) { return !Beyond(near, m_Bounds[i]) && meets(i); });
-    return !AnyWithin(near.centre, near.x, near.y, near.usable,
-                      [&](int i) { return !Beyond(near, m_Placed[i].rect) && meets(i); });
+    Bind();
+    return !AnyWithin(
+        near.centre, near.x, near.y, near.usable, [&](int i) { return !Beyond(near, m_Bounds[i]) && meets(i); },
+        false);
 }
 
 bool KxLabelRoom::IsClearOfCircles(const KxTextRect& rect, double gap) const
@@ -875,15 +880,16 @@ void KxLabelRoom::SetPage(const CKmExtents3d& area)
 
 void KxLabelRoom::AddLine(const CKmPoint3d& a, const CKmPoint3d& b)
 {
-    const CKmVector3d ab = b - a;
-    const double length = std::hypot(ab.x, ab.y);
-    Placed line{CKdObjectId(), {}, Reach(), Kind::Line};
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double length = std::hypot(dx, dy);
+    Changed();
+    // Made in place: a page's dimensions add many lines.
+    Placed& line = m_Placed.emplace_back();
+    line.kind = Kind::Line;
     line.rect.centre = CKmPoint3d((a.x + b.x) / 2.0, (a.y + b.y) / 2.0, 0.0);
     if (length > 0.0)
-        line.rect.along = CKmVector3d(ab.x / length, ab.y / length, 0.0);
+        line.rect.along = CKmVector3d(dx / length, dy / length, 0.0);
     line.rect.halfLength = length / 2.0;
-    Changed();
-    m_Placed.push_back(line);
 }
 
 void KxLabelRoom::AddPolyline(const CKmPointArray& points)

@@ -307,6 +307,8 @@ public:
     // extension lines from their origins on past its line, and its line
     // (past the extension lines where its arrows stand outside).
     void AddDimLines(const CKdDraw& draw, const CKdObjectIdArray& dims);
+    // Adds every shape of `other` (its page aside), each under its id.
+    void AddShapes(const KxLabelRoom& other);
     // Adds the dimension line of each dimension of `dims` (measured by
     // `mode`) between its extension lines, as a line.
     void AddDimLinesBetweenFeet(const CKdDraw& draw, const CKdObjectIdArray& dims, CKdEnum::DimMode mode);
@@ -391,9 +393,8 @@ private:
         bool unit = true; // false: never left out
     };
     static Bound BoundOf(const KxTextRect& rect);
-    // Bounds for every placed shape, made once the room is read often
-    // enough to gain by them; whether they are there.
-    bool Bind() const;
+    // Bounds for every placed shape not yet bound.
+    void Bind() const;
     static bool Meets(const KxTextRect& rect, const Placed& p, double gap);
     static bool Meets(const KxCircle& circle, const Placed& p, double gap);
     // Meets for a shape whose bounds come near.
@@ -406,9 +407,10 @@ private:
     bool FreeStep(const Placed& label, int skip, double gap, CKmVector3d& offset) const;
     // Calls `visit(i)` for each placed shape whose upright bounds meet the
     // box `centre` +- (`hx`, `hy`) (every one where `usable` is false), in
-    // placed order, until it returns true; whether one did.
+    // placed order (in any order without `inOrder`: a visit that only
+    // answers), until it returns true; whether one did.
     template <class Visit>
-    bool AnyWithin(const CKmPoint3d& centre, double hx, double hy, bool usable, Visit visit) const;
+    bool AnyWithin(const CKmPoint3d& centre, double hx, double hy, bool usable, Visit visit, bool inOrder = true) const;
     // A placed shape's box changed: the grid follows.
     void Replaced(int i);
     // The room's shapes or page changed: a new stamp.

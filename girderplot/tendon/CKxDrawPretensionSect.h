@@ -256,8 +256,9 @@ private:
     void WebSlopesClearOfTables();
     // The deck's slope marks slid along the deck, each over the stretch it
     // marks, to the nearest place that no dimension or extension line of the
-    // page runs through and no code table covers.
-    void SlopeMarksOffLines();
+    // page runs through and no code table covers; `dimLines` holds the
+    // page's dimension lines (AddDimLines).
+    void SlopeMarksOffLines(const KxLabelRoom& dimLines);
     // The deck top line TL, TC, TR, optionally lowered.
     CKxPointArray TopLine(double lower = 0.0) const;
     // The first point of the deck top line at x; false when x misses it.

@@ -529,7 +529,11 @@ void CKxDrawPretensionSect::ClearTexts()
     constexpr int kTiers = 3;
     constexpr int kSlides = 3;
     WebSlopesClearOfTables();
-    SlopeMarksOffLines();
+    // The dimensions' lines, measured once: nothing moves a dimension before
+    // its text is seated.
+    KxLabelRoom dimStrokes;
+    AddDimLines(dimStrokes);
+    SlopeMarksOffLines(dimStrokes);
     std::vector<CKmExtents3d> placed;
     AddBoxes(m_titleIds, placed);
     AddBoxes(m_markIds, placed);
@@ -567,7 +571,7 @@ void CKxDrawPretensionSect::ClearTexts()
     // finding none keeps clear of the rest only.
     constexpr int kSlidesOffLines = 4;
     KxLabelRoom lined = room;
-    AddDimLines(lined);
+    lined.AddShapes(dimStrokes);
     // The dimension lines of the page's horizontal and vertical dimensions,
     // read once: seating moves texts, never the lines.
     struct DimLine
@@ -1871,12 +1875,11 @@ void CKxDrawPretensionSect::WebSlopesClearOfTables()
     }
 }
 
-void CKxDrawPretensionSect::SlopeMarksOffLines()
+void CKxDrawPretensionSect::SlopeMarksOffLines(const KxLabelRoom& dimLines)
 {
     // Along the deck in steps this long.
     constexpr double kStep = 0.5;
-    KxLabelRoom room;
-    AddDimLines(room);
+    KxLabelRoom room = dimLines;
     for (const auto* tables : {&m_topTables, &m_bottomTables, &m_webTables})
         for (const auto& t : *tables)
             room.AddFixed(KxUprightRect(CKmExtents3d(CKmPoint3d(t[0], t[1], 0.0), CKmPoint3d(t[2], t[3], 0.0))));
@@ -1898,9 +1901,17 @@ void CKxDrawPretensionSect::SlopeMarksOffLines()
                 a0 = std::min(a0, a);
                 a1 = std::max(a1, a);
             }
+        // Every place tried lies within the mark's place and its two ends of
+        // the stretch: only what stands near them is asked.
+        CKmExtents3d reach = box;
+        for (const double t : {-a0, run - a1}) {
+            reach.AddPoint(box.MinPoint() + u * t);
+            reach.AddPoint(box.MaxPoint() + u * t);
+        }
+        const KxLabelRoom near = room.Around(reach, -kOverlap);
         const auto freeAt = [&](double t) {
             const CKmVector3d by = u * t;
-            return room.IsFree(KxUprightRect(CKmExtents3d(box.MinPoint() + by, box.MaxPoint() + by)), -kOverlap);
+            return near.IsFree(KxUprightRect(CKmExtents3d(box.MinPoint() + by, box.MaxPoint() + by)), -kOverlap);
         };
         if (freeAt(0.0))
             continue;

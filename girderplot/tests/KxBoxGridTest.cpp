@@ -64,6 +64,11 @@ TEST(KxBoxGrid, FindsWhatAScanFindsWhileItemsMove)
         const std::vector<int> found = Near(grid, qx, qy, qx + reach, qy + reach);
         ASSERT_TRUE(std::is_sorted(found.begin(), found.end())) << "step " << step;
         ASSERT_TRUE(std::adjacent_find(found.begin(), found.end()) == found.end()) << "step " << step;
+        // Asked in no order: the same items.
+        std::vector<int> anyOrder;
+        grid.Near(qx, qy, qx + reach, qy + reach, anyOrder, false);
+        std::sort(anyOrder.begin(), anyOrder.end());
+        ASSERT_EQ(anyOrder, found) << "step " << step;
         for (int i = 0; i < static_cast<int>(boxes.size()); ++i) {
             if (Meets(boxes[i], qx, qy, qx + reach, qy + reach)) {
                 ASSERT_TRUE(std::binary_search(found.begin(), found.end(), i)) << "step " << step << " item " << i;

@@ -93,6 +93,35 @@ TEST(LabelRoom, NamedFixedBoxIsLeftOutAndMovesByItsId)
     EXPECT_FALSE(room.IsClear(Box(20, 1, 0), 0.0));
 }
 
+// Shapes taken over from another room count as the room's own, named ones
+// under their ids, also in a room that already reads its grid; the room
+// keeps its page.
+TEST(LabelRoom, ShapesTakenFromAnotherRoomCountByTheirIds)
+{
+    KxLabelRoom room;
+    for (int k = 0; k < 200; ++k)
+        room.AddFixed(Box(1000 + 10 * k, 0, 0));
+    room.SetPage(CKmExtents3d(CKmPoint3d(-50.0, -50.0, 0.0), CKmPoint3d(5000.0, 50.0, 0.0)));
+    for (int k = 0; k < 40; ++k)
+        EXPECT_TRUE(room.IsFree(Box(0, 0, 0), 0.0));
+    KxLabelRoom other;
+    const CKdObjectId named(cadhost::ObjectId(9));
+    other.AddLine(CKmPoint3d(-10.0, 20.0, 0.0), CKmPoint3d(10.0, 20.0, 0.0));
+    other.AddFixed(Box(0, 0, 0), named);
+    room.AddShapes(other);
+    EXPECT_EQ(room.Count(), 202);
+    EXPECT_FALSE(room.IsFree(Box(0, 20, 0), 0.0));
+    EXPECT_FALSE(room.IsFree(Box(0, 0, 0), 0.0));
+    EXPECT_TRUE(room.IsFreeBut(Box(0, 0, 0), 0.0, named));
+    room.Moved(named, CKmVector3d(0.0, -30.0, 0.0));
+    EXPECT_TRUE(room.IsFree(Box(0, 0, 0), 0.0));
+    EXPECT_FALSE(room.IsClear(Box(0, -30, 0), 0.0));
+    EXPECT_FALSE(room.IsFree(Box(0, -60, 0), 0.0)); // off the page
+    // Its own shapes once more.
+    other.AddShapes(other);
+    EXPECT_EQ(other.Count(), 4);
+}
+
 } // namespace
 
 // The room as the placement service of a page: candidates in order, the

@@ -93,3 +93,22 @@ TEST(CellLists, RemovingWhatIsNotThereChangesNothing)
     EXPECT_EQ(lists.Occupied(), 0u);
     EXPECT_TRUE(Listed(lists, 7).empty());
 }
+
+// Room made before, between and after adds (smaller than held, too) keeps
+// every list as it was.
+TEST(CellLists, ReservingKeepsWhatIsListed)
+{
+    CellLists lists;
+    Model model;
+    lists.Reserve(100, 300);
+    for (int i = 0; i < 600; ++i) {
+        if (i == 200)
+            lists.Reserve(5000, 10000);
+        if (i == 400)
+            lists.Reserve(1, 1);
+        const std::uint64_t cell = static_cast<std::uint64_t>(i % 97) << 32 | static_cast<std::uint64_t>(i % 13);
+        lists.Add(cell, static_cast<std::uint64_t>(i));
+        model[cell].push_back(static_cast<std::uint64_t>(i));
+    }
+    ExpectSame(lists, model, "reserved");
+}
