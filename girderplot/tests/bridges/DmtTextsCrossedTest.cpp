@@ -48,12 +48,23 @@ const RegisteredCrossings kCrossings[] = {
     {"FiveCells25", 411},
 };
 
-int RegisteredFor(const std::string& bridge)
+// Holds what was found on a bridge to its register (a bridge not listed has
+// none), listing it on failure, and says when the register can be lowered.
+template <size_t N>
+void ExpectNoMoreThanRegistered(const std::string& bridge, const RegisteredCrossings (&registers)[N],
+                                const std::vector<std::string>& found, const char* what)
 {
-    for (const RegisteredCrossings& r : kCrossings)
+    int registered = 0;
+    for (const RegisteredCrossings& r : registers)
         if (bridge == r.bridge)
-            return r.crossings;
-    return 0;
+            registered = r.crossings;
+    std::string all;
+    for (const std::string& f : found)
+        all += f + "\n";
+    EXPECT_LE(static_cast<int>(found.size()), registered) << all;
+    if (static_cast<int>(found.size()) < registered)
+        std::cout << bridge << ": " << found.size() << " " << what << ", fewer than registered; lower the register to {\""
+                  << bridge << "\", " << found.size() << "},\n";
 }
 
 // A line of the drawing and the dimension it belongs to (-1: none).
@@ -293,17 +304,11 @@ TEST_P(DmtTextsCrossed, NoMoreThanRegistered)
     const std::string bridge = GetParam().name;
     ASSERT_NO_FATAL_FAILURE(DrawOn(bridge, "DMT"));
     const std::vector<std::string> crossed = TextsCrossedByLines(db());
-    const int registered = RegisteredFor(bridge);
-    std::string all;
-    for (const std::string& c : crossed)
-        all += c + "\n";
-    EXPECT_LE(static_cast<int>(crossed.size()), registered) << all;
     // DMT_CROSSINGS set: every crossing is listed.
     if (std::getenv("DMT_CROSSINGS") != nullptr)
-        std::cout << all;
-    if (static_cast<int>(crossed.size()) < registered)
-        std::cout << bridge << ": " << crossed.size() << " DMT texts crossed, fewer than registered; lower the "
-                  << "register to {\"" << bridge << "\", " << crossed.size() << "},\n";
+        for (const std::string& c : crossed)
+            std::cout << c << "\n";
+    ExpectNoMoreThanRegistered(bridge, kCrossings, crossed, "DMT texts crossed");
 }
 
 // Texts of a row under another still struck by the row over them (a text
@@ -319,18 +324,7 @@ TEST_P(DmtTextsCrossed, ChainTextsClearOfTheRowOverThem)
 {
     const std::string bridge = GetParam().name;
     ASSERT_NO_FATAL_FAILURE(DrawOn(bridge, "DMT"));
-    const std::vector<std::string> struck = RowTextsStruckByTheRowOver(db());
-    int registered = 0;
-    for (const RegisteredCrossings& r : kStruckByTheRowOver)
-        if (bridge == r.bridge)
-            registered = r.crossings;
-    std::string all;
-    for (const std::string& s : struck)
-        all += s + "\n";
-    EXPECT_LE(static_cast<int>(struck.size()), registered) << all;
-    if (static_cast<int>(struck.size()) < registered)
-        std::cout << bridge << ": " << struck.size() << " chain texts struck by the row over them, fewer than "
-                  << "registered; lower the register to {\"" << bridge << "\", " << struck.size() << "},\n";
+    ExpectNoMoreThanRegistered(bridge, kStruckByTheRowOver, RowTextsStruckByTheRowOver(db()), "chain texts struck by the row over them");
 }
 
 // A dimension of the drawing's model space with its lines and texts as
@@ -451,18 +445,7 @@ TEST_P(DmtTextsCrossed, DepthsClearOfTheTexts)
 {
     const std::string bridge = GetParam().name;
     ASSERT_NO_FATAL_FAILURE(DrawOn(bridge, "DMT"));
-    const std::vector<std::string> struck = TextsStruckByTheDepths(db());
-    int registered = 0;
-    for (const RegisteredCrossings& r : kStruckByTheDepths)
-        if (bridge == r.bridge)
-            registered = r.crossings;
-    std::string all;
-    for (const std::string& s : struck)
-        all += s + "\n";
-    EXPECT_LE(static_cast<int>(struck.size()), registered) << all;
-    if (static_cast<int>(struck.size()) < registered)
-        std::cout << bridge << ": " << struck.size() << " texts struck by the depths, fewer than registered; lower "
-                  << "the register to {\"" << bridge << "\", " << struck.size() << "},\n";
+    ExpectNoMoreThanRegistered(bridge, kStruckByTheDepths, TextsStruckByTheDepths(db()), "texts struck by the depths");
 }
 
 // Texts of lone depths struck by other dimensions' lines still known per
@@ -478,18 +461,7 @@ TEST_P(DmtTextsCrossed, DepthTextsClearOfOtherLines)
 {
     const std::string bridge = GetParam().name;
     ASSERT_NO_FATAL_FAILURE(DrawOn(bridge, "DMT"));
-    const std::vector<std::string> struck = DepthTextsStruck(db());
-    int registered = 0;
-    for (const RegisteredCrossings& r : kDepthTextsStruck)
-        if (bridge == r.bridge)
-            registered = r.crossings;
-    std::string all;
-    for (const std::string& s : struck)
-        all += s + "\n";
-    EXPECT_LE(static_cast<int>(struck.size()), registered) << all;
-    if (static_cast<int>(struck.size()) < registered)
-        std::cout << bridge << ": " << struck.size() << " depth texts struck, fewer than registered; lower "
-                  << "the register to {\"" << bridge << "\", " << struck.size() << "},\n";
+    ExpectNoMoreThanRegistered(bridge, kDepthTextsStruck, DepthTextsStruck(db()), "depth texts struck");
 }
 
 // The deck's slope marks ("2%") slide along the deck clear of the web tops'
@@ -518,22 +490,12 @@ TEST_P(DmtTextsCrossed, CaptionClearOfDimensionLines)
 {
     const std::string bridge = GetParam().name;
     ASSERT_NO_FATAL_FAILURE(DrawOn(bridge, "DMT"));
-    int count = 0;
-    std::string struck;
+    std::vector<std::string> struck;
     for (const drawcheck::Finding& f : drawcheck::CheckLinesThroughPlainTexts(db()))
         for (const char* c : {"箱", "梁", "中", "心", "线"})
-            if (f.text.find(std::string("runs through \"") + c + "\" (TEXT") != std::string::npos) {
-                struck += f.text + "\n";
-                ++count;
-            }
-    int registered = 0;
-    for (const RegisteredCrossings& r : kCaptionStruck)
-        if (bridge == r.bridge)
-            registered = r.crossings;
-    EXPECT_LE(count, registered) << struck;
-    if (count < registered)
-        std::cout << bridge << ": " << count << " caption characters struck, fewer than registered; lower the "
-                  << "register to {\"" << bridge << "\", " << count << "},\n";
+            if (f.text.find(std::string("runs through \"") + c + "\" (TEXT") != std::string::npos)
+                struck.push_back(f.text);
+    ExpectNoMoreThanRegistered(bridge, kCaptionStruck, struck, "caption characters struck");
 }
 
 // Codes of the web tables ("F12") still struck where no place up or down
@@ -551,23 +513,13 @@ TEST_P(DmtTextsCrossed, WebCodesClearOfDimensionLines)
 {
     const std::string bridge = GetParam().name;
     ASSERT_NO_FATAL_FAILURE(DrawOn(bridge, "DMT"));
-    int count = 0;
-    std::string struck;
+    std::vector<std::string> struck;
     for (const drawcheck::Finding& f : drawcheck::CheckLinesThroughPlainTexts(db())) {
         const size_t at = f.text.find("runs through \"F");
-        if (at != std::string::npos && std::isdigit(static_cast<unsigned char>(f.text[at + 15])) != 0) {
-            struck += f.text + "\n";
-            ++count;
-        }
+        if (at != std::string::npos && std::isdigit(static_cast<unsigned char>(f.text[at + 15])) != 0)
+            struck.push_back(f.text);
     }
-    int registered = 0;
-    for (const RegisteredCrossings& r : kWebCodesStruck)
-        if (bridge == r.bridge)
-            registered = r.crossings;
-    EXPECT_LE(count, registered) << struck;
-    if (count < registered)
-        std::cout << bridge << ": " << count << " web codes struck, fewer than registered; lower the register to {\""
-                  << bridge << "\", " << count << "},\n";
+    ExpectNoMoreThanRegistered(bridge, kWebCodesStruck, struck, "web codes struck");
 }
 
 INSTANTIATE_TEST_SUITE_P(Bridges, DmtTextsCrossed, ::testing::ValuesIn(refbridge::ReferenceBridges()), RowName());
