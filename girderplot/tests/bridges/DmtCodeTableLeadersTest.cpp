@@ -149,14 +149,20 @@ bool Led(const Box& table, const std::vector<Stroke>& strokes, const std::vector
     return false;
 }
 
-// The tables that stand beyond another table from the section (below it
-// under the section, above it over the section) with no leader to a duct.
-std::vector<std::string> FloatingTables(const cadhost::Database& db)
+// The code tables of a drawing, the ducts' rims and the lines of the
+// dimension layer that are no table's: what the leaders are read from.
+struct LeaderScene
 {
-    std::set<cadhost::ObjectId> members;
-    const std::vector<Box> tables = CodeTables(db, members);
+    std::vector<Box> tables;
     std::vector<Ring> ducts;
     std::vector<Stroke> strokes;
+};
+
+LeaderScene ReadLeaderScene(const cadhost::Database& db)
+{
+    LeaderScene scene;
+    std::set<cadhost::ObjectId> members;
+    scene.tables = CodeTables(db, members);
     for (cadhost::ObjectId id : db.entityIds(db.modelSpaceId())) {
         const auto* e = db.open<cadhost::Entity>(id);
         if (e == nullptr || e->isErased())
@@ -164,12 +170,23 @@ std::vector<std::string> FloatingTables(const cadhost::Database& db)
         const std::string layer = LayerOf(db, *e);
         if (const auto* c = dynamic_cast<const cadhost::CircleEntity*>(e)) {
             if (layer == "KW-预筋")
-                ducts.push_back({c->center(), c->radius()});
+                scene.ducts.push_back({c->center(), c->radius()});
         } else if (const auto* l = dynamic_cast<const cadhost::LineEntity*>(e)) {
             if (layer == "KW-标注" && members.count(id) == 0)
-                strokes.push_back({l->startPoint(), l->endPoint()});
+                scene.strokes.push_back({l->startPoint(), l->endPoint()});
         }
     }
+    return scene;
+}
+
+// The tables that stand beyond another table from the section (below it
+// under the section, above it over the section) with no leader to a duct.
+std::vector<std::string> FloatingTables(const cadhost::Database& db)
+{
+    const LeaderScene scene = ReadLeaderScene(db);
+    const std::vector<Box>& tables = scene.tables;
+    const std::vector<Ring>& ducts = scene.ducts;
+    const std::vector<Stroke>& strokes = scene.strokes;
     std::vector<std::string> found;
     for (const Box& t : tables) {
         // The section's nearest duct: above a table under the section,
@@ -241,23 +258,10 @@ std::string WayFault(const std::vector<cadhost::Point3>& way)
 // run of strokes from a code table's edge to a duct's rim.
 std::vector<std::string> LoopedLeaders(const cadhost::Database& db)
 {
-    std::set<cadhost::ObjectId> members;
-    const std::vector<Box> tables = CodeTables(db, members);
-    std::vector<Ring> ducts;
-    std::vector<Stroke> strokes;
-    for (cadhost::ObjectId id : db.entityIds(db.modelSpaceId())) {
-        const auto* e = db.open<cadhost::Entity>(id);
-        if (e == nullptr || e->isErased())
-            continue;
-        const std::string layer = LayerOf(db, *e);
-        if (const auto* c = dynamic_cast<const cadhost::CircleEntity*>(e)) {
-            if (layer == "KW-预筋")
-                ducts.push_back({c->center(), c->radius()});
-        } else if (const auto* l = dynamic_cast<const cadhost::LineEntity*>(e)) {
-            if (layer == "KW-标注" && members.count(id) == 0)
-                strokes.push_back({l->startPoint(), l->endPoint()});
-        }
-    }
+    const LeaderScene scene = ReadLeaderScene(db);
+    const std::vector<Box>& tables = scene.tables;
+    const std::vector<Ring>& ducts = scene.ducts;
+    const std::vector<Stroke>& strokes = scene.strokes;
     const auto onRim = [&ducts](const cadhost::Point3& p) {
         return std::any_of(ducts.begin(), ducts.end(), [&p](const Ring& r) {
             return std::fabs(std::hypot(p.x - r.centre.x, p.y - r.centre.y) - r.radius) < kTouch;
