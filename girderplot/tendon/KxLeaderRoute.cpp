@@ -37,6 +37,54 @@ double Cross(const CKmPoint3d& o, const CKmPoint3d& a, const CKmPoint3d& b)
 {
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
+
+// What a search keeps per node, kept from one route to the next: a node's
+// entries are reset when a route first reaches it, not all at every route.
+struct RouteScratch
+{
+    // Per node: direction arrived in (5) by bends so far (3) by way across (3).
+    static constexpr size_t kStates = 5 * 3 * 3;
+    struct State
+    {
+        double cost = kNone;
+        size_t from = 0;
+    };
+    std::vector<State> states;      // kStates per node
+    std::vector<double> stepCost;   // per node and direction: -1 until priced
+    std::vector<char> tried;        // per node and way across: its ducts tried
+    std::vector<unsigned> seen;     // per node: the route that last reset it
+    unsigned route = 0;
+
+    void Start(size_t nodes)
+    {
+        if (seen.size() < nodes) {
+            states.resize(nodes * kStates);
+            stepCost.resize(nodes * 4);
+            tried.resize(nodes * 3);
+            seen.resize(nodes, 0);
+        }
+        if (++route == 0) {
+            std::fill(seen.begin(), seen.end(), 0u);
+            route = 1;
+        }
+    }
+    void Touch(size_t n)
+    {
+        if (seen[n] == route)
+            return;
+        seen[n] = route;
+        std::fill_n(states.begin() + static_cast<std::ptrdiff_t>(n * kStates), kStates, State{});
+        std::fill_n(stepCost.begin() + static_cast<std::ptrdiff_t>(n * 4), 4, -1.0);
+        std::fill_n(tried.begin() + static_cast<std::ptrdiff_t>(n * 3), 3, 0);
+    }
+};
+
+RouteScratch& Scratch(size_t nodes)
+{
+    thread_local RouteScratch scratch;
+    scratch.Start(nodes);
+    return scratch;
+}
 } // namespace
 
 int StrokesCrossed(const CKmPoint3d& p, const CKmPoint3d& q, const std::vector<KxStroke>& strokes)
@@ -161,13 +209,22 @@ std::vector<CKmPoint3d> RouteLeader(const KxLeaderRoom& room, const std::vector<
     // At most two bends: a leader of four strokes at most.
     constexpr int kStart = 4;
     constexpr size_t kBends = 3;
-    constexpr size_t kStates = 5 * kBends * 3;
     const double back = kBackCells * room.cell;
     const std::array<std::pair<int, int>, 4> steps{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
-    std::vector<double> cost(nodes * kStates, kNone);
-    std::vector<size_t> from(nodes * kStates, 0);
-    std::vector<double> stepCost(nodes * 4, -1.0);
-    std::vector<char> tried(nodes * 3, 0);
+    RouteScratch& scratch = Scratch(nodes);
+    const auto state = [&scratch](size_t s) -> RouteScratch::State& {
+        scratch.Touch(s / RouteScratch::kStates);
+        return scratch.states[s];
+    };
+    // No way on from p is shorter than straight to the nearest duct's
+    // circle: a state whose cost and this reach the best known leads nowhere
+    // better, and is not taken further.
+    const auto nearest = [&ducts](const CKmPoint3d& p) {
+        double least = kNone;
+        for (const KxLeaderEnd& d : ducts)
+            least = std::min(least, p.DistanceTo(d.centre) - d.radius);
+        return std::max(least, 0.0);
+    };
     using Entry = std::pair<double, size_t>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
     for (size_t n = 0; n < nodes; ++n) {
@@ -175,9 +232,9 @@ std::vector<CKmPoint3d> RouteLeader(const KxLeaderRoom& room, const std::vector<
         const bool onEdge = std::fabs(p.y - edge) < kSame && p.x > b0 - kSame && p.x < b2 + kSame;
         const bool onSide = (std::fabs(p.x - b0) < kSame || std::fabs(p.x - b2) < kSame) && p.y > b1 && p.y < b3;
         if (onEdge || onSide) {
-            cost[n * kStates + kStart] = 0.0;
-            from[n * kStates + kStart] = n * kStates + kStart;
-            queue.push({0.0, n * kStates + kStart});
+            const size_t s = n * RouteScratch::kStates + kStart;
+            state(s) = {0.0, s};
+            queue.push({0.0, s});
         }
     }
     double best = kNone;
@@ -186,15 +243,18 @@ std::vector<CKmPoint3d> RouteLeader(const KxLeaderRoom& room, const std::vector<
     while (!queue.empty()) {
         const auto [c, s] = queue.top();
         queue.pop();
-        if (c > cost[s] || c >= best)
+        if (c > scratch.states[s].cost || c >= best)
             continue;
-        const size_t n = s / kStates;
+        const size_t n = s / RouteScratch::kStates;
+        const CKmPoint3d p = point(n);
+        if (best != kNone && !(c + nearest(p) < best))
+            continue;
         const int arrived = static_cast<int>(s % 5);
         const size_t bends = (s / 5) % kBends;
-        const size_t across = (s % kStates) / (5 * kBends);
-        const CKmPoint3d p = point(n);
-        if (!tried[n * 3 + across]) {
-            tried[n * 3 + across] = 1;
+        const size_t across = (s % RouteScratch::kStates) / (5 * kBends);
+        char& tried = scratch.tried[n * 3 + across];
+        if (!tried) {
+            tried = 1;
             for (const KxLeaderEnd& d : ducts) {
                 const double span = p.DistanceTo(d.centre);
                 if (span <= d.radius || way * (p.y - d.centre.y) > 0.0)
@@ -231,23 +291,23 @@ std::vector<CKmPoint3d> RouteLeader(const KxLeaderRoom& room, const std::vector<
             const bool backAcross = across != 0 && onward != across;
             const bool away = dir >= 2 && way * steps[dir].second < 0;
             const double turnBack = arrived != dir && (backAcross || away) ? back : 0.0;
-            const size_t t =
-                m * kStates + (onward * kBends + bends + (turns ? 1 : 0)) * 5 + static_cast<size_t>(dir);
+            const size_t t = m * RouteScratch::kStates + (onward * kBends + bends + (turns ? 1 : 0)) * 5 +
+                             static_cast<size_t>(dir);
             // The step's price only adds: a step that cannot lower the cost
-            // known there is not priced.
+            // known there, or reach a duct before the best known, is not priced.
             const double step = p.DistanceTo(q);
             const double turn = (turns ? room.cell : 0.0) + turnBack;
-            if (!(c + step + turn < cost[t]))
+            RouteScratch::State& there = state(t);
+            if (!(c + step + turn < there.cost) || !(c + step + turn + nearest(q) < best))
                 continue;
-            double& known = stepCost[n * 4 + dir];
+            double& known = scratch.stepCost[n * 4 + dir];
             if (known < 0.0)
                 known = price(p, q, dir < 2 ? &rowTexts[j] : &columnTexts[i]);
             if (known == kNone)
                 continue;
             const double next = c + known + step + turn;
-            if (next < cost[t]) {
-                cost[t] = next;
-                from[t] = s;
+            if (next < there.cost) {
+                there = {next, s};
                 queue.push({next, t});
             }
         }
@@ -257,13 +317,13 @@ std::vector<CKmPoint3d> RouteLeader(const KxLeaderRoom& room, const std::vector<
     // Back from the end to the start, then the corners only: a node where
     // the direction it was reached in differs from the one it is left in.
     std::vector<size_t> states{bestState};
-    while (from[states.back()] != states.back())
-        states.push_back(from[states.back()]);
+    while (scratch.states[states.back()].from != states.back())
+        states.push_back(scratch.states[states.back()].from);
     std::reverse(states.begin(), states.end());
     std::vector<CKmPoint3d> path;
     for (size_t k = 0; k < states.size(); ++k)
         if (k == 0 || k + 1 == states.size() || states[k] % 5 != states[k + 1] % 5)
-            path.push_back(point(states[k] / kStates));
+            path.push_back(point(states[k] / RouteScratch::kStates));
     path.push_back(bestEnd);
     return path;
 }
