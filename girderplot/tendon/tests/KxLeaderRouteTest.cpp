@@ -183,4 +183,36 @@ TEST(LeaderRouteStrokes, AnotherLeaderIsNotRunAlong)
         EXPECT_GE(StrokesCrossed(path[k - 1], path[k], room.leaders), 0);
 }
 
+TEST(LeaderRouteSearch, EachRouteStartsAfresh)
+{
+    // What one route found must not steer the next: the same room routes
+    // the same way before and after a larger room with another duct.
+    KxLeaderRoom room;
+    room.table = Box(0.0, 20.0, 10.0, 25.0);
+    room.cell = 5.0;
+    room.over = true;
+    room.texts = {Box(-30.0, 12.0, 2.0, 14.0), Box(4.0, 12.0, 40.0, 14.0), Box(-30.0, 6.0, 8.0, 8.0),
+                  Box(10.0, 6.0, 40.0, 8.0)};
+    for (const CKmExtents3d& t : room.texts)
+        for (const double x : {t.MinPoint().x - 0.5, t.MaxPoint().x + 0.5})
+            if (std::fabs(x - 5.0) < 50.0)
+                room.xs.push_back(x);
+    const std::vector<KxLeaderEnd> duct{{CKmPoint3d(5.0, 0.0, 0.0), 0.5}};
+    const std::vector<CKmPoint3d> first = RouteLeader(room, duct);
+    ASSERT_FALSE(first.empty());
+
+    KxLeaderRoom larger = room;
+    larger.table = Box(-2.0, 20.0, 14.0, 30.0);
+    larger.cell = 2.0;
+    larger.texts = {Box(-30.0, 10.0, 1.0, 11.0), Box(3.0, 10.0, 40.0, 11.0)};
+    for (double x = -20.0; x < 30.0; x += 1.5)
+        larger.xs.push_back(x);
+    ASSERT_FALSE(RouteLeader(larger, {{CKmPoint3d(12.0, -5.0, 0.0), 0.5}}).empty());
+
+    const std::vector<CKmPoint3d> again = RouteLeader(room, duct);
+    ASSERT_EQ(again.size(), first.size());
+    for (size_t k = 0; k < first.size(); ++k)
+        EXPECT_LT(again[k].DistanceTo(first[k]), 1e-9) << "point " << k;
+}
+
 } // namespace
