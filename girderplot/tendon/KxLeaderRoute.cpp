@@ -52,12 +52,19 @@ struct RouteScratch
     std::vector<State> states;      // kStates per node
     std::vector<double> stepCost;   // per node and direction: -1 until priced
     std::vector<char> tried;        // per node and way across: its ducts tried
+    std::vector<double> endCost;    // per node and duct: -1 until priced
+    size_t ends = 0;
     std::vector<unsigned> seen;     // per node: the route that last reset it
     unsigned route = 0;
 
-    void Start(size_t nodes)
+    void Start(size_t nodes, size_t ducts)
     {
+        if (ends != ducts) {
+            ends = ducts;
+            endCost.assign(seen.size() * ends, -1.0);
+        }
         if (seen.size() < nodes) {
+            endCost.resize(nodes * ends);
             states.resize(nodes * kStates);
             stepCost.resize(nodes * 4);
             tried.resize(nodes * 3);
@@ -76,13 +83,14 @@ struct RouteScratch
         std::fill_n(states.begin() + static_cast<std::ptrdiff_t>(n * kStates), kStates, State{});
         std::fill_n(stepCost.begin() + static_cast<std::ptrdiff_t>(n * 4), 4, -1.0);
         std::fill_n(tried.begin() + static_cast<std::ptrdiff_t>(n * 3), 3, 0);
+        std::fill_n(endCost.begin() + static_cast<std::ptrdiff_t>(n * ends), ends, -1.0);
     }
 };
 
-RouteScratch& Scratch(size_t nodes)
+RouteScratch& Scratch(size_t nodes, size_t ducts)
 {
     thread_local RouteScratch scratch;
-    scratch.Start(nodes);
+    scratch.Start(nodes, ducts);
     return scratch;
 }
 } // namespace
@@ -211,7 +219,7 @@ std::vector<CKmPoint3d> RouteLeader(const KxLeaderRoom& room, const std::vector<
     constexpr size_t kBends = 3;
     const double back = kBackCells * room.cell;
     const std::array<std::pair<int, int>, 4> steps{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
-    RouteScratch& scratch = Scratch(nodes);
+    RouteScratch& scratch = Scratch(nodes, ducts.size());
     const auto state = [&scratch](size_t s) -> RouteScratch::State& {
         scratch.Touch(s / RouteScratch::kStates);
         return scratch.states[s];
@@ -255,17 +263,23 @@ std::vector<CKmPoint3d> RouteLeader(const KxLeaderRoom& room, const std::vector<
         char& tried = scratch.tried[n * 3 + across];
         if (!tried) {
             tried = 1;
-            for (const KxLeaderEnd& d : ducts) {
+            for (size_t k = 0; k < ducts.size(); ++k) {
+                const KxLeaderEnd& d = ducts[k];
                 const double span = p.DistanceTo(d.centre);
                 if (span <= d.radius || way * (p.y - d.centre.y) > 0.0)
                     continue;
-                // Its price only adds: a way no shorter than the best is not priced.
-                if (!(c + span - d.radius < best))
-                    continue;
                 const CKmPoint3d end = d.centre + (p - d.centre) * (d.radius / span);
-                double extra = price(p, end, nullptr);
-                if ((across == 1 && end.x < p.x - kGap) || (across == 2 && end.x > p.x + kGap))
-                    extra += back;
+                const double turnBack =
+                    (across == 1 && end.x < p.x - kGap) || (across == 2 && end.x > p.x + kGap) ? back : 0.0;
+                // Its price only adds: a way no shorter than the best is not
+                // priced; the stroke's own price is the same whatever the way
+                // run so far.
+                if (!(c + turnBack + span - d.radius < best))
+                    continue;
+                double& known = scratch.endCost[n * scratch.ends + k];
+                if (known < 0.0)
+                    known = price(p, end, nullptr);
+                const double extra = known + turnBack;
                 const double total = c + extra + span - d.radius;
                 if (extra != kNone && total < best) {
                     best = total;

@@ -207,12 +207,28 @@ TEST(LeaderRouteSearch, EachRouteStartsAfresh)
     larger.texts = {Box(-30.0, 10.0, 1.0, 11.0), Box(3.0, 10.0, 40.0, 11.0)};
     for (double x = -20.0; x < 30.0; x += 1.5)
         larger.xs.push_back(x);
-    ASSERT_FALSE(RouteLeader(larger, {{CKmPoint3d(12.0, -5.0, 0.0), 0.5}}).empty());
+    ASSERT_FALSE(RouteLeader(larger, {{CKmPoint3d(12.0, -5.0, 0.0), 0.5}, {CKmPoint3d(-8.0, -2.0, 0.0), 0.5}}).empty());
 
     const std::vector<CKmPoint3d> again = RouteLeader(room, duct);
     ASSERT_EQ(again.size(), first.size());
     for (size_t k = 0; k < first.size(); ++k)
         EXPECT_LT(again[k].DistanceTo(first[k]), 1e-9) << "point " << k;
+}
+
+TEST(LeaderRouteSearch, EachDuctPricedOnItsOwn)
+{
+    // A text blocks every straight way to the near duct, none to the far
+    // one: the leader runs straight to the far duct.
+    KxLeaderRoom room;
+    room.table = Box(0.0, 20.0, 10.0, 25.0);
+    room.cell = 5.0;
+    room.over = true;
+    room.texts = {Box(-30.0, 8.0, 8.5, 10.0)};
+    room.xs = {-30.5, 9.0};
+    const KxLeaderEnd near{CKmPoint3d(5.0, 0.0, 0.0), 0.5}, far{CKmPoint3d(20.0, 0.0, 0.0), 0.5};
+    const std::vector<CKmPoint3d> path = RouteLeader(room, {near, far});
+    ASSERT_EQ(path.size(), 2u);
+    EXPECT_NEAR(path.back().DistanceTo(far.centre), far.radius, 1e-9);
 }
 
 } // namespace
