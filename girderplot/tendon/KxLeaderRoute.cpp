@@ -52,6 +52,7 @@ struct RouteScratch
     std::vector<State> states;      // kStates per node
     std::vector<double> stepCost;   // per node and direction: -1 until priced
     std::vector<char> tried;        // per node and way across: its ducts tried
+    std::vector<double> reach;      // per node: to the nearest duct's circle, -1 until known
     std::vector<double> endCost;    // per node and duct: -1 until priced
     size_t ends = 0;
     std::vector<unsigned> seen;     // per node: the route that last reset it
@@ -68,6 +69,7 @@ struct RouteScratch
             states.resize(nodes * kStates);
             stepCost.resize(nodes * 4);
             tried.resize(nodes * 3);
+            reach.resize(nodes);
             seen.resize(nodes, 0);
         }
         if (++route == 0) {
@@ -83,6 +85,7 @@ struct RouteScratch
         std::fill_n(states.begin() + static_cast<std::ptrdiff_t>(n * kStates), kStates, State{});
         std::fill_n(stepCost.begin() + static_cast<std::ptrdiff_t>(n * 4), 4, -1.0);
         std::fill_n(tried.begin() + static_cast<std::ptrdiff_t>(n * 3), 3, 0);
+        reach[n] = -1.0;
         std::fill_n(endCost.begin() + static_cast<std::ptrdiff_t>(n * ends), ends, -1.0);
     }
 };
@@ -168,14 +171,20 @@ std::vector<CKmPoint3d> RouteLeader(const KxLeaderRoom& room, const std::vector<
 
     // The texts a level line at Y[j] or an upright one at X[i] may run into.
     std::vector<std::vector<size_t>> rowTexts(ny), columnTexts(nx);
+    // The lines strictly between lo and hi, of lines sorted ascending.
+    const auto between = [](const std::vector<double>& lines, double lo, double hi) {
+        const auto first = std::upper_bound(lines.begin(), lines.end(), lo);
+        const auto last = std::lower_bound(first, lines.end(), hi);
+        return std::make_pair(static_cast<size_t>(first - lines.begin()), static_cast<size_t>(last - lines.begin()));
+    };
     for (size_t k = 0; k < room.texts.size(); ++k) {
         const CKmExtents3d& e = room.texts[k];
-        for (size_t j = 0; j < ny; ++j)
-            if (Y[j] > e.MinPoint().y && Y[j] < e.MaxPoint().y)
-                rowTexts[j].push_back(k);
-        for (size_t i = 0; i < nx; ++i)
-            if (X[i] > e.MinPoint().x && X[i] < e.MaxPoint().x)
-                columnTexts[i].push_back(k);
+        const auto [j0, j1] = between(Y, e.MinPoint().y, e.MaxPoint().y);
+        for (size_t j = j0; j < j1; ++j)
+            rowTexts[j].push_back(k);
+        const auto [i0, i1] = between(X, e.MinPoint().x, e.MaxPoint().x);
+        for (size_t i = i0; i < i1; ++i)
+            columnTexts[i].push_back(k);
     }
     // The texts' bounds, read once: a text wholly beside a stroke is passed
     // without clipping.
@@ -227,23 +236,42 @@ std::vector<CKmPoint3d> RouteLeader(const KxLeaderRoom& room, const std::vector<
     // No way on from p is shorter than straight to the nearest duct's
     // circle: a state whose cost and this reach the best known leads nowhere
     // better, and is not taken further.
-    const auto nearest = [&ducts](const CKmPoint3d& p) {
-        double least = kNone;
-        for (const KxLeaderEnd& d : ducts)
-            least = std::min(least, p.DistanceTo(d.centre) - d.radius);
-        return std::max(least, 0.0);
+    const auto nearest = [&](size_t n) {
+        double& least = scratch.reach[n];
+        if (least < 0.0) {
+            least = kNone;
+            const CKmPoint3d p = point(n);
+            for (const KxLeaderEnd& d : ducts)
+                least = std::min(least, p.DistanceTo(d.centre) - d.radius);
+            least = std::max(least, 0.0);
+        }
+        return least;
     };
     using Entry = std::pair<double, size_t>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
-    for (size_t n = 0; n < nodes; ++n) {
-        const CKmPoint3d p = point(n);
-        const bool onEdge = std::fabs(p.y - edge) < kSame && p.x > b0 - kSame && p.x < b2 + kSame;
-        const bool onSide = (std::fabs(p.x - b0) < kSame || std::fabs(p.x - b2) < kSame) && p.y > b1 && p.y < b3;
-        if (onEdge || onSide) {
-            const size_t s = n * RouteScratch::kStates + kStart;
-            state(s) = {0.0, s};
-            queue.push({0.0, s});
-        }
+    // The starts: on the edge facing the ducts, or on a side. The queue
+    // orders entries wholly, so the order they are put in does not matter.
+    std::vector<size_t> edgeRows, sideRows;
+    for (size_t j = 0; j < ny; ++j) {
+        if (std::fabs(Y[j] - edge) < kSame)
+            edgeRows.push_back(j);
+        if (Y[j] > b1 && Y[j] < b3)
+            sideRows.push_back(j);
+    }
+    const auto start = [&](size_t i, size_t j) {
+        const size_t s = (i * ny + j) * RouteScratch::kStates + kStart;
+        state(s) = {0.0, s};
+        queue.push({0.0, s});
+    };
+    for (size_t i = 0; i < nx; ++i) {
+        const bool onSide = std::fabs(X[i] - b0) < kSame || std::fabs(X[i] - b2) < kSame;
+        if (X[i] > b0 - kSame && X[i] < b2 + kSame)
+            for (const size_t j : edgeRows)
+                if (!onSide || !(Y[j] > b1 && Y[j] < b3))
+                    start(i, j);
+        if (onSide)
+            for (const size_t j : sideRows)
+                start(i, j);
     }
     double best = kNone;
     size_t bestState = 0;
@@ -255,7 +283,7 @@ std::vector<CKmPoint3d> RouteLeader(const KxLeaderRoom& room, const std::vector<
             continue;
         const size_t n = s / RouteScratch::kStates;
         const CKmPoint3d p = point(n);
-        if (best != kNone && !(c + nearest(p) < best))
+        if (best != kNone && !(c + nearest(n) < best))
             continue;
         const int arrived = static_cast<int>(s % 5);
         const size_t bends = (s / 5) % kBends;
@@ -312,7 +340,7 @@ std::vector<CKmPoint3d> RouteLeader(const KxLeaderRoom& room, const std::vector<
             const double step = p.DistanceTo(q);
             const double turn = (turns ? room.cell : 0.0) + turnBack;
             RouteScratch::State& there = state(t);
-            if (!(c + step + turn < there.cost) || !(c + step + turn + nearest(q) < best))
+            if (!(c + step + turn < there.cost) || !(c + step + turn + nearest(m) < best))
                 continue;
             double& known = scratch.stepCost[n * 4 + dir];
             if (known < 0.0)
