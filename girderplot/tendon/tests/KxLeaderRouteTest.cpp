@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -229,6 +230,25 @@ TEST(LeaderRouteSearch, EachDuctPricedOnItsOwn)
     const std::vector<CKmPoint3d> path = RouteLeader(room, {near, far});
     ASSERT_EQ(path.size(), 2u);
     EXPECT_NEAR(path.back().DistanceTo(far.centre), far.radius, 1e-9);
+}
+
+TEST(LeaderRouteSearch, NoPlaceKeepsItsReachToAnEarlierDuct)
+{
+    // Nothing in the way: straight down the middle, also after a route on
+    // the same grid to a duct far below, from which every place is far. A
+    // thread of its own, so that these are its first routes.
+    KxLeaderRoom open;
+    open.table = Box(0.0, 20.0, 10.0, 25.0);
+    open.cell = 5.0;
+    open.over = true;
+    std::vector<CKmPoint3d> far, down;
+    std::thread([&] {
+        far = RouteLeader(open, {{CKmPoint3d(5.0, -300.0, 0.0), 0.5}});
+        down = RouteLeader(open, {{CKmPoint3d(5.0, 0.0, 0.0), 0.5}});
+    }).join();
+    ASSERT_FALSE(far.empty());
+    ASSERT_EQ(down.size(), 2u);
+    EXPECT_LT(down.front().DistanceTo(CKmPoint3d(5.0, 20.0, 0.0)), 1e-9);
 }
 
 } // namespace
