@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <queue>
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -44,12 +45,14 @@ struct RouteScratch
 {
     // Per node: direction arrived in (5) by bends so far (3) by way across (3).
     static constexpr size_t kStates = 5 * 3 * 3;
+    // Left unset until a route first reaches its node: the grid may run to
+    // tens of thousands of nodes, of which a route reaches few.
     struct State
     {
-        double cost = kNone;
-        size_t from = 0;
+        double cost;
+        size_t from; // read only once cost is set
     };
-    std::vector<State> states;      // kStates per node
+    std::unique_ptr<State[]> states; // kStates per node
     std::vector<double> stepCost;   // per node and direction: -1 until priced
     std::vector<char> tried;        // per node and way across: its ducts tried
     std::vector<double> reach;      // per node: to the nearest duct's circle, -1 until known
@@ -66,7 +69,7 @@ struct RouteScratch
         }
         if (seen.size() < nodes) {
             endCost.resize(nodes * ends);
-            states.resize(nodes * kStates);
+            states = std::make_unique_for_overwrite<State[]>(nodes * kStates);
             stepCost.resize(nodes * 4);
             tried.resize(nodes * 3);
             reach.resize(nodes);
@@ -82,7 +85,8 @@ struct RouteScratch
         if (seen[n] == route)
             return;
         seen[n] = route;
-        std::fill_n(states.begin() + static_cast<std::ptrdiff_t>(n * kStates), kStates, State{});
+        for (size_t k = n * kStates; k < (n + 1) * kStates; ++k)
+            states[k].cost = kNone;
         std::fill_n(stepCost.begin() + static_cast<std::ptrdiff_t>(n * 4), 4, -1.0);
         std::fill_n(tried.begin() + static_cast<std::ptrdiff_t>(n * 3), 3, 0);
         reach[n] = -1.0;
