@@ -237,9 +237,10 @@ std::vector<CKmPoint3d> RouteLeader(const KxLeaderRoom& room, const std::vector<
         scratch.Touch(s / RouteScratch::kStates);
         return scratch.states[s];
     };
-    // No way on from p is shorter than straight to the nearest duct's
-    // circle: a state whose cost and this reach the best known leads nowhere
-    // better, and is not taken further.
+    // No way on from a node is shorter than straight to the nearest duct's
+    // circle, with a turn back where one is sure (bound): a state whose cost
+    // and this reach the best known leads nowhere better, and is not taken
+    // further.
     const auto nearest = [&](size_t n) {
         double& least = scratch.reach[n];
         if (least < 0.0) {
@@ -250,6 +251,18 @@ std::vector<CKmPoint3d> RouteLeader(const KxLeaderRoom& room, const std::vector<
             least = std::max(least, 0.0);
         }
         return least;
+    };
+    // A way run right that has every duct further left must turn back: by a
+    // stroke to the left, or by its last stroke to the duct. So too leftwards.
+    double leftmost = kNone, rightmost = -kNone;
+    for (const KxLeaderEnd& d : ducts) {
+        leftmost = std::min(leftmost, d.centre.x - d.radius);
+        rightmost = std::max(rightmost, d.centre.x + d.radius);
+    }
+    const auto bound = [&](size_t n, size_t across) {
+        const double x = X[n / ny];
+        const bool turnsBack = (across == 1 && rightmost < x - kGap) || (across == 2 && leftmost > x + kGap);
+        return nearest(n) + (turnsBack ? back : 0.0);
     };
     using Entry = std::pair<double, size_t>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
@@ -287,11 +300,11 @@ std::vector<CKmPoint3d> RouteLeader(const KxLeaderRoom& room, const std::vector<
             continue;
         const size_t n = s / RouteScratch::kStates;
         const CKmPoint3d p = point(n);
-        if (best != kNone && !(c + nearest(n) < best))
-            continue;
         const int arrived = static_cast<int>(s % 5);
         const size_t bends = (s / 5) % kBends;
         const size_t across = (s % RouteScratch::kStates) / (5 * kBends);
+        if (best != kNone && !(c + bound(n, across) < best))
+            continue;
         char& tried = scratch.tried[n * 3 + across];
         if (!tried) {
             tried = 1;
@@ -344,7 +357,7 @@ std::vector<CKmPoint3d> RouteLeader(const KxLeaderRoom& room, const std::vector<
             const double step = p.DistanceTo(q);
             const double turn = (turns ? room.cell : 0.0) + turnBack;
             RouteScratch::State& there = state(t);
-            if (!(c + step + turn < there.cost) || !(c + step + turn + nearest(m) < best))
+            if (!(c + step + turn < there.cost) || !(c + step + turn + bound(m, onward) < best))
                 continue;
             double& known = scratch.stepCost[n * 4 + dir];
             if (known < 0.0)
