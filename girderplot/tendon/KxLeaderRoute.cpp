@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <queue>
 
 GIRDERPLOT_BEGIN_NAMESPACE
@@ -36,6 +37,68 @@ std::vector<double> Sorted(std::vector<double> v)
 double Cross(const CKmPoint3d& o, const CKmPoint3d& a, const CKmPoint3d& b)
 {
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+// What a search keeps per node, kept from one route to the next: a node's
+// entries are reset when a route first reaches it, not all at every route.
+struct RouteScratch
+{
+    // Per node: direction arrived in (5) by bends so far (3) by way across (3).
+    static constexpr size_t kStates = 5 * 3 * 3;
+    // Left unset until a route first reaches its node: the grid may run to
+    // tens of thousands of nodes, of which a route reaches few.
+    struct State
+    {
+        double cost;
+        size_t from; // read only once cost is set
+    };
+    std::unique_ptr<State[]> states; // kStates per node
+    std::vector<double> stepCost;   // per node and direction: -1 until priced
+    std::vector<char> tried;        // per node and way across: its ducts tried
+    std::vector<double> reach;      // per node: to the nearest duct's circle, -1 until known
+    std::vector<double> endCost;    // per node and duct: -1 until priced
+    size_t ends = 0;
+    std::vector<unsigned> seen;     // per node: the route that last reset it
+    unsigned route = 0;
+
+    void Start(size_t nodes, size_t ducts)
+    {
+        if (ends != ducts) {
+            ends = ducts;
+            endCost.assign(seen.size() * ends, -1.0);
+        }
+        if (seen.size() < nodes) {
+            endCost.resize(nodes * ends);
+            states = std::make_unique_for_overwrite<State[]>(nodes * kStates);
+            stepCost.resize(nodes * 4);
+            tried.resize(nodes * 3);
+            reach.resize(nodes);
+            seen.resize(nodes, 0);
+        }
+        if (++route == 0) {
+            std::fill(seen.begin(), seen.end(), 0u);
+            route = 1;
+        }
+    }
+    void Touch(size_t n)
+    {
+        if (seen[n] == route)
+            return;
+        seen[n] = route;
+        for (size_t k = n * kStates; k < (n + 1) * kStates; ++k)
+            states[k].cost = kNone;
+        std::fill_n(stepCost.begin() + static_cast<std::ptrdiff_t>(n * 4), 4, -1.0);
+        std::fill_n(tried.begin() + static_cast<std::ptrdiff_t>(n * 3), 3, 0);
+        reach[n] = -1.0;
+        std::fill_n(endCost.begin() + static_cast<std::ptrdiff_t>(n * ends), ends, -1.0);
+    }
+};
+
+RouteScratch& Scratch(size_t nodes, size_t ducts)
+{
+    thread_local RouteScratch scratch;
+    scratch.Start(nodes, ducts);
+    return scratch;
 }
 } // namespace
 
@@ -112,14 +175,20 @@ std::vector<CKmPoint3d> RouteLeader(const KxLeaderRoom& room, const std::vector<
 
     // The texts a level line at Y[j] or an upright one at X[i] may run into.
     std::vector<std::vector<size_t>> rowTexts(ny), columnTexts(nx);
+    // The lines strictly between lo and hi, of lines sorted ascending.
+    const auto between = [](const std::vector<double>& lines, double lo, double hi) {
+        const auto first = std::upper_bound(lines.begin(), lines.end(), lo);
+        const auto last = std::lower_bound(first, lines.end(), hi);
+        return std::make_pair(static_cast<size_t>(first - lines.begin()), static_cast<size_t>(last - lines.begin()));
+    };
     for (size_t k = 0; k < room.texts.size(); ++k) {
         const CKmExtents3d& e = room.texts[k];
-        for (size_t j = 0; j < ny; ++j)
-            if (Y[j] > e.MinPoint().y && Y[j] < e.MaxPoint().y)
-                rowTexts[j].push_back(k);
-        for (size_t i = 0; i < nx; ++i)
-            if (X[i] > e.MinPoint().x && X[i] < e.MaxPoint().x)
-                columnTexts[i].push_back(k);
+        const auto [j0, j1] = between(Y, e.MinPoint().y, e.MaxPoint().y);
+        for (size_t j = j0; j < j1; ++j)
+            rowTexts[j].push_back(k);
+        const auto [i0, i1] = between(X, e.MinPoint().x, e.MaxPoint().x);
+        for (size_t i = i0; i < i1; ++i)
+            columnTexts[i].push_back(k);
     }
     // The texts' bounds, read once: a text wholly beside a stroke is passed
     // without clipping.
@@ -161,24 +230,65 @@ std::vector<CKmPoint3d> RouteLeader(const KxLeaderRoom& room, const std::vector<
     // At most two bends: a leader of four strokes at most.
     constexpr int kStart = 4;
     constexpr size_t kBends = 3;
-    constexpr size_t kStates = 5 * kBends * 3;
     const double back = kBackCells * room.cell;
     const std::array<std::pair<int, int>, 4> steps{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
-    std::vector<double> cost(nodes * kStates, kNone);
-    std::vector<size_t> from(nodes * kStates, 0);
-    std::vector<double> stepCost(nodes * 4, -1.0);
-    std::vector<char> tried(nodes * 3, 0);
+    RouteScratch& scratch = Scratch(nodes, ducts.size());
+    const auto state = [&scratch](size_t s) -> RouteScratch::State& {
+        scratch.Touch(s / RouteScratch::kStates);
+        return scratch.states[s];
+    };
+    // No way on from a node is shorter than straight to the nearest duct's
+    // circle, with a turn back where one is sure (bound): a state whose cost
+    // and this reach the best known leads nowhere better, and is not taken
+    // further.
+    const auto nearest = [&](size_t n) {
+        double& least = scratch.reach[n];
+        if (least < 0.0) {
+            least = kNone;
+            const CKmPoint3d p = point(n);
+            for (const KxLeaderEnd& d : ducts)
+                least = std::min(least, p.DistanceTo(d.centre) - d.radius);
+            least = std::max(least, 0.0);
+        }
+        return least;
+    };
+    // A way run right that has every duct further left must turn back: by a
+    // stroke to the left, or by its last stroke to the duct. So too leftwards.
+    double leftmost = kNone, rightmost = -kNone;
+    for (const KxLeaderEnd& d : ducts) {
+        leftmost = std::min(leftmost, d.centre.x - d.radius);
+        rightmost = std::max(rightmost, d.centre.x + d.radius);
+    }
+    const auto bound = [&](size_t n, size_t across) {
+        const double x = X[n / ny];
+        const bool turnsBack = (across == 1 && rightmost < x - kGap) || (across == 2 && leftmost > x + kGap);
+        return nearest(n) + (turnsBack ? back : 0.0);
+    };
     using Entry = std::pair<double, size_t>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
-    for (size_t n = 0; n < nodes; ++n) {
-        const CKmPoint3d p = point(n);
-        const bool onEdge = std::fabs(p.y - edge) < kSame && p.x > b0 - kSame && p.x < b2 + kSame;
-        const bool onSide = (std::fabs(p.x - b0) < kSame || std::fabs(p.x - b2) < kSame) && p.y > b1 && p.y < b3;
-        if (onEdge || onSide) {
-            cost[n * kStates + kStart] = 0.0;
-            from[n * kStates + kStart] = n * kStates + kStart;
-            queue.push({0.0, n * kStates + kStart});
-        }
+    // The starts: on the edge facing the ducts, or on a side. The queue
+    // orders entries wholly, so the order they are put in does not matter.
+    std::vector<size_t> edgeRows, sideRows;
+    for (size_t j = 0; j < ny; ++j) {
+        if (std::fabs(Y[j] - edge) < kSame)
+            edgeRows.push_back(j);
+        if (Y[j] > b1 && Y[j] < b3)
+            sideRows.push_back(j);
+    }
+    const auto start = [&](size_t i, size_t j) {
+        const size_t s = (i * ny + j) * RouteScratch::kStates + kStart;
+        state(s) = {0.0, s};
+        queue.push({0.0, s});
+    };
+    for (size_t i = 0; i < nx; ++i) {
+        const bool onSide = std::fabs(X[i] - b0) < kSame || std::fabs(X[i] - b2) < kSame;
+        if (X[i] > b0 - kSame && X[i] < b2 + kSame)
+            for (const size_t j : edgeRows)
+                if (!onSide || !(Y[j] > b1 && Y[j] < b3))
+                    start(i, j);
+        if (onSide)
+            for (const size_t j : sideRows)
+                start(i, j);
     }
     double best = kNone;
     size_t bestState = 0;
@@ -186,26 +296,35 @@ std::vector<CKmPoint3d> RouteLeader(const KxLeaderRoom& room, const std::vector<
     while (!queue.empty()) {
         const auto [c, s] = queue.top();
         queue.pop();
-        if (c > cost[s] || c >= best)
+        if (c > scratch.states[s].cost || c >= best)
             continue;
-        const size_t n = s / kStates;
+        const size_t n = s / RouteScratch::kStates;
+        const CKmPoint3d p = point(n);
         const int arrived = static_cast<int>(s % 5);
         const size_t bends = (s / 5) % kBends;
-        const size_t across = (s % kStates) / (5 * kBends);
-        const CKmPoint3d p = point(n);
-        if (!tried[n * 3 + across]) {
-            tried[n * 3 + across] = 1;
-            for (const KxLeaderEnd& d : ducts) {
+        const size_t across = (s % RouteScratch::kStates) / (5 * kBends);
+        if (best != kNone && !(c + bound(n, across) < best))
+            continue;
+        char& tried = scratch.tried[n * 3 + across];
+        if (!tried) {
+            tried = 1;
+            for (size_t k = 0; k < ducts.size(); ++k) {
+                const KxLeaderEnd& d = ducts[k];
                 const double span = p.DistanceTo(d.centre);
                 if (span <= d.radius || way * (p.y - d.centre.y) > 0.0)
                     continue;
-                // Its price only adds: a way no shorter than the best is not priced.
-                if (!(c + span - d.radius < best))
-                    continue;
                 const CKmPoint3d end = d.centre + (p - d.centre) * (d.radius / span);
-                double extra = price(p, end, nullptr);
-                if ((across == 1 && end.x < p.x - kGap) || (across == 2 && end.x > p.x + kGap))
-                    extra += back;
+                const double turnBack =
+                    (across == 1 && end.x < p.x - kGap) || (across == 2 && end.x > p.x + kGap) ? back : 0.0;
+                // Its price only adds: a way no shorter than the best is not
+                // priced; the stroke's own price is the same whatever the way
+                // run so far.
+                if (!(c + turnBack + span - d.radius < best))
+                    continue;
+                double& known = scratch.endCost[n * scratch.ends + k];
+                if (known < 0.0)
+                    known = price(p, end, nullptr);
+                const double extra = known + turnBack;
                 const double total = c + extra + span - d.radius;
                 if (extra != kNone && total < best) {
                     best = total;
@@ -231,23 +350,23 @@ std::vector<CKmPoint3d> RouteLeader(const KxLeaderRoom& room, const std::vector<
             const bool backAcross = across != 0 && onward != across;
             const bool away = dir >= 2 && way * steps[dir].second < 0;
             const double turnBack = arrived != dir && (backAcross || away) ? back : 0.0;
-            const size_t t =
-                m * kStates + (onward * kBends + bends + (turns ? 1 : 0)) * 5 + static_cast<size_t>(dir);
+            const size_t t = m * RouteScratch::kStates + (onward * kBends + bends + (turns ? 1 : 0)) * 5 +
+                             static_cast<size_t>(dir);
             // The step's price only adds: a step that cannot lower the cost
-            // known there is not priced.
+            // known there, or reach a duct before the best known, is not priced.
             const double step = p.DistanceTo(q);
             const double turn = (turns ? room.cell : 0.0) + turnBack;
-            if (!(c + step + turn < cost[t]))
+            RouteScratch::State& there = state(t);
+            if (!(c + step + turn < there.cost) || !(c + step + turn + bound(m, onward) < best))
                 continue;
-            double& known = stepCost[n * 4 + dir];
+            double& known = scratch.stepCost[n * 4 + dir];
             if (known < 0.0)
                 known = price(p, q, dir < 2 ? &rowTexts[j] : &columnTexts[i]);
             if (known == kNone)
                 continue;
             const double next = c + known + step + turn;
-            if (next < cost[t]) {
-                cost[t] = next;
-                from[t] = s;
+            if (next < there.cost) {
+                there = {next, s};
                 queue.push({next, t});
             }
         }
@@ -257,13 +376,13 @@ std::vector<CKmPoint3d> RouteLeader(const KxLeaderRoom& room, const std::vector<
     // Back from the end to the start, then the corners only: a node where
     // the direction it was reached in differs from the one it is left in.
     std::vector<size_t> states{bestState};
-    while (from[states.back()] != states.back())
-        states.push_back(from[states.back()]);
+    while (scratch.states[states.back()].from != states.back())
+        states.push_back(scratch.states[states.back()].from);
     std::reverse(states.begin(), states.end());
     std::vector<CKmPoint3d> path;
     for (size_t k = 0; k < states.size(); ++k)
         if (k == 0 || k + 1 == states.size() || states[k] % 5 != states[k + 1] % 5)
-            path.push_back(point(states[k] / kStates));
+            path.push_back(point(states[k] / RouteScratch::kStates));
     path.push_back(bestEnd);
     return path;
 }

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -181,6 +182,73 @@ TEST(LeaderRouteStrokes, AnotherLeaderIsNotRunAlong)
     ASSERT_FALSE(path.empty());
     for (size_t k = 1; k < path.size(); ++k)
         EXPECT_GE(StrokesCrossed(path[k - 1], path[k], room.leaders), 0);
+}
+
+TEST(LeaderRouteSearch, EachRouteStartsAfresh)
+{
+    // What one route found must not steer the next: the same room routes
+    // the same way before and after a larger room with another duct.
+    KxLeaderRoom room;
+    room.table = Box(0.0, 20.0, 10.0, 25.0);
+    room.cell = 5.0;
+    room.over = true;
+    room.texts = {Box(-30.0, 12.0, 2.0, 14.0), Box(4.0, 12.0, 40.0, 14.0), Box(-30.0, 6.0, 8.0, 8.0),
+                  Box(10.0, 6.0, 40.0, 8.0)};
+    for (const CKmExtents3d& t : room.texts)
+        for (const double x : {t.MinPoint().x - 0.5, t.MaxPoint().x + 0.5})
+            if (std::fabs(x - 5.0) < 50.0)
+                room.xs.push_back(x);
+    const std::vector<KxLeaderEnd> duct{{CKmPoint3d(5.0, 0.0, 0.0), 0.5}};
+    const std::vector<CKmPoint3d> first = RouteLeader(room, duct);
+    ASSERT_FALSE(first.empty());
+
+    KxLeaderRoom larger = room;
+    larger.table = Box(-2.0, 20.0, 14.0, 30.0);
+    larger.cell = 2.0;
+    larger.texts = {Box(-30.0, 10.0, 1.0, 11.0), Box(3.0, 10.0, 40.0, 11.0)};
+    for (double x = -20.0; x < 30.0; x += 1.5)
+        larger.xs.push_back(x);
+    ASSERT_FALSE(RouteLeader(larger, {{CKmPoint3d(12.0, -5.0, 0.0), 0.5}, {CKmPoint3d(-8.0, -2.0, 0.0), 0.5}}).empty());
+
+    const std::vector<CKmPoint3d> again = RouteLeader(room, duct);
+    ASSERT_EQ(again.size(), first.size());
+    for (size_t k = 0; k < first.size(); ++k)
+        EXPECT_LT(again[k].DistanceTo(first[k]), 1e-9) << "point " << k;
+}
+
+TEST(LeaderRouteSearch, EachDuctPricedOnItsOwn)
+{
+    // A text blocks every straight way to the near duct, none to the far
+    // one: the leader runs straight to the far duct.
+    KxLeaderRoom room;
+    room.table = Box(0.0, 20.0, 10.0, 25.0);
+    room.cell = 5.0;
+    room.over = true;
+    room.texts = {Box(-30.0, 8.0, 8.5, 10.0)};
+    room.xs = {-30.5, 9.0};
+    const KxLeaderEnd near{CKmPoint3d(5.0, 0.0, 0.0), 0.5}, far{CKmPoint3d(20.0, 0.0, 0.0), 0.5};
+    const std::vector<CKmPoint3d> path = RouteLeader(room, {near, far});
+    ASSERT_EQ(path.size(), 2u);
+    EXPECT_NEAR(path.back().DistanceTo(far.centre), far.radius, 1e-9);
+}
+
+TEST(LeaderRouteSearch, NoPlaceKeepsItsReachToAnEarlierDuct)
+{
+    // Nothing in the way: straight down the middle, also after a route on
+    // the same grid to a duct far below, from which every place is far. A
+    // thread of its own, so that these are its first routes.
+    KxLeaderRoom open;
+    open.table = Box(0.0, 20.0, 10.0, 25.0);
+    open.cell = 5.0;
+    open.over = true;
+    std::vector<CKmPoint3d> far, down;
+    std::thread([&] {
+        far = RouteLeader(open, {{CKmPoint3d(5.0, -300.0, 0.0), 0.5}});
+        down = RouteLeader(open, {{CKmPoint3d(5.0, 0.0, 0.0), 0.5}});
+    }).join();
+    ASSERT_FALSE(far.empty());
+    ASSERT_EQ(down.size(), 2u);
+    EXPECT_LT(down.front().DistanceTo(CKmPoint3d(5.0, 20.0, 0.0)), 1e-9);
 }
 
 } // namespace
