@@ -158,6 +158,10 @@ void CKxDrawPretensionSect::StepDepthsOffTexts(const std::vector<CKmExtents3d>& 
         return (a.MinPoint() - b.MinPoint()).GetLength() < kTouch && (a.MaxPoint() - b.MaxPoint()).GetLength() < kTouch;
     };
     const double centreX = m_captionLine[0].x;
+    // Each dimension's lines, read once and again only for a depth that moved.
+    std::vector<std::vector<CKdEntity::Segment>> strokesOf(m_pageDims.size());
+    for (size_t d = 0; d < m_pageDims.size(); ++d)
+        CKdEntity::GetDimStrokes(m_pageDims[d].first.ConvertTo(), strokesOf[d]);
     for (const CKdObjectId& id : m_depthDims) {
         CKmPoint3d a, b, on;
         CKmExtents3d own;
@@ -166,6 +170,23 @@ void CKxDrawPretensionSect::StepDepthsOffTexts(const std::vector<CKmExtents3d>& 
             continue;
         const double h = CKdDraw().GetDimTextHeight(id);
         const double beyond = CKdDraw::GetDimExtensionBeyond(id);
+        // All its lines and text places lie within `reach`: what lies wholly
+        // outside it is never met, and is left out of the tests below.
+        const double stepReach = kSteps * h / 2.0, slideReach = kTextSlides * h / 2.0 + kTextGap * h;
+        const double reachLowX = std::min({a.x, on.x - stepReach - beyond, own.MinPoint().x - stepReach}) - 1.0;
+        const double reachHighX = std::max({a.x, on.x + stepReach + beyond, own.MaxPoint().x + stepReach}) + 1.0;
+        const double reachLowY = std::min({a.y, b.y, own.MinPoint().y - slideReach}) - 1.0;
+        const double reachHighY = std::max({a.y, b.y, own.MaxPoint().y + slideReach}) + 1.0;
+        const auto apart = [&](double lowX, double lowY, double highX, double highY) {
+            return highX < reachLowX || lowX > reachHighX || highY < reachLowY || lowY > reachHighY;
+        };
+        std::vector<size_t> near;
+        for (size_t i = 0; i < obstacles.size(); ++i) {
+            const CKmExtents3d& o = obstacles[i];
+            if (o.ExtentsNull() || !apart(std::min(o.MinPoint().x, o.MaxPoint().x), std::min(o.MinPoint().y, o.MaxPoint().y),
+                                          std::max(o.MinPoint().x, o.MaxPoint().x), std::max(o.MinPoint().y, o.MaxPoint().y)))
+                near.push_back(i);
+        }
         // The obstacles its lines run through with its line at x: a text
         // struck through misreads, so it counts as two duct symbols.
         const auto struck = [&](double x) {
@@ -174,7 +195,7 @@ void CKxDrawPretensionSect::StepDepthsOffTexts(const std::vector<CKmExtents3d>& 
                 std::pair{CKmPoint3d(x, a.y, 0.0), CKmPoint3d(x, b.y, 0.0)},
                 std::pair{a, CKmPoint3d(x + past, a.y, 0.0)}, std::pair{b, CKmPoint3d(x + past, b.y, 0.0)}};
             long n = 0;
-            for (size_t i = 0; i < obstacles.size(); ++i)
+            for (const size_t i : near)
                 if (!same(obstacles[i], own) && std::any_of(lines.begin(), lines.end(), [&](const auto& l) {
                         return CKmSegmentBox::Crosses(l.first, l.second, obstacles[i]);
                     }))
@@ -187,10 +208,9 @@ void CKxDrawPretensionSect::StepDepthsOffTexts(const std::vector<CKmExtents3d>& 
         for (size_t d = 0; d < m_pageDims.size(); ++d) {
             if (m_pageDims[d].first == id)
                 continue;
-            std::vector<CKdEntity::Segment> strokes;
-            CKdEntity::GetDimStrokes(m_pageDims[d].first.ConvertTo(), strokes);
-            for (const CKdEntity::Segment& s : strokes)
-                lines.emplace_back(d, s);
+            for (const CKdEntity::Segment& s : strokesOf[d])
+                if (!apart(std::min(s.a.x, s.b.x), std::min(s.a.y, s.b.y), std::max(s.a.x, s.b.x), std::max(s.a.y, s.b.y)))
+                    lines.emplace_back(d, s);
         }
         // How many other dimensions run a line through a box.
         const auto dimsThrough = [&lines](const CKmExtents3d& box) {
@@ -227,8 +247,10 @@ void CKxDrawPretensionSect::StepDepthsOffTexts(const std::vector<CKmExtents3d>& 
                     const CKmExtents3d spaced(moved.MinPoint() - gap, moved.MaxPoint() + gap);
                     const bool home = x == on.x && s == 0;
                     bool meets = false;
-                    for (size_t i = 0; i < obstacles.size() && !meets && !home; ++i)
+                    for (size_t k = 0; k < near.size() && !meets && !home; ++k) {
+                        const size_t i = near[k];
                         meets = !same(obstacles[i], own) && obstacles[i].Overlaps(i >= lastDuct ? spaced : moved, -kTouch);
+                    }
                     if (meets)
                         continue;
                     const long n = dimsThrough(moved);
@@ -271,10 +293,15 @@ void CKxDrawPretensionSect::StepDepthsOffTexts(const std::vector<CKmExtents3d>& 
             const CKmVector3d shift = own.CenterPt() - after.CenterPt();
             CKdDraw::EditDimMoveText(id, shift.x + best - on.x, shift.y + bestText.dy, 0, 0);
         }
-        // The next depths keep clear of where the text went.
+        // The next depths keep clear of where the text went, and of where its lines went.
         for (CKmExtents3d& box : obstacles)
             if (same(box, own))
                 CKdDraw::GetDimTextBox(id, box);
+        for (size_t d = 0; d < m_pageDims.size(); ++d)
+            if (m_pageDims[d].first == id) {
+                strokesOf[d].clear();
+                CKdEntity::GetDimStrokes(id.ConvertTo(), strokesOf[d]);
+            }
     }
 }
 
