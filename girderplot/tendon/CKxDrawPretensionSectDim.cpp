@@ -398,21 +398,46 @@ bool CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts,
     const std::vector<CKmVector3d> offsets = CaptionOffsets(column);
     // The caption's texts moved by (dx, dy).
     const auto shifted = [&caption](double dx, double dy) { return Shifted(caption, dx, dy); };
+    // The texts the caption meets at none of its places wait for the
+    // places off the line.
+    double reachLowX = column.MinPoint().x, reachHighX = column.MaxPoint().x;
+    double reachLowY = column.MinPoint().y, reachHighY = column.MaxPoint().y;
+    for (const CKmVector3d& offset : offsets) {
+        reachLowX = std::min(reachLowX, column.MinPoint().x + offset.x);
+        reachHighX = std::max(reachHighX, column.MaxPoint().x + offset.x);
+        reachLowY = std::min(reachLowY, column.MinPoint().y + offset.y);
+        reachHighY = std::max(reachHighY, column.MaxPoint().y + offset.y);
+    }
+    const auto apart = [&](const CKmExtents3d& box) {
+        return !box.ExtentsNull() && (std::max(box.MinPoint().x, box.MaxPoint().x) < reachLowX - 1.0 ||
+                                      std::min(box.MinPoint().x, box.MaxPoint().x) > reachHighX + 1.0 ||
+                                      std::max(box.MinPoint().y, box.MaxPoint().y) < reachLowY - 1.0 ||
+                                      std::min(box.MinPoint().y, box.MaxPoint().y) > reachHighY + 1.0);
+    };
     KxLabelRoom room = offLines ? Outlines() : KxLabelRoom();
     for (const CKmExtents3d& box : texts)
-        room.AddFixed(KxUprightRect(box));
+        if (!apart(box))
+            room.AddFixed(KxUprightRect(box));
     if (offLines)
         AddDimLines(room);
     // The first place where each of the caption's texts is free, each
     // place's texts made as it is tried.
     for (const CKmVector3d& offset : offsets) {
-        const std::vector<KxTextRect> rects = shifted(offset.x, offset.y);
-        if (std::all_of(rects.begin(), rects.end(), [&](const KxTextRect& r) { return room.IsFree(r, -kOverlap); })) {
+        bool free = true;
+        for (size_t k = 0; k < caption.size() && free; ++k) {
+            KxTextRect r = KxUprightRect(caption[k]);
+            r.centre = r.centre + CKmVector3d(offset.x, offset.y, 0.0);
+            free = room.IsFree(r, -kOverlap);
+        }
+        if (free) {
             if (offset.x != 0.0 || offset.y != 0.0)
                 CKdDraw::EditEntMove(m_captionIds, offset);
             return true;
         }
     }
+    for (const CKmExtents3d& box : texts)
+        if (apart(box))
+            room.AddFixed(KxUprightRect(box));
     // Else out on a leader from the centre line: the column two widths and
     // more off the line on either side, the nearer first, at the heights of
     // the part between the bottom and the deck; the leader runs level from
