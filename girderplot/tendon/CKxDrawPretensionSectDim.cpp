@@ -158,10 +158,14 @@ void CKxDrawPretensionSect::StepDepthsOffTexts(const std::vector<CKmExtents3d>& 
         return (a.MinPoint() - b.MinPoint()).GetLength() < kTouch && (a.MaxPoint() - b.MaxPoint()).GetLength() < kTouch;
     };
     const double centreX = m_captionLine[0].x;
-    // Each dimension's lines, read once and again only for a depth that moved.
+    // The lines of the dimensions but the depths, which alone move here, read once.
+    const auto isDepth = [this](const CKdObjectId& id) {
+        return std::find(m_depthDims.begin(), m_depthDims.end(), id) != m_depthDims.end();
+    };
     std::vector<std::vector<CKdEntity::Segment>> strokesOf(m_pageDims.size());
     for (size_t d = 0; d < m_pageDims.size(); ++d)
-        CKdEntity::GetDimStrokes(m_pageDims[d].first.ConvertTo(), strokesOf[d]);
+        if (!isDepth(m_pageDims[d].first))
+            CKdEntity::GetDimStrokes(m_pageDims[d].first.ConvertTo(), strokesOf[d]);
     for (const CKdObjectId& id : m_depthDims) {
         CKmPoint3d a, b, on;
         CKmExtents3d own;
@@ -208,6 +212,10 @@ void CKxDrawPretensionSect::StepDepthsOffTexts(const std::vector<CKmExtents3d>& 
         for (size_t d = 0; d < m_pageDims.size(); ++d) {
             if (m_pageDims[d].first == id)
                 continue;
+            if (isDepth(m_pageDims[d].first)) {
+                strokesOf[d].clear();
+                CKdEntity::GetDimStrokes(m_pageDims[d].first.ConvertTo(), strokesOf[d]);
+            }
             for (const CKdEntity::Segment& s : strokesOf[d])
                 if (!apart(std::min(s.a.x, s.b.x), std::min(s.a.y, s.b.y), std::max(s.a.x, s.b.x), std::max(s.a.y, s.b.y)))
                     lines.emplace_back(d, s);
@@ -293,15 +301,10 @@ void CKxDrawPretensionSect::StepDepthsOffTexts(const std::vector<CKmExtents3d>& 
             const CKmVector3d shift = own.CenterPt() - after.CenterPt();
             CKdDraw::EditDimMoveText(id, shift.x + best - on.x, shift.y + bestText.dy, 0, 0);
         }
-        // The next depths keep clear of where the text went, and of where its lines went.
+        // The next depths keep clear of where the text went.
         for (CKmExtents3d& box : obstacles)
             if (same(box, own))
                 CKdDraw::GetDimTextBox(id, box);
-        for (size_t d = 0; d < m_pageDims.size(); ++d)
-            if (m_pageDims[d].first == id) {
-                strokesOf[d].clear();
-                CKdEntity::GetDimStrokes(id.ConvertTo(), strokesOf[d]);
-            }
     }
 }
 
