@@ -158,6 +158,14 @@ void CKxDrawPretensionSect::StepDepthsOffTexts(const std::vector<CKmExtents3d>& 
         return (a.MinPoint() - b.MinPoint()).GetLength() < kTouch && (a.MaxPoint() - b.MaxPoint()).GetLength() < kTouch;
     };
     const double centreX = m_captionLine[0].x;
+    // The lines of the dimensions but the depths, which alone move here, read once.
+    const auto isDepth = [this](const CKdObjectId& id) {
+        return std::find(m_depthDims.begin(), m_depthDims.end(), id) != m_depthDims.end();
+    };
+    std::vector<std::vector<CKdEntity::Segment>> strokesOf(m_pageDims.size());
+    for (size_t d = 0; d < m_pageDims.size(); ++d)
+        if (!isDepth(m_pageDims[d].first))
+            CKdEntity::GetDimStrokes(m_pageDims[d].first.ConvertTo(), strokesOf[d]);
     for (const CKdObjectId& id : m_depthDims) {
         CKmPoint3d a, b, on;
         CKmExtents3d own;
@@ -166,6 +174,23 @@ void CKxDrawPretensionSect::StepDepthsOffTexts(const std::vector<CKmExtents3d>& 
             continue;
         const double h = CKdDraw().GetDimTextHeight(id);
         const double beyond = CKdDraw::GetDimExtensionBeyond(id);
+        // All its lines and text places lie within `reach`: what lies wholly
+        // outside it is never met, and is left out of the tests below.
+        const double stepReach = kSteps * h / 2.0, slideReach = kTextSlides * h / 2.0 + kTextGap * h;
+        const double reachLowX = std::min({a.x, on.x - stepReach - beyond, own.MinPoint().x - stepReach}) - 1.0;
+        const double reachHighX = std::max({a.x, on.x + stepReach + beyond, own.MaxPoint().x + stepReach}) + 1.0;
+        const double reachLowY = std::min({a.y, b.y, own.MinPoint().y - slideReach}) - 1.0;
+        const double reachHighY = std::max({a.y, b.y, own.MaxPoint().y + slideReach}) + 1.0;
+        const auto apart = [&](double lowX, double lowY, double highX, double highY) {
+            return highX < reachLowX || lowX > reachHighX || highY < reachLowY || lowY > reachHighY;
+        };
+        std::vector<size_t> near;
+        for (size_t i = 0; i < obstacles.size(); ++i) {
+            const CKmExtents3d& o = obstacles[i];
+            if (o.ExtentsNull() || !apart(std::min(o.MinPoint().x, o.MaxPoint().x), std::min(o.MinPoint().y, o.MaxPoint().y),
+                                          std::max(o.MinPoint().x, o.MaxPoint().x), std::max(o.MinPoint().y, o.MaxPoint().y)))
+                near.push_back(i);
+        }
         // The obstacles its lines run through with its line at x: a text
         // struck through misreads, so it counts as two duct symbols.
         const auto struck = [&](double x) {
@@ -174,7 +199,7 @@ void CKxDrawPretensionSect::StepDepthsOffTexts(const std::vector<CKmExtents3d>& 
                 std::pair{CKmPoint3d(x, a.y, 0.0), CKmPoint3d(x, b.y, 0.0)},
                 std::pair{a, CKmPoint3d(x + past, a.y, 0.0)}, std::pair{b, CKmPoint3d(x + past, b.y, 0.0)}};
             long n = 0;
-            for (size_t i = 0; i < obstacles.size(); ++i)
+            for (const size_t i : near)
                 if (!same(obstacles[i], own) && std::any_of(lines.begin(), lines.end(), [&](const auto& l) {
                         return CKmSegmentBox::Crosses(l.first, l.second, obstacles[i]);
                     }))
@@ -187,10 +212,13 @@ void CKxDrawPretensionSect::StepDepthsOffTexts(const std::vector<CKmExtents3d>& 
         for (size_t d = 0; d < m_pageDims.size(); ++d) {
             if (m_pageDims[d].first == id)
                 continue;
-            std::vector<CKdEntity::Segment> strokes;
-            CKdEntity::GetDimStrokes(m_pageDims[d].first.ConvertTo(), strokes);
-            for (const CKdEntity::Segment& s : strokes)
-                lines.emplace_back(d, s);
+            if (isDepth(m_pageDims[d].first)) {
+                strokesOf[d].clear();
+                CKdEntity::GetDimStrokes(m_pageDims[d].first.ConvertTo(), strokesOf[d]);
+            }
+            for (const CKdEntity::Segment& s : strokesOf[d])
+                if (!apart(std::min(s.a.x, s.b.x), std::min(s.a.y, s.b.y), std::max(s.a.x, s.b.x), std::max(s.a.y, s.b.y)))
+                    lines.emplace_back(d, s);
         }
         // How many other dimensions run a line through a box.
         const auto dimsThrough = [&lines](const CKmExtents3d& box) {
@@ -227,8 +255,10 @@ void CKxDrawPretensionSect::StepDepthsOffTexts(const std::vector<CKmExtents3d>& 
                     const CKmExtents3d spaced(moved.MinPoint() - gap, moved.MaxPoint() + gap);
                     const bool home = x == on.x && s == 0;
                     bool meets = false;
-                    for (size_t i = 0; i < obstacles.size() && !meets && !home; ++i)
+                    for (size_t k = 0; k < near.size() && !meets && !home; ++k) {
+                        const size_t i = near[k];
                         meets = !same(obstacles[i], own) && obstacles[i].Overlaps(i >= lastDuct ? spaced : moved, -kTouch);
+                    }
                     if (meets)
                         continue;
                     const long n = dimsThrough(moved);
@@ -371,21 +401,46 @@ bool CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts,
     const std::vector<CKmVector3d> offsets = CaptionOffsets(column);
     // The caption's texts moved by (dx, dy).
     const auto shifted = [&caption](double dx, double dy) { return Shifted(caption, dx, dy); };
+    // The texts the caption meets at none of its places wait for the
+    // places off the line.
+    double reachLowX = column.MinPoint().x, reachHighX = column.MaxPoint().x;
+    double reachLowY = column.MinPoint().y, reachHighY = column.MaxPoint().y;
+    for (const CKmVector3d& offset : offsets) {
+        reachLowX = std::min(reachLowX, column.MinPoint().x + offset.x);
+        reachHighX = std::max(reachHighX, column.MaxPoint().x + offset.x);
+        reachLowY = std::min(reachLowY, column.MinPoint().y + offset.y);
+        reachHighY = std::max(reachHighY, column.MaxPoint().y + offset.y);
+    }
+    const auto apart = [&](const CKmExtents3d& box) {
+        return !box.ExtentsNull() && (std::max(box.MinPoint().x, box.MaxPoint().x) < reachLowX - 1.0 ||
+                                      std::min(box.MinPoint().x, box.MaxPoint().x) > reachHighX + 1.0 ||
+                                      std::max(box.MinPoint().y, box.MaxPoint().y) < reachLowY - 1.0 ||
+                                      std::min(box.MinPoint().y, box.MaxPoint().y) > reachHighY + 1.0);
+    };
     KxLabelRoom room = offLines ? Outlines() : KxLabelRoom();
     for (const CKmExtents3d& box : texts)
-        room.AddFixed(KxUprightRect(box));
+        if (!apart(box))
+            room.AddFixed(KxUprightRect(box));
     if (offLines)
         AddDimLines(room);
     // The first place where each of the caption's texts is free, each
     // place's texts made as it is tried.
     for (const CKmVector3d& offset : offsets) {
-        const std::vector<KxTextRect> rects = shifted(offset.x, offset.y);
-        if (std::all_of(rects.begin(), rects.end(), [&](const KxTextRect& r) { return room.IsFree(r, -kOverlap); })) {
+        bool free = true;
+        for (size_t k = 0; k < caption.size() && free; ++k) {
+            KxTextRect r = KxUprightRect(caption[k]);
+            r.centre = r.centre + CKmVector3d(offset.x, offset.y, 0.0);
+            free = room.IsFree(r, -kOverlap);
+        }
+        if (free) {
             if (offset.x != 0.0 || offset.y != 0.0)
                 CKdDraw::EditEntMove(m_captionIds, offset);
             return true;
         }
     }
+    for (const CKmExtents3d& box : texts)
+        if (apart(box))
+            room.AddFixed(KxUprightRect(box));
     // Else out on a leader from the centre line: the column two widths and
     // more off the line on either side, the nearer first, at the heights of
     // the part between the bottom and the deck; the leader runs level from
