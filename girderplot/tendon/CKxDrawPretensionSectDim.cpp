@@ -94,6 +94,15 @@ double XAt(const CKmPoint3d& a, const CKmPoint3d& b, double y)
     const CKmPoint3d p = CKmCurrency::GetLinePointByCoordinate(a, b, y, 0, &ok);
     return ok != 0 ? p.x : a.x;
 }
+
+// The box round all the given boxes.
+CKmExtents3d BoxAround(const std::vector<CKmExtents3d>& boxes)
+{
+    CKmExtents3d around;
+    for (const CKmExtents3d& box : boxes)
+        around.AddExtents(box);
+    return around;
+}
 } // namespace
 
 // ---------- helpers ----------
@@ -391,9 +400,7 @@ bool CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts,
     AddBoxes(m_captionIds, caption);
     if (caption.empty())
         return false;
-    CKmExtents3d column;
-    for (const CKmExtents3d& box : caption)
-        column.AddExtents(box);
+    const CKmExtents3d column = BoxAround(caption);
     const CKrBoxSection& s = m_section;
     const double low = std::min(s.ptBotLeft.y, s.ptBotRight.y) - column.MinPoint().y;
     const double high = s.ptCrown.y - column.MaxPoint().y;
@@ -537,9 +544,7 @@ bool CKxDrawPretensionSect::CaptionBelowBox(const KxLabelRoom& offLine, const Kx
     AddBoxes(m_captionIds, caption);
     if (caption.empty())
         return false;
-    CKmExtents3d column;
-    for (const CKmExtents3d& box : caption)
-        column.AddExtents(box);
+    const CKmExtents3d column = BoxAround(caption);
     KxLabelRoom lines = Outlines();
     AddDimLines(lines);
     if (!m_pageArea.ExtentsNull())
