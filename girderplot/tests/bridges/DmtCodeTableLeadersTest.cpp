@@ -7,6 +7,7 @@
 // leader runs one way across and one way up or down, never back over its
 // own way nor across itself: the leaders still known to hook back are
 // registered per bridge and may only fall.
+#include "BridgeRegister.h"
 #include "BridgeTest.h"
 
 #include "ReferenceBridges.h"
@@ -315,26 +316,12 @@ std::vector<std::string> LoopedLeaders(const cadhost::Database& db)
 }
 
 // Leaders still known to hook back per bridge; a bridge not listed has none.
-struct RegisteredHooks
-{
-    const char* bridge;
-    int leaders;
-};
-
-const RegisteredHooks kHooks[] = {
+const bridgetest::BridgeCount kHooks[] = {
     {"Default", 5},           {"Spans40_65_40", 16},  {"Spans108_200_108", 7},   {"TwoMidSpans", 5},
     {"ThreeMidSpans150", 59}, {"Deck13_5", 4},        {"FourCellsInclined", 35}, {"ZeroBlock8", 5},
     {"FirstSegment5Plain", 5}, {"Closures3", 38},     {"Sloped5Deep", 5},        {"ThreeCellsSolid", 33},
     {"FiveCells25", 44},
 };
-
-int RegisteredHooksOf(const std::string& bridge)
-{
-    for (const RegisteredHooks& r : kHooks)
-        if (bridge == r.bridge)
-            return r.leaders;
-    return 0;
-}
 
 class DmtCodeTableLeaders : public bridgetest::BridgeTest,
                             public ::testing::WithParamInterface<refbridge::ReferenceBridge>
@@ -354,17 +341,7 @@ TEST_P(DmtCodeTableLeaders, EveryTableBeyondAnotherLeadsToItsDucts)
 TEST_P(DmtCodeTableLeaders, EveryLeaderRunsOneWayToItsDuct)
 {
     ASSERT_NO_FATAL_FAILURE(DrawOn(GetParam().name, "DMT"));
-    std::string all;
-    const std::vector<std::string> looped = LoopedLeaders(db());
-    for (const std::string& f : looped)
-        all += f + "\n";
-    const int known = RegisteredHooksOf(GetParam().name);
-    EXPECT_LE(static_cast<int>(looped.size()), known)
-        << GetParam().name << ": " << looped.size() << " leaders double back, " << known << " registered\n"
-        << all;
-    if (static_cast<int>(looped.size()) < known)
-        std::cout << GetParam().name << ": fewer leaders double back (" << looped.size()
-                  << "): lower the register to that\n";
+    bridgetest::ExpectNoMoreThanRegistered(GetParam().name, kHooks, LoopedLeaders(db()), "leaders double back");
 }
 
 INSTANTIATE_TEST_SUITE_P(Bridges, DmtCodeTableLeaders, ::testing::ValuesIn(refbridge::ReferenceBridges()),

@@ -3,6 +3,7 @@
 // a duct circle, an outline, a centre line, a table's or a leader's line,
 // another dimension's dimension or extension line. The crossings still
 // known are registered per bridge and may only fall.
+#include "BridgeRegister.h"
 #include "BridgeTest.h"
 
 #include "DrawingCheck.h"
@@ -35,11 +36,7 @@ namespace
 {
 
 // Crossings still known per bridge; a bridge not listed has none.
-struct RegisteredCrossings
-{
-    const char* bridge;
-    int crossings;
-};
+using RegisteredCrossings = bridgetest::BridgeCount;
 
 const RegisteredCrossings kCrossings[] = {
     {"Default", 24},            {"Spans40_65_40", 152},   {"Spans108_200_108", 16},   {"TwoMidSpans", 24},
@@ -48,24 +45,7 @@ const RegisteredCrossings kCrossings[] = {
     {"FiveCells25", 411},
 };
 
-// Holds what was found on a bridge to its register (a bridge not listed has
-// none), listing it on failure, and says when the register can be lowered.
-template <size_t N>
-void ExpectNoMoreThanRegistered(const std::string& bridge, const RegisteredCrossings (&registers)[N],
-                                const std::vector<std::string>& found, const char* what)
-{
-    int registered = 0;
-    for (const RegisteredCrossings& r : registers)
-        if (bridge == r.bridge)
-            registered = r.crossings;
-    std::string all;
-    for (const std::string& f : found)
-        all += f + "\n";
-    EXPECT_LE(static_cast<int>(found.size()), registered) << all;
-    if (static_cast<int>(found.size()) < registered)
-        std::cout << bridge << ": " << found.size() << " " << what << ", fewer than registered; lower the register to {\""
-                  << bridge << "\", " << found.size() << "},\n";
-}
+using bridgetest::ExpectNoMoreThanRegistered;
 
 // A line of the drawing and the dimension it belongs to (-1: none).
 struct Stroke

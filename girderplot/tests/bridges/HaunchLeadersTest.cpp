@@ -1,5 +1,6 @@
 // Haunch labels of the box sections ("70*45"): on every reference bridge no
 // two of their leaders cross, and no leader runs through another label.
+#include "BridgeRegister.h"
 #include "BridgeTest.h"
 
 #include "BridgeDraw.h"
@@ -16,7 +17,6 @@
 #include "TextEntities.h"
 
 #include <cmath>
-#include <cstdio>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -188,22 +188,12 @@ TEST_P(HaunchLeaders, NeverStandOnOneAnother)
 // label of a narrow bottom slab between sloped webs names both haunches over
 // the depth's line (Sloped5Deep), and a thin bottom slab's thickness line
 // rises into the label over it (Spans40_65_40).
-struct StruckLabels
-{
-    const char* bridge;
-    int count;
-};
-
-const StruckLabels kStruckLabels[] = {{"Spans40_65_40", 6}, {"Sloped5Deep", 5}};
+const bridgetest::BridgeCount kStruckLabels[] = {{"Spans40_65_40", 6}, {"Sloped5Deep", 5}};
 
 TEST_P(HaunchLeaders, ClearOfDimensionLines)
 {
     UseBridge(GetParam());
     static const std::regex kHaunchText(R"(runs through "\d+\*\d+")");
-    int known = 0;
-    for (const StruckLabels& s : kStruckLabels)
-        if (std::string(s.bridge) == GetParam().name)
-            known = s.count;
     std::vector<std::string> struck;
     for (const char* name : {"DM2", "YBGZ"})
     {
@@ -214,10 +204,7 @@ TEST_P(HaunchLeaders, ClearOfDimensionLines)
             if (std::regex_search(f.text, kHaunchText))
                 struck.push_back(std::string(name) + ": " + f.text);
     }
-    EXPECT_LE(static_cast<int>(struck.size()), known) << ::testing::PrintToString(struck);
-    if (static_cast<int>(struck.size()) < known)
-        std::printf("%s: %zu haunch labels struck, fewer than registered (%d): lower kStruckLabels\n",
-                    GetParam().name, struck.size(), known);
+    bridgetest::ExpectNoMoreThanRegistered(GetParam().name, kStruckLabels, struck, "haunch labels struck");
 }
 
 INSTANTIATE_TEST_SUITE_P(Bridges, HaunchLeaders, ::testing::ValuesIn(refbridge::ReferenceBridges()), RowName());
