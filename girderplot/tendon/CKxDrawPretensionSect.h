@@ -23,6 +23,7 @@
 #include "CString.h"
 #if !KXPLOT_PREVIEW_BUILD
 #include "CKdStripCut.h"
+#include "KxDimLineRoom.h"
 #endif
 
 #include <array>
@@ -257,7 +258,7 @@ private:
     // The deck's slope marks slid along the deck, each over the stretch it
     // marks, to the nearest place that no dimension or extension line of the
     // page runs through and no code table covers; `dimLines` holds the
-    // page's dimension lines (AddDimLines).
+    // page's dimension lines (DimLines).
     void SlopeMarksOffLines(const KxLabelRoom& dimLines);
     // The deck top line TL, TC, TR, optionally lowered.
     CKxPointArray TopLine(double lower = 0.0) const;
@@ -344,8 +345,9 @@ private:
     KxLabelRoom Outlines() const;
     // The lines the page's dimensions are drawn with (extension lines,
     // dimension lines with their stretches past outside arrows) and the
-    // edges of their arrows.
-    void AddDimLines(KxLabelRoom& room) const;
+    // edges of their arrows, as they stand now: a room valid until the next
+    // call, made anew only where they changed.
+    const KxLabelRoom& DimLines() const;
     CString Title(int a, int b) const;
 
     CKxProjectContour m_work;   // scaled copy of m_contour
@@ -385,6 +387,9 @@ private:
     // The page's dimensions with their modes, in the order drawn, the box
     // caption's characters and the slope marks.
     std::vector<std::pair<CKdObjectId, int>> m_pageDims;
+#if !KXPLOT_PREVIEW_BUILD
+    mutable KxDimLineRoom m_dimLines; // DimLines
+#endif
     CKdObjectId m_widthDim; // the deck width over the ducts' chain (null: none)
     std::vector<CKdObjectId> m_depthDims; // the section's depths (DimDepth)
     CKdObjectIdArray m_ductChain; // the ducts' chain over the deck

@@ -428,8 +428,11 @@ bool CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts,
     for (const CKmExtents3d& box : texts)
         if (!apart(box))
             room.AddFixed(KxUprightRect(box));
-    if (offLines)
-        AddDimLines(room);
+    // The dimensions' lines, asked beside the room.
+    const KxLabelRoom* lines = offLines ? &DimLines() : nullptr;
+    const auto freeIn = [&lines](const KxLabelRoom& in, const KxTextRect& r) {
+        return in.IsFree(r, -kOverlap) && (lines == nullptr || lines->IsFree(r, -kOverlap));
+    };
     // The first place where each of the caption's texts is free, each
     // place's texts made as it is tried.
     for (const CKmVector3d& offset : offsets) {
@@ -437,7 +440,7 @@ bool CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts,
         for (size_t k = 0; k < caption.size() && free; ++k) {
             KxTextRect r = KxUprightRect(caption[k]);
             r.centre = r.centre + CKmVector3d(offset.x, offset.y, 0.0);
-            free = room.IsFree(r, -kOverlap);
+            free = freeIn(room, r);
         }
         if (free) {
             if (offset.x != 0.0 || offset.y != 0.0)
@@ -490,7 +493,10 @@ bool CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts,
             }
         }
     }
-    const int led = offLine.FirstFree(onLeader, -kOverlap);
+    const auto taken = std::find_if(onLeader.begin(), onLeader.end(), [&](const std::vector<KxTextRect>& group) {
+        return std::all_of(group.begin(), group.end(), [&](const KxTextRect& r) { return freeIn(offLine, r); });
+    });
+    const int led = taken == onLeader.end() ? -1 : static_cast<int>(taken - onLeader.begin());
     if (led < 0 && CaptionBelowBox(offLine, fixedRoom))
         return false;
     if (led < 0 && offLines)
@@ -527,15 +533,11 @@ KxLabelRoom CKxDrawPretensionSect::Outlines() const
     return room;
 }
 
-void CKxDrawPretensionSect::AddDimLines(KxLabelRoom& room) const
+const KxLabelRoom& CKxDrawPretensionSect::DimLines() const
 {
     // As drawn: a short dimension's line runs on past its arrows outside its
     // extension lines, which its points alone do not tell.
-    std::vector<CKdEntity::Segment> strokes;
-    for (const auto& dim : m_pageDims)
-        CKdEntity::GetDimStrokes(dim.first.ConvertTo(), strokes);
-    for (const CKdEntity::Segment& s : strokes)
-        room.AddLine(CKmPoint3d(s.a.x, s.a.y, 0.0), CKmPoint3d(s.b.x, s.b.y, 0.0));
+    return m_dimLines.Of(m_pageDims);
 }
 
 bool CKxDrawPretensionSect::CaptionBelowBox(const KxLabelRoom& offLine, const KxLabelRoom& fixed)
@@ -546,9 +548,9 @@ bool CKxDrawPretensionSect::CaptionBelowBox(const KxLabelRoom& offLine, const Kx
         return false;
     const CKmExtents3d column = BoxAround(caption);
     KxLabelRoom lines = Outlines();
-    AddDimLines(lines);
     if (!m_pageArea.ExtentsNull())
         lines.SetPage(m_pageArea);
+    const KxLabelRoom& dimLines = DimLines();
     const CKmPoint3d end = m_captionLine[0].y < m_captionLine[1].y ? m_captionLine[0] : m_captionLine[1];
     const double middle = (column.MinPoint().x + column.MaxPoint().x) / 2.0;
     const double height = column.MaxPoint().y - column.MinPoint().y;
@@ -560,7 +562,7 @@ bool CKxDrawPretensionSect::CaptionBelowBox(const KxLabelRoom& offLine, const Kx
             const CKmVector3d move(x - middle, top - column.MaxPoint().y, 0.0);
             KxTextRect whole = KxUprightRect(column);
             whole.centre = whole.centre + move;
-            if (!lines.IsFree(whole, kLineClearance))
+            if (!lines.IsFree(whole, kLineClearance) || !dimLines.IsFree(whole, kLineClearance))
                 continue;
             std::vector<KxTextRect> place;
             for (const CKmExtents3d& box : caption) {
@@ -589,10 +591,8 @@ void CKxDrawPretensionSect::ClearTexts()
     constexpr int kTiers = 3;
     constexpr int kSlides = 3;
     WebSlopesClearOfTables();
-    // The dimensions' lines, measured once: nothing moves a dimension before
-    // its text is seated.
-    KxLabelRoom dimStrokes;
-    AddDimLines(dimStrokes);
+    // The dimensions' lines: nothing moves a dimension before its text is seated.
+    const KxLabelRoom& dimStrokes = DimLines();
     SlopeMarksOffLines(dimStrokes);
     std::vector<CKmExtents3d> placed;
     AddBoxes(m_titleIds, placed);
@@ -1498,8 +1498,7 @@ CKxDrawPretensionSect::WebTablePlace CKxDrawPretensionSect::WebTableSeat(const C
         return boxes;
     };
     // How many cells of `boxes` a dimension's line runs through.
-    KxLabelRoom lines;
-    AddDimLines(lines);
+    const KxLabelRoom& lines = DimLines();
     const auto struck = [&lines](const std::vector<CKmExtents3d>& boxes) {
         return static_cast<int>(std::count_if(boxes.begin(), boxes.end(), [&](const CKmExtents3d& b) {
             return !lines.IsFree(KxUprightRect(b), -kOverlap);
@@ -1939,10 +1938,6 @@ void CKxDrawPretensionSect::SlopeMarksOffLines(const KxLabelRoom& dimLines)
 {
     // Along the deck in steps this long.
     constexpr double kStep = 0.5;
-    KxLabelRoom room = dimLines;
-    for (const auto* tables : {&m_topTables, &m_bottomTables, &m_webTables})
-        for (const auto& t : *tables)
-            room.AddFixed(KxUprightRect(CKmExtents3d(CKmPoint3d(t[0], t[1], 0.0), CKmPoint3d(t[2], t[3], 0.0))));
     for (int side = 0; side < 2; ++side) {
         CKmExtents3d box;
         if (m_slopeIds[side].GetSize() == 0 || CKdDraw::GetEntityGeomExtents(m_slopeIds[side], box) == 0 ||
@@ -1962,13 +1957,16 @@ void CKxDrawPretensionSect::SlopeMarksOffLines(const KxLabelRoom& dimLines)
                 a1 = std::max(a1, a);
             }
         // Every place tried lies within the mark's place and its two ends of
-        // the stretch: only what stands near them is asked.
+        // the stretch: only the lines near them are asked, and the tables.
         CKmExtents3d reach = box;
         for (const double t : {-a0, run - a1}) {
             reach.AddPoint(box.MinPoint() + u * t);
             reach.AddPoint(box.MaxPoint() + u * t);
         }
-        const KxLabelRoom near = room.Around(reach, -kOverlap);
+        KxLabelRoom near = dimLines.Around(reach, -kOverlap);
+        for (const auto* tables : {&m_topTables, &m_bottomTables, &m_webTables})
+            for (const auto& t : *tables)
+                near.AddFixed(KxUprightRect(CKmExtents3d(CKmPoint3d(t[0], t[1], 0.0), CKmPoint3d(t[2], t[3], 0.0))));
         const auto freeAt = [&](double t) {
             const CKmVector3d by = u * t;
             return near.IsFree(KxUprightRect(CKmExtents3d(box.MinPoint() + by, box.MaxPoint() + by)), -kOverlap);

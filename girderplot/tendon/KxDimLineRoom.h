@@ -1,0 +1,41 @@
+#pragma once
+// The lines a page's dimensions are drawn with (CKdEntity::GetDimStrokes:
+// extension lines, dimension lines with their stretches past outside arrows,
+// the edges of their arrows) as a room, shared by the questions asked while
+// they stand as they did. Each question reads the lines again; the room is
+// made anew only where they differ from those it was made of (a dimension
+// added, moved, or changed by its text), so that one made before stays
+// valid and its index is built once. Plug-in only; drawing units.
+#include "KxPlotBuild.h"
+
+#if !KXPLOT_PREVIEW_BUILD
+
+#include "KxLabelRoom.h"
+
+#include "CKdEntity.h"
+#include "KdDrawBackEnd.h"
+
+#include <utility>
+#include <vector>
+
+GIRDERPLOT_BEGIN_NAMESPACE
+
+class KxDimLineRoom
+{
+public:
+    // The room of the lines of `dims` (the page's dimensions with their
+    // modes) as they stand now; valid until the next call.
+    const KxLabelRoom& Of(const std::vector<std::pair<CKdObjectId, int>>& dims);
+    // How often the room was made anew.
+    int Made() const { return m_made; }
+
+private:
+    std::vector<CKdEntity::Segment> m_lines; // those the room was made of
+    std::vector<CKdEntity::Segment> m_read;  // read at the last question
+    KxLabelRoom m_room;
+    int m_made = 0;
+};
+
+GIRDERPLOT_END_NAMESPACE
+
+#endif
