@@ -336,6 +336,9 @@ constexpr double kLineClearance = 1.0;
 constexpr double kLineGap = 0.5;
 // An anchor's square reaches this many of its circle's radii from its centre.
 constexpr double kAnchorSquare = 1.5;
+// A room of the dimension lines near what is asked holds those this near it,
+// more than any gap asked there and a leader's clearance.
+constexpr double kNearLines = 2.0;
 
 void AddBoxes(const CKdObjectIdArray& ids, std::vector<CKmExtents3d>& boxes)
 {
@@ -428,10 +431,19 @@ bool CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts,
     for (const CKmExtents3d& box : texts)
         if (!apart(box))
             room.AddFixed(KxUprightRect(box));
-    // The dimensions' lines, asked beside the room.
-    const KxLabelRoom* lines = offLines ? &DimLines() : nullptr;
+    // The dimensions' lines near every place tried (along the line, and out
+    // on a leader up to kLeaderColumns + 1 widths off it), asked beside the room.
+    std::optional<KxLabelRoom> lines;
+    if (offLines) {
+        const double lineX = (m_captionLine[0].x + m_captionLine[1].x) / 2.0;
+        const double out = (kLeaderColumns + 1) * (column.MaxPoint().x - column.MinPoint().x);
+        CKmExtents3d area(CKmPoint3d(reachLowX, reachLowY, 0.0), CKmPoint3d(reachHighX, reachHighY, 0.0));
+        area.AddPoint(CKmPoint3d(lineX - out, column.MinPoint().y + low, 0.0));
+        area.AddPoint(CKmPoint3d(lineX + out, column.MaxPoint().y + high, 0.0));
+        lines = m_dimLines.Near(m_pageDims, area, kNearLines);
+    }
     const auto freeIn = [&lines](const KxLabelRoom& in, const KxTextRect& r) {
-        return in.IsFree(r, -kOverlap) && (lines == nullptr || lines->IsFree(r, -kOverlap));
+        return in.IsFree(r, -kOverlap) && (!lines || lines->IsFree(r, -kOverlap));
     };
     // The first place where each of the caption's texts is free, each
     // place's texts made as it is tried.
@@ -550,12 +562,18 @@ bool CKxDrawPretensionSect::CaptionBelowBox(const KxLabelRoom& offLine, const Kx
     KxLabelRoom lines = Outlines();
     if (!m_pageArea.ExtentsNull())
         lines.SetPage(m_pageArea);
-    const KxLabelRoom& dimLines = DimLines();
     const CKmPoint3d end = m_captionLine[0].y < m_captionLine[1].y ? m_captionLine[0] : m_captionLine[1];
     const double middle = (column.MinPoint().x + column.MaxPoint().x) / 2.0;
     const double height = column.MaxPoint().y - column.MinPoint().y;
     // The caption's side of the line first, then the other.
     const double beside = middle - end.x;
+    // The dimensions' lines near every place tried.
+    const double reach = std::fabs(beside) + (column.MaxPoint().x - column.MinPoint().x) / 2.0;
+    const KxLabelRoom dimLines = m_dimLines.Near(
+        m_pageDims,
+        CKmExtents3d(CKmPoint3d(end.x - reach, end.y - kLineClearance - kBelowReach - height, 0.0),
+                     CKmPoint3d(end.x + reach, end.y - kLineClearance, 0.0)),
+        kNearLines);
     for (const double dy : KxStepsAlong(kCaptionStep, -kBelowReach, 0.0)) {
         const double top = end.y - kLineClearance + dy;
         for (const double x : {end.x + beside, end.x - beside}) {
@@ -1497,16 +1515,22 @@ CKxDrawPretensionSect::WebTablePlace CKxDrawPretensionSect::WebTableSeat(const C
         }
         return boxes;
     };
-    // How many cells of `boxes` a dimension's line runs through.
-    const KxLabelRoom& lines = DimLines();
-    const auto struck = [&lines](const std::vector<CKmExtents3d>& boxes) {
+    // How many cells of `boxes` a dimension's line of `lines` runs through.
+    const auto struckBy = [](const KxLabelRoom& lines, const std::vector<CKmExtents3d>& boxes) {
         return static_cast<int>(std::count_if(boxes.begin(), boxes.end(), [&](const CKmExtents3d& b) {
             return !lines.IsFree(KxUprightRect(b), -kOverlap);
         }));
     };
+    // At the place asked only the lines near its cells are read.
     const WebTablePlace asked = places.front();
-    if (struck(cells(asked)) == 0)
+    const std::vector<CKmExtents3d> askedCells = cells(asked);
+    CKmExtents3d around;
+    for (const CKmExtents3d& b : askedCells)
+        around.AddExtents(b);
+    if (struckBy(m_dimLines.Near(m_pageDims, around, kNearLines), askedCells) == 0)
         return asked;
+    const KxLabelRoom& lines = DimLines();
+    const auto struck = [&](const std::vector<CKmExtents3d>& boxes) { return struckBy(lines, boxes); };
     // A place off the asked one keeps within the section's height, clear
     // of the outlines, the duct symbols, the tables drawn, the title, the
     // slope marks and the caption.

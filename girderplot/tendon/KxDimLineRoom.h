@@ -13,6 +13,7 @@
 #include "KxLabelRoom.h"
 
 #include "CKdEntity.h"
+#include "CKmExtents3d.h"
 #include "KdDrawBackEnd.h"
 
 #include <utility>
@@ -26,12 +27,21 @@ public:
     // The room of the lines of `dims` (the page's dimensions with their
     // modes) as they stand now; valid until the next call.
     const KxLabelRoom& Of(const std::vector<std::pair<CKdObjectId, int>>& dims);
+    // A room of those lines of `dims` as they stand now whose extents come
+    // within `pad` of `area`: for a shape within `area` and a gap up to
+    // `pad` it answers as Of's room does, without the page's other lines.
+    KxLabelRoom Near(const std::vector<std::pair<CKdObjectId, int>>& dims, const CKmExtents3d& area, double pad);
     // How often the room was made anew.
     int Made() const { return m_made; }
 
 private:
-    std::vector<CKdEntity::Segment> m_lines; // those the room was made of
-    std::vector<CKdEntity::Segment> m_read;  // read at the last question
+    // Reads the lines of `dims` into m_lines; where they differ from those
+    // read before, the room is to be made anew.
+    void Read(const std::vector<std::pair<CKdObjectId, int>>& dims);
+
+    std::vector<CKdEntity::Segment> m_lines; // as read at the last question
+    std::vector<CKdEntity::Segment> m_read;
+    bool m_stale = true; // m_room not made of m_lines
     KxLabelRoom m_room;
     int m_made = 0;
 };

@@ -55,6 +55,23 @@ TEST_F(DimLineRoom, MadeOnceWhileTheDimensionsStand)
     EXPECT_EQ(lines.Made(), 1);
 }
 
+// Near holds the lines that come near its area, as they stand when asked.
+TEST_F(DimLineRoom, NearHoldsTheLinesNearItsAreaAsTheyStand)
+{
+    Dims dims{{Horizontal(0.0, 20.0, 10.0), CKdEnum::DimHorizontal},
+              {Horizontal(100.0, 120.0, 10.0), CKdEnum::DimHorizontal}};
+    KxDimLineRoom lines;
+    ASSERT_FALSE(lines.Of(dims).IsFree(Spot(105.0, 10.0), 0.0));
+    const CKmExtents3d area(CKmPoint3d(0.0, 0.0, 0.0), CKmPoint3d(20.0, 20.0, 0.0));
+    const KxLabelRoom near = lines.Near(dims, area, 1.0);
+    EXPECT_FALSE(near.IsFree(Spot(5.0, 10.0), 0.0));
+    EXPECT_TRUE(near.IsFree(Spot(105.0, 10.0), 0.0)); // far from the area: left out
+    ASSERT_EQ(CKdDraw::EditEntMove(dims[0].first, CKmVector3d(0.0, 5.0, 0.0)), 1);
+    const KxLabelRoom moved = lines.Near(dims, area, 1.0);
+    EXPECT_FALSE(moved.IsFree(Spot(5.0, 15.0), 0.0));
+    EXPECT_TRUE(moved.IsFree(Spot(5.0, 10.0), 0.0));
+}
+
 // What changes the page's dimensions after the first question: the second
 // question sees a line at `onLine` and none left at `offLine`.
 struct ChangeRow
