@@ -346,7 +346,7 @@ private:
     // The lines the page's dimensions are drawn with (extension lines,
     // dimension lines with their stretches past outside arrows) and the
     // edges of their arrows, as they stand now: a room valid until the next
-    // call, made anew only where they changed.
+    // call, made anew only where they changed (KxDimLineRoom).
     const KxLabelRoom& DimLines() const;
     CString Title(int a, int b) const;
 

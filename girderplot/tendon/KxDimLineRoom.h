@@ -25,7 +25,7 @@ class KxDimLineRoom
 {
 public:
     // The room of the lines of `dims` (the page's dimensions with their
-    // modes) as they stand now; valid until the next call.
+    // modes) as they stand now; valid until the next call of Of.
     const KxLabelRoom& Of(const std::vector<std::pair<CKdObjectId, int>>& dims);
     // A room of those lines of `dims` as they stand now whose extents come
     // within `pad` of `area`: for a shape within `area` and a gap up to
