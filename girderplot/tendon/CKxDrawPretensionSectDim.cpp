@@ -1784,8 +1784,9 @@ void CKxDrawPretensionSect::DrawTableLeaders(const std::vector<CKmExtents3d>& te
                     const int leaders = StrokesCrossed(p, q, drawn);
                     if (leaders < 0)
                         return;
-                    crossed += through(p, q);
-                    // Through more texts than the best so far: it cannot be taken.
+                    // Through more texts than the best so far: it cannot be
+                    // taken, and they are counted no further.
+                    crossed += found ? nearColumns.Crossed(p, q, fewest - crossed) : through(p, q);
                     if (found && crossed > fewest)
                         return;
                     tables += acrossTables(p, q) + leaders;

@@ -118,6 +118,19 @@ int KxBoxColumns::Crossed(const CKmPoint3d& p, const CKmPoint3d& q) const
     return n;
 }
 
+int KxBoxColumns::Crossed(const CKmPoint3d& p, const CKmPoint3d& q, int most) const
+{
+    int n = 0;
+    if (most < 0)
+        return n;
+    Visit(p, q, [&](size_t k) {
+        const std::array<double, 4>& e = m_bounds[k];
+        n += CKmSegmentBox::Crosses(p, q, e[0], e[1], e[2], e[3]) ? 1 : 0;
+        return n > most;
+    });
+    return n;
+}
+
 bool KxBoxColumns::AnyCrossed(const CKmPoint3d& p, const CKmPoint3d& q) const
 {
     return Visit(p, q, [&](size_t k) {

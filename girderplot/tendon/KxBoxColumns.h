@@ -20,6 +20,9 @@ public:
 
     // How many of the boxes p-q runs through.
     int Crossed(const CKmPoint3d& p, const CKmPoint3d& q) const;
+    // The same counted no further than one past `most`: min(Crossed, most + 1),
+    // for a caller that needs only to know a count is above `most`.
+    int Crossed(const CKmPoint3d& p, const CKmPoint3d& q, int most) const;
     // Whether p-q runs through any of them.
     bool AnyCrossed(const CKmPoint3d& p, const CKmPoint3d& q) const;
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -99,6 +100,17 @@ TEST_P(BoxColumns, CountsAsReadingEveryBoxTurned)
     EXPECT_EQ(columns.AnyCrossed(p, q), all > 0);
 }
 
+// Counted no further than one past the most asked: every count up to it as
+// it is, any above it as one more.
+TEST_P(BoxColumns, CountsNoFurtherThanOnePastTheMost)
+{
+    const ColumnsCase& c = GetParam();
+    const GirderPlotCad::KxBoxColumns columns(c.boxes);
+    const int all = CountAll(c.boxes, c.p, c.q);
+    for (int most = -1; most <= all + 1; ++most)
+        EXPECT_EQ(columns.Crossed(c.p, c.q, most), std::min(all, most + 1)) << "most " << most;
+}
+
 INSTANTIATE_TEST_SUITE_P(Strokes, BoxColumns, ::testing::ValuesIn(kCases), RowName());
 
 // Rows of texts of many widths and strokes every way among them, as the
@@ -121,6 +133,7 @@ TEST(BoxColumnsCrowd, CountsAsReadingEveryBox)
                                           : CKmPoint3d(x(random), y(random), 0.0);
         const int all = CountAll(boxes, p, q);
         ASSERT_EQ(columns.Crossed(p, q), all) << "stroke " << k;
+        ASSERT_EQ(columns.Crossed(p, q, k % 4), std::min(all, k % 4 + 1)) << "stroke " << k;
         ASSERT_EQ(columns.AnyCrossed(p, q), all > 0) << "stroke " << k;
     }
 }
