@@ -9,16 +9,21 @@
 #include "Group.h"
 #include "Layout.h"
 #include "LinetypeFile.h"
+#include "Notices.h"
 #include "SupportPath.h"
 #include "SymbolRecords.h"
 #include "TextEntities.h"
 #include "ViewportEntity.h"
 
+#include <FileStamp.h>
 #include <NumberText.h>
 
 #include <algorithm>
 #include <cwctype>
+#include <deque>
 #include <iterator>
+#include <mutex>
+#include <optional>
 #include <unordered_set>
 
 namespace cadhost {
@@ -1167,6 +1172,38 @@ bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b)
     return std::filesystem::weakly_canonical(a, ec) == std::filesystem::weakly_canonical(b, ec);
 }
 
+// Drawings read as external references, kept while their file is unchanged,
+// so that a title block attached to every new drawing is read once. A kept
+// drawing is only copied from, under the mutex: copying counts its reads.
+struct KeptXref
+{
+    std::filesystem::path file;
+    FileStamp stamp;
+    std::vector<std::string> leftOut;
+    std::unique_ptr<Database> drawing;
+};
+
+constexpr size_t kKeptXrefs = 4;
+
+// What reading the file left out, told at every attach as reading tells it.
+void tellLeftOut(const KeptXref& read)
+{
+    for (const std::string& line : read.leftOut)
+        notice(CString::FromUtf8(read.file.string() + ": " + line + "\n"));
+}
+
+std::mutex& keptXrefMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::deque<KeptXref>& keptXrefs()
+{
+    static std::deque<KeptXref> kept;
+    return kept;
+}
+
 } // namespace
 
 ObjectId Database::attachXref(const CString& name, const std::filesystem::path& path, DbStatus* status)
@@ -1183,15 +1220,32 @@ ObjectId Database::attachXref(const CString& name, const std::filesystem::path& 
         assign(status, DbStatus::DuplicateName);
         return {};
     }
-    Database side;
-    const DbStatus read = side.readDxfFile(path);
-    if (read != DbStatus::Ok) {
-        assign(status, read);
-        return {};
+    const std::filesystem::path file = drawingFilePath(path);
+    // Stamped before it is read: a file changed while being read is read again next time.
+    const std::optional<FileStamp> stamp = StampOf(file);
+    const std::lock_guard<std::mutex> lock(keptXrefMutex());
+    std::deque<KeptXref>& kept = keptXrefs();
+    auto at = std::find_if(kept.begin(), kept.end(), [&](const KeptXref& k) { return k.file == file; });
+    if (at == kept.end() || !stamp || at->stamp != *stamp) {
+        if (at != kept.end())
+            kept.erase(at);
+        KeptXref read{file, stamp.value_or(FileStamp{}), {}, std::make_unique<Database>()};
+        ReadResult result = read.drawing->readDrawing(path);
+        read.leftOut = std::move(result.leftOut);
+        if (result.status != DbStatus::Ok) {
+            tellLeftOut(read);
+            assign(status, result.status);
+            return {};
+        }
+        kept.push_front(std::move(read));
+        if (kept.size() > kKeptXrefs)
+            kept.pop_back();
+        at = kept.begin();
     }
-    const ObjectId id = insertBlock(name, side, L"*Model_Space", status);
+    tellLeftOut(*at);
+    const ObjectId id = insertBlock(name, *at->drawing, L"*Model_Space", status);
     if (auto* block = open<BlockRecord>(id))
-        block->m_xrefPath = CString(drawingFilePath(path).string());
+        block->m_xrefPath = CString(file.string());
     return id;
 }
 

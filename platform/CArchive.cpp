@@ -4,6 +4,7 @@
 #include "CodePage.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -23,6 +24,12 @@ void PutLe(BYTE* out, U value)
 template <typename U>
 U GetLe(const BYTE* in)
 {
+    if constexpr (std::endian::native == std::endian::little)
+    {
+        U v;
+        std::memcpy(&v, in, sizeof v);
+        return v;
+    }
     std::uint64_t v = 0;
     for (size_t i = 0; i < sizeof(U); ++i)
         v |= static_cast<std::uint64_t>(in[i]) << (8 * i);
@@ -165,6 +172,13 @@ UINT CArchive::Read(void* buffer, UINT count)
 
 void CArchive::ReadExact(void* buffer, UINT count)
 {
+    // Most values lie whole in the buffer read ahead.
+    if (m_loading && !m_closed && m_buffer.size() - m_readPos >= count)
+    {
+        std::memcpy(buffer, m_buffer.data() + m_readPos, count);
+        m_readPos += count;
+        return;
+    }
     if (Read(buffer, count) != count)
         Throw(CArchiveException::endOfFile, "unexpected end of archive");
 }

@@ -3,9 +3,10 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <iterator>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
 
 namespace
 {
@@ -146,17 +147,23 @@ std::wstring Utf16ToWide(std::u16string_view text)
 
 std::string WideToGbk(std::wstring_view text)
 {
-    static thread_local IconvConverter converter("GBK", "WCHAR_T");
     // Each character converts on its own, so one met before is looked up:
-    // ASCII is itself in GBK, any other is converted once per thread.
-    struct Bytes
+    // ASCII is itself in GBK, any other is kept in the slot of its low bits
+    // (the last one met there), per thread.
+    struct Slot
     {
-        char bytes[8];
+        wchar_t wc = 0; // 0: empty, as ASCII is never kept
         unsigned char count = 0;
+        char bytes[8];
     };
-    static thread_local std::unordered_map<wchar_t, Bytes> converted;
+    struct Converted
+    {
+        IconvConverter converter{"GBK", "WCHAR_T"};
+        Slot slots[1024];
+    };
+    static thread_local Converted converted;
     std::string out;
-    out.reserve(text.size());
+    out.reserve(2 * text.size());
     for (wchar_t wc : text)
     {
         if (wc >= 0 && wc < 0x80)
@@ -164,21 +171,21 @@ std::string WideToGbk(std::wstring_view text)
             out += static_cast<char>(wc);
             continue;
         }
-        const auto [at, fresh] = converted.try_emplace(wc);
-        Bytes& b = at->second;
-        if (fresh)
+        Slot& b = converted.slots[static_cast<std::uint32_t>(wc) % std::size(converted.slots)];
+        if (b.wc != wc)
         {
             char* in = reinterpret_cast<char*>(&wc);
             size_t inLeft = sizeof(wchar_t);
             char* dst = b.bytes;
             size_t outLeft = sizeof(b.bytes);
-            iconv(converter.get(), nullptr, nullptr, nullptr, nullptr);
-            if (iconv(converter.get(), &in, &inLeft, &dst, &outLeft) == static_cast<size_t>(-1))
+            iconv(converted.converter.get(), nullptr, nullptr, nullptr, nullptr);
+            if (iconv(converted.converter.get(), &in, &inLeft, &dst, &outLeft) == static_cast<size_t>(-1))
             {
                 b.bytes[0] = '?';
                 dst = b.bytes + 1;
             }
             b.count = static_cast<unsigned char>(dst - b.bytes);
+            b.wc = wc;
         }
         out.append(b.bytes, b.count);
     }

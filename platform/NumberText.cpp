@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <limits>
 #include <system_error>
+#include <type_traits>
 
 namespace
 {
@@ -171,22 +172,33 @@ bool ScanLongLong(std::string_view text, long long& value)
     return true;
 }
 
-long long LeadingInteger(const wchar_t* text, long long low, long long high)
+namespace
+{
+// Only ASCII can belong to a number: in an 8-bit text a byte from 0x80 up
+// ends it as a non-ASCII character ends it in a wide text.
+template <typename Char>
+bool IsAsciiChar(Char c)
+{
+    return static_cast<std::make_unsigned_t<Char>>(c) < 0x80;
+}
+
+template <typename Char>
+long long LeadingIntegerOf(const Char* text, long long low, long long high)
 {
     if (!text)
         return 0;
-    while (IsBlank(*text))
+    while (IsAsciiChar(*text) && IsBlank(static_cast<wchar_t>(*text)))
         ++text;
     bool negative = false;
-    if (*text == L'+' || *text == L'-')
-        negative = *text++ == L'-';
+    if (*text == '+' || *text == '-')
+        negative = *text++ == '-';
     long long value = 0;
     bool saturated = false;
-    for (; *text >= L'0' && *text <= L'9'; ++text)
+    for (; *text >= '0' && *text <= '9'; ++text)
     {
         if (saturated)
             continue;
-        value = value * 10 + (*text - L'0');
+        value = value * 10 + (*text - '0');
         if (value > high + 1)
             saturated = true;
     }
@@ -197,14 +209,14 @@ long long LeadingInteger(const wchar_t* text, long long low, long long high)
     return value < low ? low : value;
 }
 
-double LeadingReal(const wchar_t* text)
+template <typename Char>
+double LeadingRealOf(const Char* text)
 {
     if (!text)
         return 0.0;
-    // Only ASCII can belong to the number; copy the candidate characters
-    // and read them in the C locale.
+    // Copy the candidate characters and read them in the C locale.
     std::string ascii;
-    for (const wchar_t* p = text; *p && *p < 0x80 && ascii.size() < 1024; ++p)
+    for (const Char* p = text; *p && IsAsciiChar(*p) && ascii.size() < 1024; ++p)
         ascii.push_back(static_cast<char>(*p));
     const locale_t c = CLocale();
     if (!c)
@@ -212,6 +224,27 @@ double LeadingReal(const wchar_t* text)
     char* end = nullptr;
     const double value = strtod_l(ascii.c_str(), &end, c);
     return end == ascii.c_str() ? 0.0 : value;
+}
+} // namespace
+
+long long LeadingInteger(const wchar_t* text, long long low, long long high)
+{
+    return LeadingIntegerOf(text, low, high);
+}
+
+long long LeadingInteger(const char* text, long long low, long long high)
+{
+    return LeadingIntegerOf(text, low, high);
+}
+
+double LeadingReal(const wchar_t* text)
+{
+    return LeadingRealOf(text);
+}
+
+double LeadingReal(const char* text)
+{
+    return LeadingRealOf(text);
 }
 
 CLocaleScope::CLocaleScope()

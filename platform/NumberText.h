@@ -36,6 +36,10 @@ long long LeadingInteger(const wchar_t* text, long long low, long long high);
 // Leading real of a wide text as strtod reads it in the "C" locale (sign,
 // point, exponent, inf, nan, hexadecimal); 0.0 when there is none.
 double LeadingReal(const wchar_t* text);
+// The same of an 8-bit text (GBK, UTF-8), whose bytes from 0x80 up belong to
+// no number: what the wide forms give for the text converted to wide.
+long long LeadingInteger(const char* text, long long low, long long high);
+double LeadingReal(const char* text);
 
 // While alive, the calling thread formats and scans in the "C" locale
 // (swprintf, wcstod, std::to_wstring), whatever the process's locale is.

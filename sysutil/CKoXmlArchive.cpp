@@ -4,7 +4,6 @@
 
 #include <CodePage.h>
 #include <NumberText.h>
-#include <WinCrt.h>
 
 #include <tinyxml2.h>
 
@@ -14,6 +13,7 @@
 #include <filesystem>
 #include <cerrno>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -36,6 +36,13 @@ std::string ToGbk(const CString& text)
 CString FromGbk(const char* text)
 {
     return text ? CString(CodePage::GbkToWide(text)) : CString();
+}
+
+// Numbers are ASCII, so they are read from the GBK text as from its wide form.
+LONG LeadingLong(const char* text)
+{
+    return static_cast<LONG>(
+        NumberText::LeadingInteger(text, std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::max()));
 }
 
 // Paths written on Windows may hold backslashes: both are separators here.
@@ -515,7 +522,7 @@ bool CKoXmlArchive::Load(const CString& name, bool& value) const
     const XMLNode* element = FindChildElement(m_pCurNode, name);
     if (!element)
         return false;
-    value = _wtol(FromGbk(NodeText(element))) == 1;
+    value = LeadingLong(NodeText(element)) == 1;
     return true;
 }
 
@@ -524,7 +531,7 @@ bool CKoXmlArchive::Load(const CString& name, int& value) const
     const XMLNode* element = FindChildElement(m_pCurNode, name);
     if (!element)
         return false;
-    value = _wtoi(FromGbk(NodeText(element)));
+    value = LeadingLong(NodeText(element));
     return true;
 }
 
@@ -533,7 +540,7 @@ bool CKoXmlArchive::Load(const CString& name, double& value) const
     const XMLNode* element = FindChildElement(m_pCurNode, name);
     if (!element)
         return false;
-    value = _wtof(FromGbk(NodeText(element)));
+    value = NumberText::LeadingReal(NodeText(element));
     return true;
 }
 

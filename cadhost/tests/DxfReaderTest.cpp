@@ -216,6 +216,40 @@ TEST(DxfReader, NestedBlocksWithoutCycleAreRead)
     EXPECT_EQ(db.entityIds(db.blocks().getAt(L"A")).size(), 2u);
 }
 
+// A reference attached to one new drawing after another follows its file:
+// the same file gives the same block, another drawing written in its place
+// (resized, touched, or renamed over it) gives that drawing's content.
+TEST_F(TitleBlockFile, ReferenceAttachedAgainFollowsItsFile)
+{
+    struct Step
+    {
+        const char* name;
+        std::filesystem::path source; // written over the file first; empty: left as it is
+        bool renamedOver;
+        size_t entities;
+    };
+    const std::filesystem::path titleBlock = test::outputFolder() / "tk_copy.dxf";
+    std::filesystem::copy_file(path, titleBlock, std::filesystem::copy_options::overwrite_existing);
+    const Step steps[] = {
+        {"First", {}, false, 7},
+        {"Unchanged", {}, false, 7},
+        {"OtherDrawing", fixture("nested_ok.dxf"), false, 2},
+        {"TitleBlockRenamedOver", titleBlock, true, 7},
+    };
+    for (const Step& step : steps) {
+        if (!step.source.empty()) {
+            const std::filesystem::path written = step.renamedOver ? std::filesystem::path(path.string() + ".new") : path;
+            std::filesystem::copy_file(step.source, written, std::filesystem::copy_options::overwrite_existing);
+            if (step.renamedOver)
+                std::filesystem::rename(written, path);
+        }
+        Database db;
+        const ObjectId tk = db.attachXref(L"TK", path);
+        ASSERT_FALSE(tk.isNull()) << step.name;
+        EXPECT_EQ(db.entityIds(tk).size(), step.entities) << step.name;
+    }
+}
+
 TEST(DxfReader, NamesOfBoundReferencesAreKept)
 {
     // Files exported with bound references name layers and blocks "TK|...".

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -202,8 +203,13 @@ void CKdParamDocument::InitParamOnKDRF()
 namespace
 {
 // A configuration file as it was when read, with what reading it gave.
+// Records are kept by pointer: a document is costly to copy.
 struct ReadRecord
 {
+    ReadRecord(std::filesystem::path file, const FileStamp& stamp, const CKdParamDocument& before)
+        : file(std::move(file)), stamp(stamp), before(before), after(before)
+    {
+    }
     std::filesystem::path file;
     FileStamp stamp;
     CKdParamDocument before, after;
@@ -219,9 +225,9 @@ std::mutex& ReadRecordsMutex()
     return mutex;
 }
 
-std::deque<ReadRecord>& ReadRecords()
+std::deque<std::unique_ptr<ReadRecord>>& ReadRecords()
 {
-    static std::deque<ReadRecord> records;
+    static std::deque<std::unique_ptr<ReadRecord>> records;
     return records;
 }
 
@@ -239,27 +245,27 @@ CKoEnum::XmlError CKdParamDocument::ReadFile(const CString& path)
     if (stamped)
     {
         const std::lock_guard<std::mutex> lock(ReadRecordsMutex());
-        for (const ReadRecord& r : ReadRecords())
-            if (r.file == file && r.stamp == *stamp && r.before == *this)
+        for (const std::unique_ptr<ReadRecord>& r : ReadRecords())
+            if (r->file == file && r->stamp == *stamp && r->before == *this)
             {
-                *this = r.after;
-                return r.result;
+                *this = r->after;
+                return r->result;
             }
     }
-    ReadRecord record;
+    std::unique_ptr<ReadRecord> record;
     if (stamped)
-        record.before = *this;
+        record = std::make_unique<ReadRecord>(file, *stamp, *this);
     const CKoEnum::XmlError result = ParseFile(path);
-    if (stamped)
+    if (record)
     {
-        record.file = file;
-        record.stamp = *stamp;
-        record.after = *this;
-        record.result = result;
+        record->after = *this;
+        record->result = result;
         const std::lock_guard<std::mutex> lock(ReadRecordsMutex());
-        std::deque<ReadRecord>& records = ReadRecords();
+        std::deque<std::unique_ptr<ReadRecord>>& records = ReadRecords();
         records.erase(std::remove_if(records.begin(), records.end(),
-                                     [&](const ReadRecord& r) { return r.file == file && r.before == record.before; }),
+                                     [&](const std::unique_ptr<ReadRecord>& r) {
+                                         return r->file == file && r->before == record->before;
+                                     }),
                       records.end());
         records.push_front(std::move(record));
         if (records.size() > kReadRecords)

@@ -174,6 +174,8 @@ TEST(CString, ToGbkCharacterByCharacter)
         {L"版A本版", "\xB0\xE6" "A" "\xB1\xBE\xB0\xE6"},
         {L"\U0001F600x\U0001F600", "?x?"},
         {L"本\U0001F600本", "\xB1\xBE?\xB1\xBE"},
+        // Codes 0x400 and 0x800 apart, met in turn.
+        {L"版癈版穈癈", "\xB0\xE6\xB0\x43\xB0\xE6\xB7\x60\xB0\x43"},
     };
     for (int pass = 0; pass < 2; ++pass) {
         for (const Row& row : rows)

@@ -87,6 +87,45 @@ TEST(NumberText, ScanLongLongSaturatesAndReportsMissingNumbers)
     EXPECT_EQ(value, 7);
 }
 
+// A GBK text's leading number read from its bytes is the one its wide form
+// gives: a Chinese character ends the number even where its second byte is
+// an ASCII letter.
+struct GbkNumberRow
+{
+    const char* name;
+    const char* gbk;
+    double real;
+    long long integer;
+};
+
+class GbkNumbers : public testing::TestWithParam<GbkNumberRow>
+{
+};
+
+TEST_P(GbkNumbers, ReadAsTheirWideForm)
+{
+    const GbkNumberRow& row = GetParam();
+    const CString wide = CString::FromGbk(row.gbk);
+    constexpr long long low = std::numeric_limits<int>::min();
+    constexpr long long high = std::numeric_limits<int>::max();
+    EXPECT_EQ(NumberText::LeadingReal(row.gbk), row.real);
+    EXPECT_EQ(NumberText::LeadingInteger(row.gbk, low, high), row.integer);
+    EXPECT_EQ(NumberText::LeadingReal(row.gbk), NumberText::LeadingReal(wide.GetString()));
+    EXPECT_EQ(NumberText::LeadingInteger(row.gbk, low, high), NumberText::LeadingInteger(wide.GetString(), low, high));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NumberText, GbkNumbers,
+    testing::Values(GbkNumberRow{"Plain", "12.5", 12.5, 12}, GbkNumberRow{"BlanksAndSign", " \t-3e2xyz", -300.0, -3},
+                    // "癈" is B0 43: its second byte reads as "C".
+                    GbkNumberRow{"ChineseAfter", "7\xB0\x43", 7.0, 7},
+                    GbkNumberRow{"ChineseBefore", "\xB0\x43" "5", 0.0, 0},
+                    GbkNumberRow{"ChineseInExponent", "2e\xB0\xE6" "3", 2.0, 2},
+                    GbkNumberRow{"Hexadecimal", "0x1A", 26.0, 0},
+                    GbkNumberRow{"Saturated", "99999999999", 99999999999.0, std::numeric_limits<int>::max()},
+                    GbkNumberRow{"Empty", "", 0.0, 0}),
+    RowName());
+
 // The texts a configuration, a registry value or a drawing gets, formatted
 // and read under a locale whose decimal separator is a comma.
 class CommaLocale : public testing::Test
