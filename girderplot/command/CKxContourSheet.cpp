@@ -804,7 +804,7 @@ int CKxContourSheet::DrawCastPart(const CKmPoint3d& origin, int left, int tendon
     cast.DrawSpanPlane(Q);
     // Clear of the leaders hanging 11.5 below the plan's lower edge.
     T.y = cast.m_ptPlaneBack[1].y - 18.0;
-    const KxDrawnMark lowTitle;
+    [[maybe_unused]] const KxDrawnMark lowTitle;
     DrawTitle(T, L"半C—C", ScaleText(s1));
 #if !KXPLOT_PREVIEW_BUILD
     CKdObjectIdArray title;

@@ -73,8 +73,9 @@ TEST_P(BoxColumns, CountsAsReadingEveryBox)
     const ColumnsCase& c = GetParam();
     const GirderPlotCad::KxBoxColumns columns(c.boxes);
     const int all = CountAll(c.boxes, c.p, c.q);
-    if (c.crossed >= 0)
+    if (c.crossed >= 0) {
         EXPECT_EQ(all, c.crossed);
+    }
     EXPECT_EQ(columns.Crossed(c.p, c.q), all);
     EXPECT_EQ(columns.Crossed(c.q, c.p), all);
     EXPECT_EQ(columns.AnyCrossed(c.p, c.q), all > 0);
