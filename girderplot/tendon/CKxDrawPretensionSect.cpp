@@ -238,6 +238,7 @@ void CKxDrawPretensionSect::BeginPage(const CKmPoint3d& t)
     m_waitingBottomTables.clear();
     m_webTables.clear();
     m_waitingWebTables.clear();
+    m_outsideWebTables.clear();
     m_tableEdges.clear();
     m_tableLeaders.clear();
     m_tableCells.clear();

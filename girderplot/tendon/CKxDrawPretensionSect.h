@@ -275,7 +275,8 @@ private:
     // Draws the code tables waiting on the side `side` for the rows between:
     // over the deck (+1) past the rows' reach `rows` over its top (0: no
     // rows), under the box (-1) as far further out as the rows moved, `rows`.
-    // Under the box (-1) the web tables are drawn first, each at its seat.
+    // Under the box (-1) the web tables are drawn first, each at its seat,
+    // and those with none in their web last, under the others.
     void DrawWaitingTables(int side, double rows);
     // A web table's place: its base and mode (CKxDrawPretensionCode).
     struct WebTablePlace
@@ -288,11 +289,19 @@ private:
     // (or its mirrored copy's over `axis`, when given); else, of the places
     // up or down the web from each (within the section's height, clear of
     // the outlines, the duct symbols, the tables drawn, the title, the slope
-    // marks and the caption), the nearest where none is struck; else the
-    // one asked.
-    WebTablePlace WebTableSeat(const CKxDrawPretensionCode& code, const CKxPointArray& points,
-                               const CStringArray& codes, const CKxPointArray& line,
-                               const std::vector<WebTablePlace>& places, const double* axis) const;
+    // marks and the caption), the nearest where none is struck; else none:
+    // the table stands outside the box (m_outsideWebTables).
+    std::optional<WebTablePlace> WebTableSeat(const CKxDrawPretensionCode& code, const CKxPointArray& points,
+                                              const CStringArray& codes, const CKxPointArray& line,
+                                              const std::vector<WebTablePlace>& places, const double* axis) const;
+    // The base x of a web table with no seat in its web that stands under
+    // the box, its cells `box` at base x 0: the nearest to `centre` along
+    // the row where it (and its copy over `axis`, when given) and the way up
+    // from it to the box run into no table, off the centre line and its
+    // caption, on the page, under one of its `ducts` with no dimension text
+    // between (a leader runs straight up to it); none where no place is.
+    std::optional<double> OutsideTableX(const std::array<double, 4>& box, double centre,
+                                        const std::vector<DuctRing>& ducts, const double* axis) const;
     // The page's title moved up clear of the code tables above the deck,
     // at most to the height `ceiling` (its place over an unmoved section);
     // then what the tables still need, and whatever stands above the drawing
@@ -376,6 +385,11 @@ private:
     // The web code tables wait for the page's dimensions, whose lines they
     // keep clear of (WebTableSeat).
     std::vector<std::function<void()>> m_waitingWebTables;
+    // The web code tables no place in their web is clear for: drawn under
+    // the box beside the tables there, at the depth under the bottom they
+    // are given, each led to its ducts (OutsideTableX); else at the place
+    // asked in the web.
+    std::vector<std::function<void(double)>> m_outsideWebTables;
     // The cell edges of the page's code tables: an edge two tables share is drawn once.
     std::vector<std::pair<CKmPoint3d, CKmPoint3d>> m_tableEdges;
     // The tables below the box that sank past others and those above it that

@@ -1277,6 +1277,9 @@ struct CodePair
     std::vector<CKxDrawPretensionSect::TableLeader>* leaders = nullptr;
     // Where the cells of every table drawn are noted (null: not noted).
     std::vector<CKmExtents3d>* cells = nullptr;
+    // The table stands away from its ducts wherever it lands: led to them
+    // even where it moves nowhere.
+    bool away = false;
 
     void Note(const CKxPointArray& points, const CStringArray& codes, const CKmPoint3d& base, int mode, bool byRow)
     {
@@ -1333,7 +1336,7 @@ struct CodePair
                 }
                 base.y += rise;
             }
-            if (base.y != asked && ducts != nullptr && !ducts->empty() && leaders != nullptr) {
+            if ((base.y != asked || away) && ducts != nullptr && !ducts->empty() && leaders != nullptr) {
                 leaders->push_back({box, *ducts, code.m_dCellHeight, !sink});
                 if (axis != nullptr) {
                     const DuctRings copied = copies != nullptr ? *copies : Mirrored(*ducts, *axis);
@@ -1393,25 +1396,58 @@ void CKxDrawPretensionSect::DrawCantiBundleCode(CKxPointArray codePoints[kCodeGr
     const double top = std::max({s.ptTopLeft.y, s.ptTopRight.y, s.ptCrown.y});
     const double axis = (s.ptArmRootLeft.x + s.ptArmRootRight.x) / 2.0;
     // Each web table (with its mirrored copy over `about`, when given) drawn
-    // once the page's dimensions stand, at its seat.
+    // once the page's dimensions stand, at its seat; with no seat in the web,
+    // under the box once the tables there stand, under one of its ducts
+    // (those of group `group` moved by dx) and led to them.
     const auto drawWeb = [&](const CKxPointArray& at, const CStringArray& named, const std::vector<WebTablePlace>& places,
-                             const double* about) {
+                             const double* about, int group, double dx) {
         CKxPointArray points;
         points.Copy(at);
         CStringArray codes;
         codes.Copy(named);
         const std::optional<double> mirror = about != nullptr ? std::optional<double>(*about) : std::nullopt;
-        m_waitingWebTables.push_back([this, points, codes, places, mirror]() {
+        const DuctRings ducts = DrawnRings(codePoints[group], codeTexts[group], dx, nullptr);
+        const DuctRings copies = about != nullptr ? DrawnRings(codePoints[group], codeTexts[group], dx, about) : DuctRings();
+        m_waitingWebTables.push_back([this, points, codes, places, mirror, ducts, copies]() {
             CKxDrawPretensionCode webCode;
             InitCode(webCode, *this, m_tableEdges);
             const CKxPointArray deck = TopLine();
             CodePair pair{webCode, deck, nullptr, false, &m_webTables, nullptr, nullptr, &m_tableCells};
             const double* over = mirror ? &*mirror : nullptr;
-            const WebTablePlace seat = WebTableSeat(webCode, points, codes, deck, places, over);
-            pair.Draw(false, points, codes, seat.base, seat.mode, over);
+            const std::optional<WebTablePlace> seat = WebTableSeat(webCode, points, codes, deck, places, over);
+            if (seat || ducts.empty()) {
+                const WebTablePlace at = seat ? *seat : places.front();
+                pair.Draw(false, points, codes, at.base, at.mode, over);
+                return;
+            }
+            m_outsideWebTables.push_back([this, points, codes, places, mirror, ducts, copies](double below) {
+                CKxDrawPretensionCode outsideCode;
+                InitCode(outsideCode, *this, m_tableEdges);
+                const CKxPointArray line = TopLine();
+                const double* over = mirror ? &*mirror : nullptr;
+                std::array<double, 4> box{};
+                if (!outsideCode.TableBox(points, codes, line, CKmPoint3d(), 0, false, box.data()))
+                    return;
+                double centre = 0.0;
+                for (const DuctRing& d : ducts)
+                    centre += d.centre.x / static_cast<double>(ducts.size());
+                const double bottom = std::min(m_section.ptBotLeft.y, m_section.ptBotRight.y);
+                const double dy = bottom - below - box[3];
+                const std::optional<double> x =
+                    OutsideTableX({box[0], box[1] + dy, box[2], box[3] + dy}, centre, ducts, over);
+                if (!x) {
+                    CodePair pair{outsideCode, line, nullptr, false, &m_webTables, nullptr, nullptr, &m_tableCells};
+                    pair.Draw(false, points, codes, places.front().base, places.front().mode, over);
+                    return;
+                }
+                CodePair outside{outsideCode, line, &m_bottomTables, true, nullptr, &m_webTables, &m_tableLeaders,
+                                 &m_tableCells, true};
+                outside.Draw(false, points, codes, CKmPoint3d(*x, dy, 0.0), 0, over, &ducts, &copies);
+            });
         });
     };
-    drawWeb(AlongWeb(codePoints[0], s), codeTexts[0], {{s.ptArmRootLeft + CKmVector3d(-10.0, -5.0, 0.0), 1}}, &axis);
+    drawWeb(AlongWeb(codePoints[0], s), codeTexts[0], {{s.ptArmRootLeft + CKmVector3d(-10.0, -5.0, 0.0), 1}}, &axis,
+            0, 0.0);
     // Each upper table with the ducts it names and those its copy names,
     // drawn once the rows under it stand.
     const auto drawUpper = [&](int group, double x, int mode, double about, double dx) {
@@ -1447,11 +1483,11 @@ void CKxDrawPretensionSect::DrawCantiBundleCode(CKxPointArray codePoints[kCodeGr
         const WebTablePlace right{s.ptMidWebRight[j][2] + CKmVector3d(3.0 - code.m_dCellWidth / 2.0, -3.0, 0.0), 0};
         const WebTablePlace left{s.ptMidWebLeft[j][2] + CKmVector3d(-3.0, -3.0, 0.0), 1};
         if (Eq(cx, s.ptCrown.x))
-            drawWeb(codePoints[1], codeTexts[1], {left}, nullptr);
+            drawWeb(codePoints[1], codeTexts[1], {left}, nullptr, 1, cx - first);
         else if (cx > s.ptCrown.x)
-            drawWeb(codePoints[1], codeTexts[1], {right, left}, nullptr);
+            drawWeb(codePoints[1], codeTexts[1], {right, left}, nullptr, 1, cx - first);
         else
-            drawWeb(codePoints[1], codeTexts[1], {left, right}, nullptr);
+            drawWeb(codePoints[1], codeTexts[1], {left, right}, nullptr, 1, cx - first);
     }
 }
 
@@ -1493,14 +1529,17 @@ void CKxDrawPretensionSect::DrawWaitingTables(int side, double rows)
     for (const auto& draw : waiting)
         draw(out);
     waiting.clear();
+    if (side < 0) {
+        for (const auto& draw : m_outsideWebTables)
+            draw(out);
+        m_outsideWebTables.clear();
+    }
 }
 
-CKxDrawPretensionSect::WebTablePlace CKxDrawPretensionSect::WebTableSeat(const CKxDrawPretensionCode& code,
-                                                                         const CKxPointArray& points,
-                                                                         const CStringArray& codes,
-                                                                         const CKxPointArray& line,
-                                                                         const std::vector<WebTablePlace>& places,
-                                                                         const double* axis) const
+std::optional<CKxDrawPretensionSect::WebTablePlace>
+CKxDrawPretensionSect::WebTableSeat(const CKxDrawPretensionCode& code, const CKxPointArray& points,
+                                    const CStringArray& codes, const CKxPointArray& line,
+                                    const std::vector<WebTablePlace>& places, const double* axis) const
 {
     // Up and down the web in half cells, at most this many cells either way.
     constexpr int kReach = 10;
@@ -1563,7 +1602,68 @@ CKxDrawPretensionSect::WebTablePlace CKxDrawPretensionSect::WebTableSeat(const C
                     }))
                     return at;
             }
-    return asked;
+    return std::nullopt;
+}
+
+std::optional<double> CKxDrawPretensionSect::OutsideTableX(const std::array<double, 4>& box, double centre,
+                                                          const std::vector<DuctRing>& ducts, const double* axis) const
+{
+    // Along the row in half cells, at most this many cells either way.
+    constexpr int kReach = 40;
+    const double half = (box[2] - box[0]) / 2.0;
+    const double bottom = std::min(m_section.ptBotLeft.y, m_section.ptBotRight.y);
+    // Off the centre line and the caption's column beside it: the line may
+    // go on down to the caption under the box.
+    std::vector<CKmExtents3d> caption;
+    AddBoxes(m_captionIds, caption);
+    const CKmExtents3d column = BoxAround(caption);
+    const double line = m_captionLine[0].x;
+    const double bandLeft = caption.empty() ? 0.0 : std::min(line, column.MinPoint().x) - kTableGap;
+    const double bandRight = caption.empty() ? 0.0 : std::max(line, column.MaxPoint().x) + kTableGap;
+    // The table at its middle x and the way up from it to the box a gap
+    // clear of the tables, on the page.
+    const auto clear = [&](double x) {
+        const std::array<double, 4> at{x - half - kTableGap, box[1] - kTableGap, x + half + kTableGap, bottom};
+        std::array<double, 4> mirrored = at;
+        if (axis != nullptr) {
+            mirrored[0] = 2.0 * *axis - at[2];
+            mirrored[2] = 2.0 * *axis - at[0];
+            if (at[2] > *axis - kTableGap / 2.0 && at[0] < *axis + kTableGap / 2.0)
+                return false;
+        } else if (!caption.empty() && at[2] > bandLeft && at[0] < bandRight)
+            return false;
+        if (!m_pageArea.ExtentsNull() && (std::min(at[0], mirrored[0]) < m_pageArea.MinPoint().x ||
+                                          std::max(at[2], mirrored[2]) > m_pageArea.MaxPoint().x))
+            return false;
+        for (const auto* tables : {&m_bottomTables, &m_webTables})
+            for (const auto& t : *tables)
+                if (Overlap(at, t) || (axis != nullptr && Overlap(mirrored, t)))
+                    return false;
+        return true;
+    };
+    // Under one of its ducts, where a leader runs straight up to the box
+    // past no dimension text.
+    std::vector<CKmExtents3d> texts;
+    for (const auto& dim : m_pageDims) {
+        CKmExtents3d t;
+        if (CKdDraw::GetDimTextBox(dim.first, t) != 0)
+            texts.push_back(t);
+    }
+    const auto under = [&](double x) {
+        return std::any_of(ducts.begin(), ducts.end(), [&](const DuctRing& d) {
+            if (d.centre.x <= x - half || d.centre.x >= x + half)
+                return false;
+            const CKmPoint3d from(d.centre.x, box[3], 0.0), to(d.centre.x, bottom, 0.0);
+            return std::none_of(texts.begin(), texts.end(),
+                                [&](const CKmExtents3d& t) { return CKmSegmentBox::Crosses(from, to, t); });
+        });
+    };
+    const double step = (box[2] - box[0]) / 2.0;
+    for (int k = 0; k <= 2 * kReach; ++k)
+        for (const double dx : {k * step, -k * step})
+            if (under(centre + dx) && clear(centre + dx))
+                return centre + dx - (box[0] + box[2]) / 2.0;
+    return std::nullopt;
 }
 
 void CKxDrawPretensionSect::DrawBottomBundleCode(int flag, const CKxPointArray& points, const CStringArray& codes)

@@ -40,9 +40,9 @@ using RegisteredCrossings = bridgetest::BridgeCount;
 
 const RegisteredCrossings kCrossings[] = {
     {"Default", 24},            {"Spans40_65_40", 152},   {"Spans108_200_108", 16},   {"TwoMidSpans", 24},
-    {"ThreeMidSpans150", 151},  {"Deck13_5", 10},         {"FourCellsInclined", 318}, {"ZeroBlock8", 24},
-    {"FirstSegment5Plain", 25}, {"Closures3", 175},       {"Sloped5Deep", 79},       {"ThreeCellsSolid", 130},
-    {"FiveCells25", 411},
+    {"ThreeMidSpans150", 150},  {"Deck13_5", 10},         {"FourCellsInclined", 312}, {"ZeroBlock8", 24},
+    {"FirstSegment5Plain", 25}, {"Closures3", 175},       {"Sloped5Deep", 79},       {"ThreeCellsSolid", 126},
+    {"FiveCells25", 403},
 };
 
 using bridgetest::ExpectNoMoreThanRegistered;
@@ -479,16 +479,18 @@ TEST_P(DmtTextsCrossed, CaptionClearOfDimensionLines)
 }
 
 // Codes of the web tables ("F12") still struck where no place up or down
-// either side of the web is clear of the dimensions' lines; a bridge not
-// listed has none. May only fall.
+// either side of the web is clear of the dimensions' lines, nor one under
+// the box with a straight way up to a duct; a bridge not listed has none.
+// May only fall.
 const RegisteredCrossings kWebCodesStruck[] = {
-    {"Spans40_65_40", 76}, {"ThreeMidSpans150", 70}, {"FourCellsInclined", 245},
-    {"Closures3", 71},     {"ThreeCellsSolid", 22},  {"FiveCells25", 276},
+    {"Spans40_65_40", 76}, {"ThreeMidSpans150", 68}, {"FourCellsInclined", 239},
+    {"Closures3", 71},     {"ThreeCellsSolid", 14},  {"FiveCells25", 266},
 };
 
 // A web table whose cells a dimension's extension or dimension line runs
 // through moves up or down its web, or to the web's other side (but beside
-// the centre line), where none does.
+// the centre line), where none does; else under the box beside the tables
+// there, with a leader to its ducts.
 TEST_P(DmtTextsCrossed, WebCodesClearOfDimensionLines)
 {
     const std::string bridge = GetParam().name;
