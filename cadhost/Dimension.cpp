@@ -112,6 +112,9 @@ struct Dimension::Picture
     int color = 0;
     std::optional<DimVars> style;
     std::optional<double> textXScale;
+    // The database's definition mark when what the picture reads of it (its style,
+    // its text style) was last found as drawn: while it stays, not compared.
+    std::uint64_t checkedAt = 0;
 
     Layout layout;
     std::optional<Extents3> textExtents;
@@ -143,6 +146,8 @@ struct Dimension::Picture
     std::optional<Extents3> headInside;
     std::optional<Point3> headOrigin;
     std::vector<HeadBox> heads;
+    // The database's definition mark when the user block was last found to measure as it did.
+    std::uint64_t headsCheckedAt = 0;
 };
 
 Dimension::Dimension(DimensionKind kind) : Entity(ObjectType::Dimension), m_kind(kind) {}
@@ -204,16 +209,18 @@ Dimension::Kept Dimension::drawnFrom(const Picture& p, const Database& db) const
         return Kept::Nothing;
     if (p.edits != m_edits)
         return Kept::Nothing;
-    const DimStyleRecord* style = styleRecord(db, m_style);
-    if (p.style.has_value() != (style != nullptr) || (style && !sameVars(*p.style, style->vars())))
-        return Kept::Nothing;
-    // The text style as dimTextStyle finds it, with the style record at hand.
-    const ObjectId textStyle = m_overrides && m_overrides->textStyle ? *m_overrides->textStyle
-                               : style                               ? style->vars().textStyle
-                                                                     : ObjectId();
-    const std::optional<double> xScale = styleXScale(db, textStyle);
-    if (xScale.has_value() != p.textXScale.has_value() || (xScale && !sameBits(*xScale, *p.textXScale)))
-        return Kept::Nothing;
+    if (p.checkedAt != db.definitionMark()) {
+        const DimStyleRecord* style = styleRecord(db, m_style);
+        if (p.style.has_value() != (style != nullptr) || (style && !sameVars(*p.style, style->vars())))
+            return Kept::Nothing;
+        // The text style as dimTextStyle finds it, with the style record at hand.
+        const ObjectId textStyle = m_overrides && m_overrides->textStyle ? *m_overrides->textStyle
+                                   : style                               ? style->vars().textStyle
+                                                                         : ObjectId();
+        const std::optional<double> xScale = styleXScale(db, textStyle);
+        if (xScale.has_value() != p.textXScale.has_value() || (xScale && !sameBits(*xScale, *p.textXScale)))
+            return Kept::Nothing;
+    }
     if (p.userText != m_userText || !sameBits(p.textRotation, m_textRotation) ||
         std::memcmp(&p.textPos, &m_textPos, sizeof(Point3)) != 0)
         return Kept::AllButText;
@@ -229,6 +236,8 @@ void Dimension::placeText(Layout& g) const
 Dimension::Picture& Dimension::currentPicture(const Database& db) const
 {
     const Kept kept = m_picture ? drawnFrom(*m_picture, db) : Kept::Nothing;
+    if (kept != Kept::Nothing)
+        m_picture->checkedAt = db.definitionMark();
     if (kept == Kept::All)
         return *m_picture;
     // Drawn anew in the same place, whose strings keep their room.
@@ -260,6 +269,7 @@ Dimension::Picture& Dimension::currentPicture(const Database& db) const
     else
         p.style.reset();
     p.textXScale = styleXScale(db, dimTextStyle(db));
+    p.checkedAt = db.definitionMark();
     p.layout = layout(db);
     p.strokesDrawn = false;
     ++m_pictureBuilds;
@@ -869,7 +879,7 @@ std::optional<Point3> blockOrigin(const Database& db, ObjectId block)
 const std::vector<Dimension::Stroke>& Dimension::strokes(const Database& db) const
 {
     Picture& p = currentPicture(db);
-    if (p.strokesDrawn && !p.userHeads)
+    if (p.strokesDrawn && (!p.userHeads || p.headsCheckedAt == db.definitionMark()))
         return p.strokes;
     const CString& arrowName = dimArrowBlock(db);
     const ArrowKind arrow = arrowKindFromName(arrowName);
@@ -886,8 +896,9 @@ const std::vector<Dimension::Stroke>& Dimension::strokes(const Database& db) con
                            (!inside || (sameBits(inside->minPoint(), p.headInside->minPoint()) &&
                                         sameBits(inside->maxPoint(), p.headInside->maxPoint()))) &&
                            (!origin || sameBits(*origin, *p.headOrigin));
-    // A block that inserts others is measured anew every time.
+    // A block that inserts others is measured anew after every write.
     const bool keepHeads = sameHeads && (block.isNull() || inside.has_value());
+    p.headsCheckedAt = db.definitionMark();
     if (p.strokesDrawn && keepHeads)
         return p.strokes;
     std::vector<HeadBox> before;

@@ -92,9 +92,11 @@ public:
     // The picture of the dimension in world coordinates, as new pieces.
     std::vector<std::unique_ptr<Entity>> renderGeometry(const Database& db) const;
     // The same picture, kept by the dimension while neither its own values nor
-    // what it reads of the database change; valid until the next query. The
-    // extents, the text's box and position come from it too, so these queries
-    // are for one thread at a time; renderGeometry keeps to reading.
+    // what it reads of the database change (found by comparing them, those of
+    // the database only after a write: Database::definitionMark); valid until the
+    // next query. The extents, the text's box and position come from it too,
+    // so these queries are for one thread at a time; renderGeometry keeps to
+    // reading.
     const std::vector<std::unique_ptr<Entity>>& picture(const Database& db) const;
     // A straight stroke of the picture, in world coordinates.
     struct Stroke
