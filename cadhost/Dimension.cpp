@@ -623,6 +623,9 @@ struct StrokeSink
     // the block measured as it does now, are not measured again.
     std::vector<Dimension::HeadBox>& heads;
     const std::vector<Dimension::HeadBox>& before;
+    // The heads' block in its own coordinates, where it holds plain entities:
+    // measured once for every head.
+    const std::optional<Extents3>& inside;
     Extents3 measure(const Entity& e) const
     {
         if (e.type() != ObjectType::BlockReference)
@@ -635,7 +638,8 @@ struct StrokeSink
                 return b.box;
             }
         heads.push_back(head);
-        heads.back().box = e.geomExtents(db);
+        // As the reference measures itself, without measuring its block again.
+        heads.back().box = inside ? inside->transformed(ref.blockTransform(db)) : e.geomExtents(db);
         return heads.back().box;
     }
     void line(Point3 a, Point3 b)
@@ -908,7 +912,7 @@ const std::vector<Dimension::Stroke>& Dimension::strokes(const Database& db) con
     p.strokes.clear();
     p.extents = Extents3();
     p.headExtents = Extents3();
-    StrokeSink sink{db, p.strokes, p.extents, p.headExtents, p.heads, before};
+    StrokeSink sink{db, p.strokes, p.extents, p.headExtents, p.heads, before, inside};
     drawPieces(db, p.layout, arrow, block, sink);
     p.userHeads = arrow == ArrowKind::UserBlock;
     p.headBlock = block;
