@@ -108,6 +108,7 @@ struct Dimension::Picture
     Point3 textPos;
     double textRotation = 0.0;
     std::uint64_t edits = 0; // of the text and the overrides
+    std::uint64_t lineEdits = 0; // of the overrides that suppress lines
     ObjectId layer, linetype;
     int color = 0;
     std::optional<DimVars> style;
@@ -235,6 +236,13 @@ void Dimension::placeText(Layout& g) const
 
 Dimension::Picture& Dimension::currentPicture(const Database& db) const
 {
+    if (m_picture && m_picture->lineEdits != m_lineEdits) {
+        // Lines suppressed or shown again: the layout and the text stay.
+        m_picture->lineEdits = m_lineEdits;
+        m_picture->strokesDrawn = false;
+        m_picture->piecesDrawn = false;
+        m_picture->pieces.clear();
+    }
     const Kept kept = m_picture ? drawnFrom(*m_picture, db) : Kept::Nothing;
     if (kept != Kept::Nothing)
         m_picture->checkedAt = db.definitionMark();
@@ -261,6 +269,7 @@ Dimension::Picture& Dimension::currentPicture(const Database& db) const
     p.points = Picture::pointsOf(*this);
     p.values = Picture::valuesOf(*this);
     p.edits = m_edits;
+    p.lineEdits = m_lineEdits;
     p.layer = layerId();
     p.linetype = linetypeId();
     p.color = colorIndex();
@@ -327,8 +336,10 @@ void Dimension::setDimensionText(const CString& text)
 void Dimension::setOverride(DimVar v, double value)
 {
     const std::optional<double> old = m_overrides ? m_overrides->get(v) : std::nullopt;
+    const bool suppression =
+        v == DimVar::DIMSE1 || v == DimVar::DIMSE2 || v == DimVar::DIMSD1 || v == DimVar::DIMSD2;
     if (!old || !sameBits(*old, value))
-        ++m_edits;
+        ++(suppression ? m_lineEdits : m_edits);
     ensure(m_overrides).set(v, value);
 }
 

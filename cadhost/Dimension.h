@@ -171,6 +171,9 @@ private:
     // Counts the changes of the text and the overrides, which the kept
     // picture compares instead of them.
     std::uint64_t m_edits = 0;
+    // Counts those of the overrides that suppress lines (DIMSE1, DIMSE2,
+    // DIMSD1, DIMSD2) apart: they draw the pieces anew, not the layout.
+    std::uint64_t m_lineEdits = 0;
     // Callers assign the defining points directly, so the kept picture holds
     // a copy of every input and is checked against them on each query.
     mutable std::unique_ptr<Picture> m_picture;

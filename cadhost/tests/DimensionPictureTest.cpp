@@ -350,6 +350,20 @@ const InputChange kInputChanges[] = {
     {"ExtensionLinesSlanted", [](Dimension& d, Database&) { d.setOblique(1.0); }},
     {"VariableOverridden", [](Dimension& d, Database&) { d.setOverride(DimVar::DIMTXT, 5.0); }},
     {"HeadsOverridden", [](Dimension& d, Database&) { d.setArrowBlockOverride(L"_ArchTick"); }},
+    {"FirstLinesSuppressed",
+     [](Dimension& d, Database&) {
+         d.setOverride(DimVar::DIMSE1, 1.0);
+         d.setOverride(DimVar::DIMSD1, 1.0);
+     }},
+    {"SecondLinesShownAgain",
+     [](Dimension& d, Database&) {
+         d.setOverride(DimVar::DIMSE2, 0.0);
+         d.setOverride(DimVar::DIMSD2, 0.0);
+     },
+     [](Dimension& d, Database&) {
+         d.setOverride(DimVar::DIMSE2, 1.0);
+         d.setOverride(DimVar::DIMSD2, 1.0);
+     }},
     {"StyleVariableChanged",
      [](Dimension& d, Database& db) {
          db.open<DimStyleRecord>(d.dimensionStyleId())->vars().set(DimVar::DIMEXE, 8.0);
@@ -424,6 +438,12 @@ TEST_F(DimensionPicture, RepeatedQueriesReuseTheKeptPicture)
         dim->picture(db);
         dim->strokes(db);
     }
+    EXPECT_EQ(dim->pictureBuilds(), built);
+    // A line suppressed draws the pieces anew on the same layout.
+    const std::size_t strokes = dim->strokes(db).size();
+    dim->setOverride(DimVar::DIMSD1, 1.0);
+    EXPECT_LT(dim->strokes(db).size(), strokes);
+    dim->geomExtents(db);
     EXPECT_EQ(dim->pictureBuilds(), built);
     dim->xLine1 = {-5, 0, 0};
     dim->geomExtents(db);
