@@ -19,12 +19,14 @@
 #include <NumberText.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cwctype>
 #include <deque>
 #include <iterator>
 #include <mutex>
 #include <optional>
 #include <unordered_set>
+#include <utility>
 
 namespace cadhost {
 
@@ -121,7 +123,19 @@ bool allValuesFinite(const Database& db, const Entity& entity, DxfOutput& scratc
 
 } // namespace
 
-Database::Database() : m_valueCheck(std::make_unique<DxfOutput>(DxfOutput::ValuesOnly()))
+namespace {
+
+// The first definition mark of each new database: its own range of 2^40 writes.
+std::uint64_t firstDefinitionMark()
+{
+    static std::atomic<std::uint64_t> databases{0};
+    return (databases.fetch_add(1, std::memory_order_relaxed) + 1) << 40;
+}
+
+} // namespace
+
+Database::Database()
+    : m_definitionMark(firstDefinitionMark()), m_valueCheck(std::make_unique<DxfOutput>(DxfOutput::ValuesOnly()))
 {
     m_objects.emplace_back();  // handle 0 is the null id
     Roots& r = m_roots;
@@ -200,6 +214,7 @@ void Database::rollBack(const Mark& m)
 {
     if (m.handseed > m_objects.size() || m.tables.size() != 5)
         return;
+    ++m_definitionMark;
     m_objects.resize(m.handseed);
     const auto newer = [&](ObjectId id) { return id.handle() >= m.handseed; };
     const auto drop = [&](std::vector<ObjectId>& ids) { std::erase_if(ids, newer); };
@@ -268,11 +283,30 @@ std::uint64_t Database::newHandle()
     return m_objects.size() - 1;
 }
 
+void Database::wrote(const DbObject& o)
+{
+    const ObjectType type = o.type();
+    if (type == ObjectType::TextStyle || type == ObjectType::DimStyle) {
+        ++m_definitionMark;
+        return;
+    }
+    const DbObject* block = &o;
+    if (type != ObjectType::BlockRecord) {
+        if (!Entity::hasType(type))
+            return;
+        block = o.m_owner.handle() < m_objects.size() ? m_objects[o.m_owner.handle()].get() : nullptr;
+    }
+    if (block && block->type() == ObjectType::BlockRecord && static_cast<const BlockRecord*>(block)->isLayout())
+        return;
+    ++m_definitionMark;
+}
+
 ObjectId Database::store(std::unique_ptr<DbObject> object, ObjectId owner)
 {
     const ObjectId id(m_objects.size());
     object->m_id = id;
     object->m_owner = owner;
+    wrote(*object);
     m_objects.push_back(std::move(object));
     return id;
 }
@@ -284,6 +318,7 @@ DbObject* Database::object(ObjectId id, bool openErased)
     DbObject* o = m_objects[id.handle()].get();
     if (!o || (!openErased && o->m_erased))
         return nullptr;
+    wrote(*o);
     if (o->m_spatial == 1)
         queueForIndex(*o);
     return o;
@@ -547,7 +582,7 @@ ObjectId Database::appendEntity(ObjectId blockId, std::unique_ptr<Entity> entity
         auto* mtext = static_cast<MTextEntity*>(entity.get());
         if (mtext->textStyleId().isNull())
             mtext->setTextStyleId(m_textstyle);
-        if (const auto* style = open<TextStyleRecord>(mtext->textStyleId(), true))
+        if (const auto* style = std::as_const(*this).open<TextStyleRecord>(mtext->textStyleId(), true))
             mtext->setMeasureFactor(style->xScale() > 0.0 ? style->xScale() : 1.0);
     }
     if (type == ObjectType::Dimension) {
@@ -750,7 +785,7 @@ bool Database::setClayer(ObjectId layer)
 
 bool Database::setTextstyle(ObjectId style)
 {
-    if (!open<TextStyleRecord>(style))
+    if (!std::as_const(*this).open<TextStyleRecord>(style))
         return false;
     m_textstyle = style;
     return true;
@@ -758,7 +793,7 @@ bool Database::setTextstyle(ObjectId style)
 
 bool Database::setDimstyle(ObjectId style)
 {
-    if (!open<DimStyleRecord>(style))
+    if (!std::as_const(*this).open<DimStyleRecord>(style))
         return false;
     m_dimstyle = style;
     return true;

@@ -126,6 +126,14 @@ public:
     // Erases (or with false restores) an object; the object stays in the database.
     // A block reference is not restored when its block would then insert itself.
     bool erase(ObjectId id, bool erasing = true);
+    // Where the database stands in its writes to the styles and the blocks:
+    // it moves on with every text style, dimension style and block other than
+    // a layout's opened for writing, added, erased or restored (renamed among
+    // them), every entity of such a block alike, and every roll-back, and
+    // never comes back, in this database or any other. While it stays, the
+    // styles and the blocks (their names, origins and contents) read the
+    // same, short of a change made through a pointer kept from before.
+    std::uint64_t definitionMark() const { return m_definitionMark; }
 
     // --- symbol tables ---
     const SymbolTable& layers() const { return m_layers; }
@@ -316,6 +324,12 @@ private:
     mutable std::unordered_map<std::uint64_t, SpatialIndex> m_spatial;
     mutable std::vector<ObjectId> m_spatialQueue;
     mutable std::uint64_t m_examined = 0;
+    // Drawn from one sequence for every database, so that no two databases
+    // share a mark.
+    std::uint64_t m_definitionMark;
+    // Moves the definition mark on where `o` is a style, a block other than a
+    // layout's, or an entity other than a layout's.
+    void wrote(const DbObject& o);
     std::unique_ptr<DxfOutput> m_valueCheck;  // scratch output that finds non-finite values
 };
 

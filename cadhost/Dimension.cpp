@@ -108,10 +108,14 @@ struct Dimension::Picture
     Point3 textPos;
     double textRotation = 0.0;
     std::uint64_t edits = 0; // of the text and the overrides
+    std::uint64_t lineEdits = 0; // of the overrides that suppress lines
     ObjectId layer, linetype;
     int color = 0;
     std::optional<DimVars> style;
     std::optional<double> textXScale;
+    // The database's definition mark when what the picture reads of it (its style,
+    // its text style) was last found as drawn: while it stays, not compared.
+    std::uint64_t checkedAt = 0;
 
     Layout layout;
     std::optional<Extents3> textExtents;
@@ -143,6 +147,8 @@ struct Dimension::Picture
     std::optional<Extents3> headInside;
     std::optional<Point3> headOrigin;
     std::vector<HeadBox> heads;
+    // The database's definition mark when the user block was last found to measure as it did.
+    std::uint64_t headsCheckedAt = 0;
 };
 
 Dimension::Dimension(DimensionKind kind) : Entity(ObjectType::Dimension), m_kind(kind) {}
@@ -204,16 +210,18 @@ Dimension::Kept Dimension::drawnFrom(const Picture& p, const Database& db) const
         return Kept::Nothing;
     if (p.edits != m_edits)
         return Kept::Nothing;
-    const DimStyleRecord* style = styleRecord(db, m_style);
-    if (p.style.has_value() != (style != nullptr) || (style && !sameVars(*p.style, style->vars())))
-        return Kept::Nothing;
-    // The text style as dimTextStyle finds it, with the style record at hand.
-    const ObjectId textStyle = m_overrides && m_overrides->textStyle ? *m_overrides->textStyle
-                               : style                               ? style->vars().textStyle
-                                                                     : ObjectId();
-    const std::optional<double> xScale = styleXScale(db, textStyle);
-    if (xScale.has_value() != p.textXScale.has_value() || (xScale && !sameBits(*xScale, *p.textXScale)))
-        return Kept::Nothing;
+    if (p.checkedAt != db.definitionMark()) {
+        const DimStyleRecord* style = styleRecord(db, m_style);
+        if (p.style.has_value() != (style != nullptr) || (style && !sameVars(*p.style, style->vars())))
+            return Kept::Nothing;
+        // The text style as dimTextStyle finds it, with the style record at hand.
+        const ObjectId textStyle = m_overrides && m_overrides->textStyle ? *m_overrides->textStyle
+                                   : style                               ? style->vars().textStyle
+                                                                         : ObjectId();
+        const std::optional<double> xScale = styleXScale(db, textStyle);
+        if (xScale.has_value() != p.textXScale.has_value() || (xScale && !sameBits(*xScale, *p.textXScale)))
+            return Kept::Nothing;
+    }
     if (p.userText != m_userText || !sameBits(p.textRotation, m_textRotation) ||
         std::memcmp(&p.textPos, &m_textPos, sizeof(Point3)) != 0)
         return Kept::AllButText;
@@ -228,7 +236,16 @@ void Dimension::placeText(Layout& g) const
 
 Dimension::Picture& Dimension::currentPicture(const Database& db) const
 {
+    if (m_picture && m_picture->lineEdits != m_lineEdits) {
+        // Lines suppressed or shown again: the layout and the text stay.
+        m_picture->lineEdits = m_lineEdits;
+        m_picture->strokesDrawn = false;
+        m_picture->piecesDrawn = false;
+        m_picture->pieces.clear();
+    }
     const Kept kept = m_picture ? drawnFrom(*m_picture, db) : Kept::Nothing;
+    if (kept != Kept::Nothing)
+        m_picture->checkedAt = db.definitionMark();
     if (kept == Kept::All)
         return *m_picture;
     // Drawn anew in the same place, whose strings keep their room.
@@ -252,6 +269,7 @@ Dimension::Picture& Dimension::currentPicture(const Database& db) const
     p.points = Picture::pointsOf(*this);
     p.values = Picture::valuesOf(*this);
     p.edits = m_edits;
+    p.lineEdits = m_lineEdits;
     p.layer = layerId();
     p.linetype = linetypeId();
     p.color = colorIndex();
@@ -260,6 +278,7 @@ Dimension::Picture& Dimension::currentPicture(const Database& db) const
     else
         p.style.reset();
     p.textXScale = styleXScale(db, dimTextStyle(db));
+    p.checkedAt = db.definitionMark();
     p.layout = layout(db);
     p.strokesDrawn = false;
     ++m_pictureBuilds;
@@ -317,8 +336,10 @@ void Dimension::setDimensionText(const CString& text)
 void Dimension::setOverride(DimVar v, double value)
 {
     const std::optional<double> old = m_overrides ? m_overrides->get(v) : std::nullopt;
+    const bool suppression =
+        v == DimVar::DIMSE1 || v == DimVar::DIMSE2 || v == DimVar::DIMSD1 || v == DimVar::DIMSD2;
     if (!old || !sameBits(*old, value))
-        ++m_edits;
+        ++(suppression ? m_lineEdits : m_edits);
     ensure(m_overrides).set(v, value);
 }
 
@@ -613,6 +634,9 @@ struct StrokeSink
     // the block measured as it does now, are not measured again.
     std::vector<Dimension::HeadBox>& heads;
     const std::vector<Dimension::HeadBox>& before;
+    // The heads' block in its own coordinates, where it holds plain entities:
+    // measured once for every head.
+    const std::optional<Extents3>& inside;
     Extents3 measure(const Entity& e) const
     {
         if (e.type() != ObjectType::BlockReference)
@@ -625,7 +649,8 @@ struct StrokeSink
                 return b.box;
             }
         heads.push_back(head);
-        heads.back().box = e.geomExtents(db);
+        // As the reference measures itself, without measuring its block again.
+        heads.back().box = inside ? inside->transformed(ref.blockTransform(db)) : e.geomExtents(db);
         return heads.back().box;
     }
     void line(Point3 a, Point3 b)
@@ -869,7 +894,7 @@ std::optional<Point3> blockOrigin(const Database& db, ObjectId block)
 const std::vector<Dimension::Stroke>& Dimension::strokes(const Database& db) const
 {
     Picture& p = currentPicture(db);
-    if (p.strokesDrawn && !p.userHeads)
+    if (p.strokesDrawn && (!p.userHeads || p.headsCheckedAt == db.definitionMark()))
         return p.strokes;
     const CString& arrowName = dimArrowBlock(db);
     const ArrowKind arrow = arrowKindFromName(arrowName);
@@ -886,8 +911,9 @@ const std::vector<Dimension::Stroke>& Dimension::strokes(const Database& db) con
                            (!inside || (sameBits(inside->minPoint(), p.headInside->minPoint()) &&
                                         sameBits(inside->maxPoint(), p.headInside->maxPoint()))) &&
                            (!origin || sameBits(*origin, *p.headOrigin));
-    // A block that inserts others is measured anew every time.
+    // A block that inserts others is measured anew after every write.
     const bool keepHeads = sameHeads && (block.isNull() || inside.has_value());
+    p.headsCheckedAt = db.definitionMark();
     if (p.strokesDrawn && keepHeads)
         return p.strokes;
     std::vector<HeadBox> before;
@@ -897,7 +923,7 @@ const std::vector<Dimension::Stroke>& Dimension::strokes(const Database& db) con
     p.strokes.clear();
     p.extents = Extents3();
     p.headExtents = Extents3();
-    StrokeSink sink{db, p.strokes, p.extents, p.headExtents, p.heads, before};
+    StrokeSink sink{db, p.strokes, p.extents, p.headExtents, p.heads, before, inside};
     drawPieces(db, p.layout, arrow, block, sink);
     p.userHeads = arrow == ArrowKind::UserBlock;
     p.headBlock = block;

@@ -92,9 +92,11 @@ public:
     // The picture of the dimension in world coordinates, as new pieces.
     std::vector<std::unique_ptr<Entity>> renderGeometry(const Database& db) const;
     // The same picture, kept by the dimension while neither its own values nor
-    // what it reads of the database change; valid until the next query. The
-    // extents, the text's box and position come from it too, so these queries
-    // are for one thread at a time; renderGeometry keeps to reading.
+    // what it reads of the database change (found by comparing them, those of
+    // the database only after a write: Database::definitionMark); valid until the
+    // next query. The extents, the text's box and position come from it too,
+    // so these queries are for one thread at a time; renderGeometry keeps to
+    // reading.
     const std::vector<std::unique_ptr<Entity>>& picture(const Database& db) const;
     // A straight stroke of the picture, in world coordinates.
     struct Stroke
@@ -169,6 +171,9 @@ private:
     // Counts the changes of the text and the overrides, which the kept
     // picture compares instead of them.
     std::uint64_t m_edits = 0;
+    // Counts those of the overrides that suppress lines (DIMSE1, DIMSE2,
+    // DIMSD1, DIMSD2) apart: they draw the pieces anew, not the layout.
+    std::uint64_t m_lineEdits = 0;
     // Callers assign the defining points directly, so the kept picture holds
     // a copy of every input and is checked against them on each query.
     mutable std::unique_ptr<Picture> m_picture;

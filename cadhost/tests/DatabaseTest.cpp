@@ -10,7 +10,12 @@
 #include "TextEntities.h"
 #include "TextMeasure.h"
 
+#include <RowName.h>
+
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
 
 using namespace cadhost;
 
@@ -103,6 +108,71 @@ INSTANTIATE_TEST_SUITE_P(Table, DatabaseNameLookup,
                                          NameLookupRow{L"KW-Di", nullptr}, NameLookupRow{L"KW-Dim3", nullptr},
                                          NameLookupRow{L"KW-结", nullptr}, NameLookupRow{L"", nullptr},
                                          NameLookupRow{L"B", nullptr}));
+
+namespace {
+
+// A drawing with a block "Head" holding a line and a line in model space.
+struct MarkedDrawing
+{
+    Database db;
+    ObjectId block = db.addBlock(L"Head");
+    ObjectId blockLine = db.appendEntity(block, std::make_unique<LineEntity>(Point3{}, Point3{1, 0, 0}));
+    ObjectId modelLine = db.appendEntity(db.modelSpaceId(), std::make_unique<LineEntity>(Point3{}, Point3{1, 0, 0}));
+};
+
+struct DefinitionWrite
+{
+    const char* name;
+    std::function<void(MarkedDrawing&)> write;
+    bool moves; // the definition mark
+};
+
+class DatabaseDefinitionMark : public testing::TestWithParam<DefinitionWrite>
+{
+};
+
+} // namespace
+
+TEST_P(DatabaseDefinitionMark, MovesWithTheStylesAndBlocksAlone)
+{
+    MarkedDrawing d;
+    const std::uint64_t before = d.db.definitionMark();
+    GetParam().write(d);
+    EXPECT_EQ(d.db.definitionMark() != before, GetParam().moves);
+}
+
+const DefinitionWrite kDefinitionWrites[] = {
+    {"TextStyleOpenedForWriting", [](MarkedDrawing& d) { d.db.open<TextStyleRecord>(d.db.textstyle()); }, true},
+    {"DimensionStyleOpenedForWriting", [](MarkedDrawing& d) { d.db.open<DimStyleRecord>(d.db.dimstyle()); }, true},
+    {"BlockOpenedForWriting", [](MarkedDrawing& d) { d.db.open<BlockRecord>(d.block); }, true},
+    {"BlockLineOpenedForWriting", [](MarkedDrawing& d) { d.db.open<LineEntity>(d.blockLine); }, true},
+    {"LineAppendedToBlock",
+     [](MarkedDrawing& d) { d.db.appendEntity(d.block, std::make_unique<LineEntity>(Point3{}, Point3{0, 1, 0})); },
+     true},
+    {"BlockLineErased", [](MarkedDrawing& d) { d.db.erase(d.blockLine); }, true},
+    {"BlockAdded", [](MarkedDrawing& d) { d.db.addBlock(L"Other"); }, true},
+    {"BlockRenamed", [](MarkedDrawing& d) { d.db.renameRecord(d.block, L"Other"); }, true},
+    {"RolledBack", [](MarkedDrawing& d) { d.db.rollBack(d.db.mark()); }, true},
+    {"TextStyleRead", [](MarkedDrawing& d) { std::as_const(d.db).open<TextStyleRecord>(d.db.textstyle()); }, false},
+    {"CurrentTextStyleSet", [](MarkedDrawing& d) { d.db.setTextstyle(d.db.textstyle()); }, false},
+    {"LayerAdded", [](MarkedDrawing& d) { addLayer(d.db, L"Other", 1); }, false},
+    {"ModelLineOpenedForWriting", [](MarkedDrawing& d) { d.db.open<LineEntity>(d.modelLine); }, false},
+    {"ModelLineErased", [](MarkedDrawing& d) { d.db.erase(d.modelLine); }, false},
+    {"TextAppendedToModelSpace",
+     [](MarkedDrawing& d) { d.db.appendEntity(d.db.modelSpaceId(), std::make_unique<MTextEntity>()); }, false},
+};
+INSTANTIATE_TEST_SUITE_P(Writes, DatabaseDefinitionMark, testing::ValuesIn(kDefinitionWrites), RowName());
+
+TEST(Database, TwoDatabasesNeverShareADefinitionMark)
+{
+    Database a;
+    Database b;
+    const std::uint64_t first = b.definitionMark();
+    for (int i = 0; i < 3; ++i)
+        a.addBlock(L"*U");
+    EXPECT_NE(a.definitionMark(), first);
+    EXPECT_NE(a.definitionMark(), b.definitionMark());
+}
 
 TEST(Database, ErasedRecordsAreSkippedButStillOpenable)
 {

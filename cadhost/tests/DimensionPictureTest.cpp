@@ -1,6 +1,7 @@
 // Where a dimension's picture puts its arrowheads and its text: heads inside
 // while they fit, outside (on short tails) when they do not; the radial text
 // beside its leader's end.
+#include "BlockReference.h"
 #include "CurveEntities.h"
 #include "Database.h"
 #include "DimStyle.h"
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <utility>
 
 using namespace cadhost;
 
@@ -277,11 +279,27 @@ CString shownIn(const std::vector<std::unique_ptr<Entity>>& pieces)
     return CString();
 }
 
-// The head block's first line, opened for writing.
+// The head block's first line, opened for writing (the block only read).
 LineEntity* headLine(Database& db)
 {
-    const auto* block = db.open<BlockRecord>(db.blocks().getAt(L"Head"));
+    const auto* block = std::as_const(db).open<BlockRecord>(db.blocks().getAt(L"Head"));
     return block ? db.open<LineEntity>(block->entityIds().front()) : nullptr;
+}
+
+// A user block "Head" that draws a block "Inner" holding one line from the
+// origin to (x, 0).
+void addNestedHead(Database& db, double x)
+{
+    const ObjectId inner = db.addBlock(L"Inner");
+    db.appendEntity(inner, std::make_unique<LineEntity>(Point3{0, 0, 0}, Point3{x, 0, 0}));
+    db.appendEntity(db.addBlock(L"Head"), std::make_unique<BlockReference>(inner, Point3{}));
+}
+
+// The point a test went back to, taken before its first query.
+Database::Mark& markBefore()
+{
+    static Database::Mark mark;
+    return mark;
 }
 
 } // namespace
@@ -332,6 +350,20 @@ const InputChange kInputChanges[] = {
     {"ExtensionLinesSlanted", [](Dimension& d, Database&) { d.setOblique(1.0); }},
     {"VariableOverridden", [](Dimension& d, Database&) { d.setOverride(DimVar::DIMTXT, 5.0); }},
     {"HeadsOverridden", [](Dimension& d, Database&) { d.setArrowBlockOverride(L"_ArchTick"); }},
+    {"FirstLinesSuppressed",
+     [](Dimension& d, Database&) {
+         d.setOverride(DimVar::DIMSE1, 1.0);
+         d.setOverride(DimVar::DIMSD1, 1.0);
+     }},
+    {"SecondLinesShownAgain",
+     [](Dimension& d, Database&) {
+         d.setOverride(DimVar::DIMSE2, 0.0);
+         d.setOverride(DimVar::DIMSD2, 0.0);
+     },
+     [](Dimension& d, Database&) {
+         d.setOverride(DimVar::DIMSE2, 1.0);
+         d.setOverride(DimVar::DIMSD2, 1.0);
+     }},
     {"StyleVariableChanged",
      [](Dimension& d, Database& db) {
          db.open<DimStyleRecord>(d.dimensionStyleId())->vars().set(DimVar::DIMEXE, 8.0);
@@ -365,6 +397,31 @@ const InputChange kInputChanges[] = {
          addHeadLine(db, 0.5);
          d.setArrowBlockOverride(L"Head");
      }},
+    {"NestedHeadBlockLineStretched",
+     [](Dimension&, Database& db) {
+         const auto* inner = std::as_const(db).open<BlockRecord>(db.blocks().getAt(L"Inner"));
+         db.open<LineEntity>(inner->entityIds().front())->setEndPoint({40, 0, 0});
+     },
+     [](Dimension& d, Database& db) {
+         addNestedHead(db, 0.5);
+         d.setArrowBlockOverride(L"Head");
+     }},
+    {"HeadBlockNameGivenToAnother",
+     [](Dimension&, Database& db) {
+         db.renameRecord(db.blocks().getAt(L"Head"), L"Old");
+         addHeadLine(db, 40.0);
+     },
+     [](Dimension& d, Database& db) {
+         addHeadLine(db, 0.5);
+         d.setArrowBlockOverride(L"Head");
+     }},
+    {"HeadBlockRolledBack", [](Dimension&, Database& db) { db.rollBack(markBefore()); },
+     [](Dimension& d, Database& db) {
+         d.setArrowBlockOverride(L"Head");
+         markBefore() = db.mark();
+         addHeadLine(db, 40.0);
+     }},
+    {"Transformed", [](Dimension& d, Database&) { d.transformBy(Matrix3::rotation(0.5)); }},
 };
 INSTANTIATE_TEST_SUITE_P(Changes, DimensionKeptPicture, ::testing::ValuesIn(kInputChanges), RowName());
 
@@ -381,6 +438,12 @@ TEST_F(DimensionPicture, RepeatedQueriesReuseTheKeptPicture)
         dim->picture(db);
         dim->strokes(db);
     }
+    EXPECT_EQ(dim->pictureBuilds(), built);
+    // A line suppressed draws the pieces anew on the same layout.
+    const std::size_t strokes = dim->strokes(db).size();
+    dim->setOverride(DimVar::DIMSD1, 1.0);
+    EXPECT_LT(dim->strokes(db).size(), strokes);
+    dim->geomExtents(db);
     EXPECT_EQ(dim->pictureBuilds(), built);
     dim->xLine1 = {-5, 0, 0};
     dim->geomExtents(db);

@@ -1,6 +1,7 @@
 #include "Database.h"
 #include "DimStyle.h"
 #include "Dimension.h"
+#include "BlockReference.h"
 #include "CurveEntities.h"
 #include "TextEntities.h"
 #include "RowName.h"
@@ -146,6 +147,28 @@ TEST_F(DimensionFixture, TextExtentsAreThoseOfThePicturesText)
     EXPECT_EQ(text.maxPoint(), picture.maxPoint());
     dim->setDimensionText(L" ");
     EXPECT_FALSE(dim->textExtents(db).isValid());
+}
+
+// Heads drawn by a user block, plain or inserting another, off its base
+// point and turned with the dimension: the extents are those of the picture.
+TEST_F(DimensionFixture, ExtentsWithBlockHeadsAreThoseOfThePicture)
+{
+    const ObjectId inner = db.addBlock(L"Inner", {0.5, 0.25, 0});
+    db.appendEntity(inner, std::make_unique<LineEntity>(Point3{0, 0, 0}, Point3{3, 1, 0}));
+    const ObjectId plain = db.addBlock(L"Plain", {-1, 0.5, 0});
+    db.appendEntity(plain, std::make_unique<LineEntity>(Point3{0, 0, 0}, Point3{3, 1, 0}));
+    db.appendEntity(db.addBlock(L"Nested", {0.5, 0, 0}), std::make_unique<BlockReference>(inner, Point3{1, 1, 0}));
+    for (const wchar_t* head : {L"Plain", L"Nested"}) {
+        Dimension* dim = aligned({0, 0, 0}, {30, 40, 0}, {-8, 6, 0});
+        dim->setArrowBlockOverride(head);
+        Extents3 picture;
+        for (const auto& e : dim->renderGeometry(db))
+            picture.add(e->geomExtents(db));
+        const Extents3 ext = dim->geomExtents(db);
+        ASSERT_TRUE(ext.isValid());
+        EXPECT_EQ(ext.minPoint(), picture.minPoint()) << CString(head).ToUtf8();
+        EXPECT_EQ(ext.maxPoint(), picture.maxPoint()) << CString(head).ToUtf8();
+    }
 }
 
 struct ArrowNameCase

@@ -18,6 +18,7 @@
 #include "Database.h"
 
 #include <cmath>
+#include <utility>
 
 using cadhost::ObjectId;
 using cadhost::Point3;
@@ -38,7 +39,7 @@ T* openEntity(ObjectId id)
 // The given text style when the database has it; otherwise `current` stays.
 ObjectId textStyleOr(cadhost::Database* db, ObjectId style, ObjectId current)
 {
-    return db && db->open<cadhost::TextStyleRecord>(style) ? style : current;
+    return db && std::as_const(*db).open<cadhost::TextStyleRecord>(style) ? style : current;
 }
 
 // An mtext with the given contents, height, rotation and (when the database has it) style.

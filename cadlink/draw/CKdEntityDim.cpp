@@ -333,7 +333,7 @@ ObjectId CKdEntity::GetDimTextStyle(ObjectId id)
 int CKdEntity::SetDimTextStyle(ObjectId id, ObjectId style)
 {
     auto* dim = openDimension(id);
-    if (!dim || !workingDb()->open<cadhost::TextStyleRecord>(style))
+    if (!dim || !std::as_const(*workingDb()).open<cadhost::TextStyleRecord>(style))
         return 0;
     dim->setTextStyleOverride(style);
     return 1;
@@ -453,7 +453,11 @@ void CKdEntity::GetDimStrokes(ObjectId id, std::vector<Segment>& strokes)
     const auto* dim = readDimension(id);
     if (!dim)
         return;
-    for (const cadhost::Dimension::Stroke& stroke : dim->strokes(*workingDb()))
+    const std::vector<cadhost::Dimension::Stroke>& kept = dim->strokes(*workingDb());
+    // Grown once for them all, still doubling.
+    if (strokes.capacity() < strokes.size() + kept.size())
+        strokes.reserve(std::max(strokes.size() + kept.size(), 2 * strokes.capacity()));
+    for (const cadhost::Dimension::Stroke& stroke : kept)
         strokes.push_back({stroke.a, stroke.b});
 }
 
@@ -825,7 +829,7 @@ double CKdEntity::GetVirtualTextWidth(Database* db, const CString& text, ObjectI
     probe.setTextString(text);
     probe.setPosition({});
     probe.setAlignmentPoint({});
-    if (db->open<cadhost::TextStyleRecord>(style))
+    if (std::as_const(*db).open<cadhost::TextStyleRecord>(style))
         probe.setTextStyleId(style);
     else
         probe.setTextStyleId(db->textstyle());
