@@ -330,6 +330,9 @@ public:
     mutable int m_Leniency = 0;
     CKdObjectId m_DepthDim;
     CKdObjectIdArray m_AxisIds;
+    // The outer webs' bar-height chains and overalls beside the section, as
+    // drawn: the owner's cut letters keep off their lines.
+    CKdObjectIdArray m_WebColumnDims;
 
 private:
     // Point bars drawn by Dot since the section was started (x, y, sorted),

@@ -167,6 +167,10 @@ const RoomCase kRoomCases[] = {
      "a line of \"296.4\""},
     {"LhgjAxisWebTieLabelOffDepthFourCells", "FourCellsInclined", "LHGJ", FindingKind::LineThroughText,
      "a line of \"720\""},
+    // The zero block's cut C across E—E, its letters on the outer webs'
+    // bar-height columns.
+    {"LhgjCutLetterOffWebColumnsClosures3", "Closures3", "LHGJ", FindingKind::LineThroughText,
+     "runs through \"C\""},
 };
 
 class RebarSheetRoom : public bridgetest::BridgeTest, public ::testing::WithParamInterface<RoomCase>
