@@ -1,14 +1,11 @@
 #include "CKxRebarSheet.h"
 
-#include "KxLabelRoom.h"
+#include "KxCutEnds.h"
 #include "KxPlotConstants.h"
 #include "SegmentBarSection.h"
 
 #include "CKrBoxSection.h"
 #include "CKxTrigidContour.h"
-
-#include <algorithm>
-#include <vector>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -97,50 +94,9 @@ void CKxRebarSheet::DrawWebCuts(double below, double above, bool middle)
 void CKxRebarSheet::DrawCutClearOfWebColumns(const CKmPoint3d& a, const CKmPoint3d& b, const CString& name)
 {
     CKdObjectIdArray ids;
-    if (!DrawSectionSymbol(a, b, name, 1, a, &ids))
-        return;
-#if !KXPLOT_PREVIEW_BUILD
-    // The symbol's entities: the two stubs, the two strokes, the two letters
-    // and the two arrows, each pair the a end's first.
-    constexpr int kStubs = 0, kStrokes = 2, kLetters = 4, kArrows = 6;
-    if (ids.GetSize() < kArrows || m_SteelSection.m_WebColumnDims.GetSize() == 0)
-        return;
-    KxLabelRoom columns;
-    columns.AddDimLines(*this, m_SteelSection.m_WebColumnDims);
-    columns.AddDimTexts(*this, m_SteelSection.m_WebColumnDims);
-    const double height = m_pParamDocument->m_Section.m_dTextHeight;
-    constexpr double kGap = 0.5;
-    constexpr double kStep = 0.5;
-    constexpr int kSteps = 160;
-    for (int end = 0; end < 2; ++end) {
-        KxTextRect letter;
-        if (!KxLabelRoom::Measure(*this, ids[kLetters + end], 0.0, height, letter) || columns.IsFree(letter, 0.0))
-            continue;
-        // The end moves whole: its stub and stroke clear the column too.
-        std::vector<KxTextRect> shapes{letter};
-        for (const int line : {kStubs, kStrokes}) {
-            CKmExtents3d box;
-            if (CKdDraw::GetEntityGeomExtents(ids[line + end], box) && !box.ExtentsNull())
-                shapes.push_back(KxUprightRect(box));
-        }
-        const CKmVector3d out = (end == 0 ? a - b : b - a).GetNormal();
-        for (int k = 1; k <= kSteps; ++k) {
-            const CKmVector3d offset = out * (k * kStep);
-            const bool clear = std::all_of(shapes.begin(), shapes.end(), [&](KxTextRect shape) {
-                shape.centre = shape.centre + offset;
-                return columns.IsFree(shape, kGap);
-            });
-            if (!clear)
-                continue;
-            CKdObjectIdArray pieces;
-            for (const int first : {kStubs, kStrokes, kLetters, kArrows})
-                if (first + end < ids.GetSize())
-                    pieces.Add(ids[first + end]);
-            CKdDraw::EditEntMove(pieces, offset);
-            break;
-        }
-    }
-#endif
+    if (DrawSectionSymbol(a, b, name, 1, a, &ids))
+        KxMoveCutEndsOffDims(*this, ids, a, b, m_pParamDocument->m_Section.m_dTextHeight,
+                             m_SteelSection.m_WebColumnDims);
 }
 
 void CKxRebarSheet::HoldSectionAtFacadeScale(const CKmPoint3d& q)

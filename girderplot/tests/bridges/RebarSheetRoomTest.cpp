@@ -171,6 +171,9 @@ const RoomCase kRoomCases[] = {
     // bar-height columns.
     {"LhgjCutLetterOffWebColumnsClosures3", "Closures3", "LHGJ", FindingKind::LineThroughText,
      "runs through \"C\""},
+    // The solid diaphragm's E—E: the cut D's letter on its depth chains.
+    {"LhgjCutLetterOffDepthChainsThreeCells", "ThreeCellsSolid", "LHGJ", FindingKind::LineThroughText,
+     "runs through \"D\""},
 };
 
 class RebarSheetRoom : public bridgetest::BridgeTest, public ::testing::WithParamInterface<RoomCase>
