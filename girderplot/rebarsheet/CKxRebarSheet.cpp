@@ -1,5 +1,6 @@
 #include "CKxRebarSheet.h"
 
+#include "KxCutEnds.h"
 #include "KxPlotConstants.h"
 #include "SegmentBarSection.h"
 
@@ -88,6 +89,14 @@ void CKxRebarSheet::DrawWebCuts(double below, double above, bool middle)
     AnalyseBoxCenterLine(centres);
     if (centres.GetSize() > 0)
         cut(centres[(centres.GetSize() - 1) / 2].x, L"B");
+}
+
+void CKxRebarSheet::DrawCutClearOfWebColumns(const CKmPoint3d& a, const CKmPoint3d& b, const CString& name)
+{
+    CKdObjectIdArray ids;
+    if (DrawSectionSymbol(a, b, name, 1, a, &ids))
+        KxMoveCutEndsOffDims(*this, ids, a, b, m_pParamDocument->m_Section.m_dTextHeight,
+                             m_SteelSection.m_WebColumnDims);
 }
 
 void CKxRebarSheet::HoldSectionAtFacadeScale(const CKmPoint3d& q)

@@ -62,6 +62,10 @@ public:
     // through the middle cell's centre (AnalyseBoxCenterLine), each from
     // `below` under the bottom to `above` over the crown, named at the top.
     void DrawWebCuts(double below, double above, bool middle);
+    // The cut a-b across E—E, its strokes to the right of a->b. An end whose
+    // letter meets a line or text of an outer web's bar-height column moves
+    // on outwards, stroke, arrow and letter, until the letter clears them.
+    void DrawCutClearOfWebColumns(const CKmPoint3d& a, const CKmPoint3d& b, const CString& name);
     // The engine's section rescaled about q from the section to the
     // elevation scale.
     void HoldSectionAtFacadeScale(const CKmPoint3d& q);

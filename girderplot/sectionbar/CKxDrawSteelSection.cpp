@@ -169,6 +169,7 @@ void CKxDrawSteelSection::ResetResults()
     m_CodeStems.clear();
     m_DepthDim = CKdObjectId();
     m_AxisIds.RemoveAll();
+    m_WebColumnDims.RemoveAll();
     m_CtrlPoint = CKxSectionCtrlPoint();
     m_drawnDots.clear();
     m_DotRoom.Clear();

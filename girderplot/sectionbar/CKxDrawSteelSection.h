@@ -330,6 +330,9 @@ public:
     mutable int m_Leniency = 0;
     CKdObjectId m_DepthDim;
     CKdObjectIdArray m_AxisIds;
+    // The outer webs' bar-height chains and overalls beside the section, as
+    // drawn: the owner's cut letters keep off their lines.
+    CKdObjectIdArray m_WebColumnDims;
 
 private:
     // Point bars drawn by Dot since the section was started (x, y, sorted),
@@ -392,9 +395,10 @@ private:
     void StepLabelsOffBars() const;
     // A label that finds no place by its bar at the labels' gap stands off
     // it on a short leader where that is clear, moved by `moved`; false
-    // where none is.
+    // where none is. `far`: out in a cell on a longer leader, a gap off the
+    // codes' leader bands, the leader crossing no circle.
     bool LeadOffBar(const LabelOnBar& label, const KxTextRect& place, double side, double apart,
-                    CKmVector3d& moved) const;
+                    CKmVector3d& moved, bool far = false) const;
     int DrawChamferBars();
     // Mark length in metres from a drawn length.
     void SetMarkLength(int slot, double drawn) const;

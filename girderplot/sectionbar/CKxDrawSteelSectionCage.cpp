@@ -37,6 +37,10 @@ constexpr double kStep = 0.25;
 constexpr int kLeadSteps = 48;
 constexpr double kLeaderLeast = 1.0;
 constexpr double kLeaderMost = 5.5;
+// A label with no place near its bar (one a dimension's line crosses in a
+// web too narrow for it beside the line) goes this far out on its leader.
+constexpr int kFarLeadSteps = 96;
+constexpr double kFarLeaderMost = 12.0;
 // Far above the rounding of a leader's length, far below a step.
 constexpr double kLeaderSlack = 1e-3;
 // Far above the rounding of a leader's length reckoned two ways.
@@ -314,6 +318,10 @@ void CKxDrawSteelSection::StepLabelsOffBars() const
             continue; // clear of the bars where it stands: no nearer gap is better
         if (!found)
             found = firstFree(kNearApart, count);
+        if (!found && LeadOffBar(label, place, side, apart, led, true)) {
+            labels.Moved(label.id, led);
+            continue;
+        }
         if (found) {
             CKdDraw::EditEntMove(label.id, *found);
             m_LabelRoom.Moved(label.id, *found);
@@ -324,8 +332,10 @@ void CKxDrawSteelSection::StepLabelsOffBars() const
 }
 
 bool CKxDrawSteelSection::LeadOffBar(const LabelOnBar& label, const KxTextRect& place, double side,
-                                     double apart, CKmVector3d& moved) const
+                                     double apart, CKmVector3d& moved, bool far) const
 {
+    const int leadSteps = far ? kFarLeadSteps : kLeadSteps;
+    const double leaderMost = far ? kFarLeaderMost : kLeaderMost;
     const CKmVector3d u = place.along;
     const CKmVector3d n(-u.y, u.x, 0.0);
     // The leader starts on the bar beside where the label stood.
@@ -340,7 +350,7 @@ bool CKxDrawSteelSection::LeadOffBar(const LabelOnBar& label, const KxTextRect& 
     // The leader's length first: most places round it are too far off. On
     // plain numbers, as the points' own operations reckon it.
     // KxStepsOff's places, each reckoned as it reckons it.
-    const std::vector<std::pair<int, int>>& counts = KxStepsOffCounts(kLeadSteps, side);
+    const std::vector<std::pair<int, int>>& counts = KxStepsOffCounts(leadSteps, side);
     const auto offsetOf = [&](size_t k) {
         const double a = counts[k].first * kStep, b = counts[k].second * kStep;
         return CKmVector3d(n.x * a + u.x * b, n.y * a + u.y * b, n.z * a + u.z * b);
@@ -356,7 +366,7 @@ bool CKxDrawSteelSection::LeadOffBar(const LabelOnBar& label, const KxTextRect& 
     const CKmVector3d fromCentre = foot - place.centre;
     const double footAlong = fromCentre.x * u.x + fromCentre.y * u.y;
     const double footAcross = fromCentre.x * n.x + fromCentre.y * n.y;
-    const double longest = kLeaderMost * apart + kLeaderSlack;
+    const double longest = leaderMost * apart + kLeaderSlack;
     const double longestSquared = longest * longest - fromCentre.z * fromCentre.z;
     // Along a flat direction the leader of a place i across, j along runs
     // |footAcross - a| - halfHeight across the bar (its size A) and
@@ -371,9 +381,9 @@ bool CKxDrawSteelSection::LeadOffBar(const LabelOnBar& label, const KxTextRect& 
     };
     std::vector<Row> rows;
     if (flat) {
-        rows.resize(2 * kLeadSteps + 1);
-        const double most = kLeaderMost * apart;
-        for (int i = -kLeadSteps; i <= kLeadSteps; ++i) {
+        rows.resize(2 * leadSteps + 1);
+        const double most = leaderMost * apart;
+        for (int i = -leadSteps; i <= leadSteps; ++i) {
             const double size = std::fabs(std::fabs(footAcross - i * kStep) - place.halfHeight);
             const double rest = size * size + fromCentre.z * fromCentre.z;
             // The D at which the length is `length`; -1 where none is.
@@ -381,7 +391,7 @@ bool CKxDrawSteelSection::LeadOffBar(const LabelOnBar& label, const KxTextRect& 
                 const double d = length * length - rest;
                 return d >= 0.0 ? std::sqrt(d) : -1.0;
             };
-            Row& row = rows[i + kLeadSteps];
+            Row& row = rows[i + leadSteps];
             row.missBelow = at(kLeaderLeast - kLeaderSure);
             row.missAbove = at(most + kLeaderSure);
             row.keepAbove = at(kLeaderLeast + kLeaderSure);
@@ -389,14 +399,14 @@ bool CKxDrawSteelSection::LeadOffBar(const LabelOnBar& label, const KxTextRect& 
         }
     }
     // The first and last place along each row that is tried.
-    std::vector<std::pair<int, int>> ends(2 * kLeadSteps + 1, {kLeadSteps + 1, -kLeadSteps - 1});
+    std::vector<std::pair<int, int>> ends(2 * leadSteps + 1, {leadSteps + 1, -leadSteps - 1});
     tries.reserve(counts.size());
     for (size_t k = 0; k < counts.size(); ++k) {
         // Read once: the writes below would have them read again.
         const int i = counts[k].first, j = counts[k].second;
         bool sure = false;
         if (flat) {
-            const Row& row = rows[static_cast<size_t>(i + kLeadSteps)];
+            const Row& row = rows[static_cast<size_t>(i + leadSteps)];
             const double d = std::fabs(footAlong - j * kStep);
             if (d < row.missBelow || d > row.missAbove)
                 continue;
@@ -416,11 +426,11 @@ bool CKxDrawSteelSection::LeadOffBar(const LabelOnBar& label, const KxTextRect& 
             const double h = c > 0.0 ? place.halfHeight : -place.halfHeight;
             const double dx = foot.x - (cx + n.x * h), dy = foot.y - (cy + n.y * h), dz = foot.z - (cz + n.z * h);
             const double length = std::sqrt(dx * dx + dy * dy + dz * dz);
-            if (length < kLeaderLeast || length > kLeaderMost * apart)
+            if (length < kLeaderLeast || length > leaderMost * apart)
                 continue;
         }
         tries.push_back(static_cast<int>(k));
-        auto& [first, last] = ends[static_cast<size_t>(i + kLeadSteps)];
+        auto& [first, last] = ends[static_cast<size_t>(i + leadSteps)];
         first = std::min(first, j);
         last = std::max(last, j);
     }
@@ -428,8 +438,8 @@ bool CKxDrawSteelSection::LeadOffBar(const LabelOnBar& label, const KxTextRect& 
         return false;
     // The places' bounds: along a row the places' centres run straight, so
     // from the two places at its ends.
-    for (int i = -kLeadSteps; i <= kLeadSteps; ++i) {
-        const auto [first, last] = ends[i + kLeadSteps];
+    for (int i = -leadSteps; i <= leadSteps; ++i) {
+        const auto [first, last] = ends[i + leadSteps];
         for (const int j : {first, last}) {
             if (first > last)
                 break;
@@ -442,18 +452,20 @@ bool CKxDrawSteelSection::LeadOffBar(const LabelOnBar& label, const KxTextRect& 
     // The rooms round these places and their leaders only.
     const CKmExtents3d area(CKmPoint3d(x0, y0, 0.0), CKmPoint3d(x1, y1, 0.0));
     const KxLabelRoom bars = m_BarRoom.Around(area, kLedBarGap);
-    const KxLabelRoom bands = m_BandRoom.Around(area, kTouch);
+    // Out in a cell it keeps clear of the codes' leaders too.
+    const double bandGap = far ? kLedBarGap : kTouch;
+    const KxLabelRoom bands = m_BandRoom.Around(area, bandGap);
     const KxLabelRoom dots = m_DotRoom.Around(area, kDotGap);
     const KxLabelRoom labels = m_LabelRoom.Around(area, apart);
     const KxLabelRoom codes = m_CodeRoom.Around(area, kTouch);
     const std::vector<KxRoomTest> rooms{
-        {&labels, apart, label.id}, {&bars, kLedBarGap, {}}, {&bands, kTouch, {}}, {&dots, kDotGap, {}},
+        {&labels, apart, label.id}, {&bars, kLedBarGap, {}}, {&bands, bandGap, {}}, {&dots, kDotGap, {}},
         {&codes, kTouch, {}}};
     const std::vector<KxLabelRoom::Probe> probes = KxLabelRoom::ProbesFor(rooms, place);
     // The places the bar lines surely cross.
-    BarShadow shadow(place, m_BarLines, area, kLedBarGap, 2 * kLeadSteps + 1);
+    BarShadow shadow(place, m_BarLines, area, kLedBarGap, 2 * leadSteps + 1);
     for (const int k : tries) {
-        if (shadow.Meets(counts[k].first + kLeadSteps, counts[k].first * kStep, counts[k].second * kStep))
+        if (shadow.Meets(counts[k].first + leadSteps, counts[k].first * kStep, counts[k].second * kStep))
             continue;
         const CKmVector3d offset = offsetOf(k);
         // The rooms, the one that turns most places away first (the labels,
@@ -467,8 +479,10 @@ bool CKxDrawSteelSection::LeadOffBar(const LabelOnBar& label, const KxTextRect& 
         const double c = toFoot.x * n.x + toFoot.y * n.y;
         const CKmPoint3d end = box.centre + n * (c > 0.0 ? box.halfHeight : -box.halfHeight);
         const KxTextRect leader = KxSegmentRect(foot, end);
+        // A far leader may cross the centre line and the codes' stems, not
+        // their circles.
         if (!dots.IsFree(leader, kTouch) || !labels.IsClearBut(leader, kTouch, label.id) ||
-            !codes.IsFree(leader, kTouch) || !Within(frame, box))
+            !(far ? codes.IsClearOfCircles(leader, kTouch) : codes.IsFree(leader, kTouch)) || !Within(frame, box))
             continue;
         CKdDraw::EditEntMove(label.id, offset);
         m_LabelRoom.Moved(label.id, offset);

@@ -388,8 +388,10 @@ int CKxDrawSteelSection::DimSection()
             KxKeepChainsApart(overall, parts, CKdEnum::DimVertical);
             rows.Add(overall);
             inside.Add(overall[0]);
+            m_WebColumnDims.Add(overall[0]);
         }
         inside.Append(parts);
+        m_WebColumnDims.Append(parts);
         // A code seated on these lines reads as struck through.
         m_CodeRoom.AddDimLinesBetweenFeet(*this, parts, CKdEnum::DimVertical);
         m_CodeRoom.AddDimLinesBetweenFeet(*this, overall, CKdEnum::DimVertical);

@@ -350,6 +350,13 @@ protected:
     const bool m_bSolid = false;
     // The factor the project copies were last scaled by (1 in metres).
     double m_dFactor = 1.0;
+    // The cuts drawn across E—E, whose ends its depth chains push out.
+    struct SectionCut
+    {
+        CKdObjectIdArray ids;
+        CKmPoint3d a, b;
+    };
+    std::vector<SectionCut> m_SectionCuts;
     // The bottom of the pages' drawing area (the manhole detail ends above it).
     double m_dPageBottom = -std::numeric_limits<double>::infinity();
 

@@ -6,6 +6,7 @@
 
 #include "CKxBearingMesh.h"
 #include "KxBoxSection.h"
+#include "KxCutEnds.h"
 #include "KxDrawLines.h"
 #include "KxLabelRoom.h"
 #include "KxPlotConstants.h"
@@ -95,8 +96,13 @@ int CKxDrawZeroDiaphragm1::DrawSectionOuter(const CKmPoint3d& pt)
         const CKmPoint3d& K2 = s.ptBotLeft;
         const CKmPoint3d& K3 = s.ptBotRight;
         const CKmPoint3d& K4 = s.ptCrown;
+        m_SectionCuts.clear();
         auto cut = [this](const CKmPoint3d& a, const CKmPoint3d& b, const wchar_t* name)
-        { DrawSectionSymbol(a, b, name, 1, b); };
+        {
+            SectionCut drawn{CKdObjectIdArray(), a, b};
+            if (DrawSectionSymbol(a, b, name, 1, b, &drawn.ids))
+                m_SectionCuts.push_back(drawn);
+        };
         cut(At(K2.x, K2.y - 20.0), At(K2.x, K4.y + 24.0), L"A");
         if (channels)
         {
@@ -251,14 +257,21 @@ int CKxDrawZeroDiaphragm1::DimSect()
     chain.RemoveAll();
     chain.Add(At(xv, K2.y));
     chain.Add(At(xv, K2.y + D));
-    ChainDim(chain, CKdEnum::DimVertical, 0.0, -9.0);
+    CKdObjectIdArray depths;
+    ChainDim(chain, CKdEnum::DimVertical, 0.0, -9.0, -1.0, &depths);
     chain.RemoveAll();
     chain.Add(At(xv, K2.y));
     chain.Add(At(xv, K2.y + bars.m_dBottomDistance));
     chain.Append(m_ptTransBarStart);
     chain.Add(At(xv, K2.y + D - bars.m_dTopDistance));
     chain.Add(At(xv, K2.y + D));
-    ChainDim(chain, CKdEnum::DimVertical, 0.0, -4.0);
+    CKdObjectIdArray levels;
+    ChainDim(chain, CKdEnum::DimVertical, 0.0, -4.0, -1.0, &levels);
+    depths.Append(levels);
+    // A cut's letter that would stand on them moves out past them.
+    for (const SectionCut& cut : m_SectionCuts)
+        KxMoveCutEndsOffDims(*this, cut.ids, cut.a, cut.b, m_pParamDocument->m_Section.m_dTextHeight, depths);
+    m_SectionCuts.clear();
 
     // Labels; one whose bar is missing is left out.
     const int nV = m_ptSectVertBar.GetSize();

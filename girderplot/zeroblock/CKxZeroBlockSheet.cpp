@@ -169,7 +169,7 @@ bool CKxZeroBlockSheet::DrawSection(const CKmPoint3d& p)
         DrawSectionSymbol(CKmPoint3d(xc, L.y - 30.0, 0.0), b1, L"B", 1, b1);
     }
     const CKmPoint3d c0(R.x + 40.0, L.y, 0.0);
-    DrawSectionSymbol(c0, CKmPoint3d(L.x - 40.0, L.y, 0.0), L"C", 1, c0);
+    DrawCutClearOfWebColumns(c0, CKmPoint3d(L.x - 40.0, L.y, 0.0), L"C");
     HoldSectionAtFacadeScale(q);
     return true;
 }

@@ -157,6 +157,23 @@ const RoomCase kRoomCases[] = {
     // the thickness's line.
     {"LdgjCaptionOffAxisWebThicknessFourCells", "FourCellsInclined", "LDGJ", FindingKind::LineThroughText,
      "runs through \"线\""},
+    // The middle web on the axis, too narrow for its tie's label beside the
+    // girder depth's line that runs down it: the label stood on the line.
+    {"LdgjAxisWebTieLabelOffDepthFourCells", "FourCellsInclined", "LDGJ", FindingKind::LineThroughText,
+     "a line of \"674.33\""},
+    {"LdgjAxisWebTieLabelOffDepthClosures3", "Closures3", "LDGJ", FindingKind::LineThroughText,
+     "a line of \"407.5\""},
+    {"LdgjAxisWebTieLabelOffDepthSpans40", "Spans40_65_40", "LDGJ", FindingKind::LineThroughText,
+     "a line of \"296.4\""},
+    {"LhgjAxisWebTieLabelOffDepthFourCells", "FourCellsInclined", "LHGJ", FindingKind::LineThroughText,
+     "a line of \"720\""},
+    // The zero block's cut C across E—E, its letters on the outer webs'
+    // bar-height columns.
+    {"LhgjCutLetterOffWebColumnsClosures3", "Closures3", "LHGJ", FindingKind::LineThroughText,
+     "runs through \"C\""},
+    // The solid diaphragm's E—E: the cut D's letter on its depth chains.
+    {"LhgjCutLetterOffDepthChainsThreeCells", "ThreeCellsSolid", "LHGJ", FindingKind::LineThroughText,
+     "runs through \"D\""},
 };
 
 class RebarSheetRoom : public bridgetest::BridgeTest, public ::testing::WithParamInterface<RoomCase>
