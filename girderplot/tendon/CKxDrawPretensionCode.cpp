@@ -46,12 +46,15 @@ bool SameBits(const std::vector<double>& kept, const CKxPointArray& points)
     return true;
 }
 
-// False only where the points' operator== is false too: their x differ by more
-// than both its absolute and its relative tolerance allow. A cheap first test.
-bool MayEqual(const CKmPoint3d& p, const CKmPoint3d& q)
+// False only where the points' operator== is false too: their x or their y
+// differ by more than both its absolute and its relative tolerance allow. A
+// cheap first test.
+bool MayEqual(double a, double b)
 {
-    return std::fabs(p.x - q.x) <= KM_REAL_TOLERANCE + KM_POINT_RELATIVE_TOLERANCE * (std::fabs(p.x) + std::fabs(q.x));
+    return std::fabs(a - b) <= KM_REAL_TOLERANCE + KM_POINT_RELATIVE_TOLERANCE * (std::fabs(a) + std::fabs(b));
 }
+
+bool MayEqual(const CKmPoint3d& p, const CKmPoint3d& q) { return MayEqual(p.x, q.x) && MayEqual(p.y, q.y); }
 
 // The y of the reference line at x; its nearer end's y when x misses it.
 double LineHeightAt(const CKxPointArray& line, double x)
@@ -85,15 +88,15 @@ int CKxDrawPretensionCode::Draw(const CKxPointArray& points, const CStringArray&
 {
     if (points.GetSize() == 0)
         return 0;
-    const CKxCodeItems items = Arranged(points, codes, line, byRow);
+    const CKxCodeItems& items = Arranged(points, codes, line, byRow);
     int maxRow = 0, maxColumn = 0;
     GetMaxRowColumn(items, maxRow, maxColumn);
     DrawCodeTable(GetTableOrigin(base, mode, maxRow, maxColumn), items);
     return 1;
 }
 
-CKxCodeItems CKxDrawPretensionCode::Arranged(const CKxPointArray& points, const CStringArray& codes,
-                                             const CKxPointArray& line, bool byRow) const
+const CKxCodeItems& CKxDrawPretensionCode::Arranged(const CKxPointArray& points, const CStringArray& codes,
+                                                    const CKxPointArray& line, bool byRow) const
 {
     LastArranged& last = m_lastArranged;
     if (last.made && last.byRow == byRow && SameBits(last.tolerance, m_dTolerance) &&
@@ -112,8 +115,9 @@ CKxCodeItems CKxDrawPretensionCode::Arranged(const CKxPointArray& points, const 
     last.points = Coordinates(points);
     last.line = Coordinates(line);
     last.codes.assign(codes.begin(), codes.end());
-    last.items = items;
-    return items;
+    last.items = std::move(items);
+    last.widths.clear();
+    return last.items;
 }
 
 bool CKxDrawPretensionCode::TableBox(const CKxPointArray& points, const CStringArray& codes,
@@ -122,7 +126,7 @@ bool CKxDrawPretensionCode::TableBox(const CKxPointArray& points, const CStringA
 {
     if (points.GetSize() == 0)
         return false;
-    const CKxCodeItems items = Arranged(points, codes, line, byRow);
+    const CKxCodeItems& items = Arranged(points, codes, line, byRow);
     int maxRow = 0, maxColumn = 0;
     GetMaxRowColumn(items, maxRow, maxColumn);
     const CKmPoint3d origin = GetTableOrigin(base, mode, maxRow, maxColumn);
@@ -140,18 +144,17 @@ std::vector<CKmExtents3d> CKxDrawPretensionCode::ItemBoxes(const CKxPointArray& 
     std::vector<CKmExtents3d> boxes;
     if (points.GetSize() == 0)
         return boxes;
-    const CKxCodeItems items = Arranged(points, codes, line, byRow);
+    const CKxCodeItems& items = Arranged(points, codes, line, byRow);
     int maxRow = 0, maxColumn = 0;
     GetMaxRowColumn(items, maxRow, maxColumn);
     const CKmPoint3d origin = GetTableOrigin(base, mode, maxRow, maxColumn);
     const double height = m_pParamDocument->m_Text.m_dNormalHeight;
-    for (const CKxDrawPretensionCodeItem& item : items) {
-        const CKmVector3d half =
-            measured ? CKmVector3d(CKdDraw::GetVirtualTextWidth(item.m_strCode, m_objTextstyleId[CKdEnum::TextstyleDim],
-                                                                height, m_pParamDocument->m_Text.m_dWidthFactor) /
-                                       2.0,
-                                   height / 2.0, 0.0)
-                     : CKmVector3d(m_dCellWidth / 2.0, m_dCellHeight / 2.0, 0.0);
+    const std::vector<double>* widths = measured ? &Widths(items) : nullptr;
+    boxes.reserve(items.size());
+    for (size_t k = 0; k < items.size(); ++k) {
+        const CKxDrawPretensionCodeItem& item = items[k];
+        const CKmVector3d half = measured ? CKmVector3d((*widths)[k] / 2.0, height / 2.0, 0.0)
+                                          : CKmVector3d(m_dCellWidth / 2.0, m_dCellHeight / 2.0, 0.0);
         const CKmPoint3d c = CellCentre(origin, item);
         boxes.emplace_back(c - half, c + half);
     }
@@ -170,6 +173,25 @@ std::vector<CKmExtents3d> CKxDrawPretensionCode::CodeBoxes(const CKxPointArray& 
                                                             int mode, bool byRow) const
 {
     return ItemBoxes(points, codes, line, base, mode, byRow, true);
+}
+
+const std::vector<double>& CKxDrawPretensionCode::Widths(const CKxCodeItems& items) const
+{
+    LastArranged& last = m_lastArranged;
+    const CKdObjectId& style = m_objTextstyleId[CKdEnum::TextstyleDim];
+    const double height = m_pParamDocument->m_Text.m_dNormalHeight;
+    const double factor = m_pParamDocument->m_Text.m_dWidthFactor;
+    if (last.widths.size() == items.size() && last.widthStyle == style && SameBits(last.widthHeight, height) &&
+        SameBits(last.widthFactor, factor))
+        return last.widths;
+    last.widths.clear();
+    last.widths.reserve(items.size());
+    for (const CKxDrawPretensionCodeItem& item : items)
+        last.widths.push_back(CKdDraw::GetVirtualTextWidth(item.m_strCode, style, height, factor));
+    last.widthStyle = style;
+    last.widthHeight = height;
+    last.widthFactor = factor;
+    return last.widths;
 }
 
 CKxCodeItems CKxDrawPretensionCode::BuildItems(const CKxPointArray& points, const CStringArray& codes,
@@ -317,19 +339,26 @@ void CKxDrawPretensionCode::DrawCodeTable(const CKmPoint3d& origin, const CKxCod
     for (const CKxDrawPretensionCodeItem& item : items)
         centres.push_back(CellCentre(origin, item));
     // The page's drawn edges that may be one of these cells': their first
-    // point within twice MayEqual's reach of the cells' x range.
+    // point within twice MayEqual's reach of the cells' x and y ranges.
     std::vector<const std::pair<CKmPoint3d, CKmPoint3d>*> nearEdges;
     if (m_pDrawnEdges != nullptr && !centres.empty()) {
         double lo = centres.front().x - w, hi = centres.front().x + w;
+        double below = centres.front().y - h, above = centres.front().y + h;
         for (const CKmPoint3d& c : centres) {
             lo = std::min(lo, c.x - w);
             hi = std::max(hi, c.x + w);
+            below = std::min(below, c.y - h);
+            above = std::max(above, c.y + h);
         }
         const double far = std::max(std::fabs(lo), std::fabs(hi));
+        const double farY = std::max(std::fabs(below), std::fabs(above));
         for (const auto& e : *m_pDrawnEdges) {
             const double reach =
                 2.0 * (KM_REAL_TOLERANCE + KM_POINT_RELATIVE_TOLERANCE * (std::fabs(e.first.x) + far));
-            if (e.first.x >= lo - reach && e.first.x <= hi + reach)
+            const double reachY =
+                2.0 * (KM_REAL_TOLERANCE + KM_POINT_RELATIVE_TOLERANCE * (std::fabs(e.first.y) + farY));
+            if (e.first.x >= lo - reach && e.first.x <= hi + reach && e.first.y >= below - reachY &&
+                e.first.y <= above + reachY)
                 nearEdges.push_back(&e);
         }
     }

@@ -88,8 +88,11 @@ private:
     std::vector<CKmExtents3d> ItemBoxes(const CKxPointArray& points, const CStringArray& codes,
                                         const CKxPointArray& line, const CKmPoint3d& base, int mode, bool byRow,
                                         bool measured) const;
-    CKxCodeItems Arranged(const CKxPointArray& points, const CStringArray& codes, const CKxPointArray& line,
-                          bool byRow) const;
+    // The arrangement of the points, kept until other points are arranged.
+    const CKxCodeItems& Arranged(const CKxPointArray& points, const CStringArray& codes, const CKxPointArray& line,
+                                 bool byRow) const;
+    // The measured widths of the kept arrangement's codes, in its order.
+    const std::vector<double>& Widths(const CKxCodeItems& items) const;
     int Draw(const CKxPointArray& points, const CStringArray& codes, const CKxPointArray& line,
              const CKmPoint3d& base, int mode, bool byRow);
     void AnalyseColumn(CKxCodeItems& items) const;
@@ -106,6 +109,12 @@ private:
         double tolerance = 0.0;
         CKxCodeItems items;
         bool made = false;
+        // The codes' widths (empty: not measured) and the text style, height
+        // and width factor they were measured in; a code object draws into
+        // one drawing, whose styles stay.
+        std::vector<double> widths;
+        CKdObjectId widthStyle;
+        double widthHeight = 0.0, widthFactor = 0.0;
     };
     mutable LastArranged m_lastArranged;
 

@@ -409,8 +409,6 @@ bool CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts,
     const double high = s.ptCrown.y - column.MaxPoint().y;
     const double side = -2.0 * (column.MinPoint().x + column.MaxPoint().x) / 2.0 + m_captionLine[0].x + m_captionLine[1].x;
     const std::vector<CKmVector3d> offsets = CaptionOffsets(column);
-    // The caption's texts moved by (dx, dy).
-    const auto shifted = [&caption](double dx, double dy) { return Shifted(caption, dx, dy); };
     // The texts the caption meets at none of its places wait for the
     // places off the line.
     double reachLowX = column.MinPoint().x, reachHighX = column.MaxPoint().x;
@@ -442,18 +440,27 @@ bool CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts,
         area.AddPoint(CKmPoint3d(lineX + out, column.MaxPoint().y + high, 0.0));
         lines = m_dimLines.Near(m_pageDims, area, kNearLines);
     }
+    // The caption's texts where they stand.
+    std::vector<KxTextRect> shapes;
+    for (const CKmExtents3d& box : caption)
+        shapes.push_back(KxUprightRect(box));
     const auto freeIn = [&lines](const KxLabelRoom& in, const KxTextRect& r) {
         return in.IsFree(r, -kOverlap) && (!lines || lines->IsFree(r, -kOverlap));
     };
-    // The first place where each of the caption's texts is free, each
-    // place's texts made as it is tried.
-    for (const CKmVector3d& offset : offsets) {
-        bool free = true;
-        for (size_t k = 0; k < caption.size() && free; ++k) {
-            KxTextRect r = KxUprightRect(caption[k]);
-            r.centre = r.centre + CKmVector3d(offset.x, offset.y, 0.0);
-            free = freeIn(room, r);
+    // True where each of the caption's texts moved by `move` is free in `in`
+    // and of the lines; each made as it is tried.
+    const auto movedFree = [&](const KxLabelRoom& in, const CKmVector3d& move) {
+        for (const KxTextRect& shape : shapes) {
+            KxTextRect r = shape;
+            r.centre = r.centre + CKmVector3d(move.x, move.y, 0.0);
+            if (!freeIn(in, r))
+                return false;
         }
+        return true;
+    };
+    // The first place where each of the caption's texts is free.
+    for (const CKmVector3d& offset : offsets) {
+        const bool free = movedFree(room, offset);
         if (free) {
             if (offset.x != 0.0 || offset.y != 0.0)
                 CKdDraw::EditEntMove(m_captionIds, offset);
@@ -486,7 +493,6 @@ bool CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts,
     const double lineX = (m_captionLine[0].x + m_captionLine[1].x) / 2.0;
     const double width = column.MaxPoint().x - column.MinPoint().x;
     const double middle = (column.MinPoint().y + column.MaxPoint().y) / 2.0;
-    std::vector<std::vector<KxTextRect>> onLeader;
     std::vector<CKmVector3d> moves;
     std::vector<std::pair<CKmPoint3d, CKmPoint3d>> leaders;
     for (int n = 2; n <= kLeaderColumns; ++n) {
@@ -494,21 +500,21 @@ bool CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts,
             for (const double way : {side > 0.0 ? -1.0 : 1.0, side > 0.0 ? 1.0 : -1.0}) {
                 const double nearX = lineX + way * n * width;
                 const double dx = nearX + way * width / 2.0 - (column.MinPoint().x + column.MaxPoint().x) / 2.0;
-                const CKmPoint3d from(lineX, middle + dy, 0.0);
-                const CKmPoint3d to(nearX, middle + dy, 0.0);
-                KxTextRect leader = KxSegmentRect(from, to);
-                leader.halfHeight = kLeaderClearance;
                 moves.emplace_back(dx, dy, 0.0);
-                onLeader.push_back(shifted(dx, dy));
-                onLeader.back().push_back(leader);
-                leaders.emplace_back(from, to);
+                leaders.emplace_back(CKmPoint3d(lineX, middle + dy, 0.0), CKmPoint3d(nearX, middle + dy, 0.0));
             }
         }
     }
-    const auto taken = std::find_if(onLeader.begin(), onLeader.end(), [&](const std::vector<KxTextRect>& group) {
-        return std::all_of(group.begin(), group.end(), [&](const KxTextRect& r) { return freeIn(offLine, r); });
-    });
-    const int led = taken == onLeader.end() ? -1 : static_cast<int>(taken - onLeader.begin());
+    // The first place whose texts, then leader, are free off the line.
+    int led = -1;
+    for (size_t i = 0; i < moves.size() && led < 0; ++i) {
+        if (!movedFree(offLine, moves[i]))
+            continue;
+        KxTextRect leader = KxSegmentRect(leaders[i].first, leaders[i].second);
+        leader.halfHeight = kLeaderClearance;
+        if (freeIn(offLine, leader))
+            led = static_cast<int>(i);
+    }
     if (led < 0 && CaptionBelowBox(offLine, fixedRoom))
         return false;
     if (led < 0 && offLines)
@@ -517,7 +523,7 @@ bool CKxDrawPretensionSect::PlaceCaption(const std::vector<CKmExtents3d>& texts,
         // None free: the first place kept, reported.
         std::vector<std::vector<KxTextRect>> place;
         if (!offsets.empty())
-            place.push_back(shifted(offsets.front().x, offsets.front().y));
+            place.push_back(Shifted(caption, offsets.front().x, offsets.front().y));
         room.Seat(L"DMT caption", place, -kOverlap);
         return true;
     }

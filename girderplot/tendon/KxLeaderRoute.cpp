@@ -52,28 +52,33 @@ struct RouteScratch
         double cost;
         size_t from; // read only once cost is set
     };
-    std::unique_ptr<State[]> states; // kStates per node
-    std::vector<double> stepCost;   // per node and direction: -1 until priced
-    std::vector<char> tried;        // per node and way across: its ducts tried
-    std::vector<double> reach;      // per node: to the nearest duct's circle, -1 until known
-    std::vector<double> endCost;    // per node and duct: -1 until priced
+    // All but `seen` left unset too: a node's entries are read only once
+    // Touch has set them in the route at hand.
+    std::unique_ptr<State[]> states;   // kStates per node
+    std::unique_ptr<double[]> stepCost; // per node and direction: -1 until priced
+    std::unique_ptr<char[]> tried;      // per node and way across: its ducts tried
+    std::unique_ptr<double[]> reach;    // per node: to the nearest duct's circle, -1 until known
+    std::unique_ptr<double[]> endCost;  // per node and duct: -1 until priced
     size_t ends = 0;
-    std::vector<unsigned> seen;     // per node: the route that last reset it
+    size_t endRoom = 0;                 // endCost's length
+    std::vector<unsigned> seen;         // per node: the route that last reset it
     unsigned route = 0;
 
     void Start(size_t nodes, size_t ducts)
     {
-        if (ends != ducts) {
-            ends = ducts;
-            endCost.assign(seen.size() * ends, -1.0);
-        }
         if (seen.size() < nodes) {
-            endCost.resize(nodes * ends);
             states = std::make_unique_for_overwrite<State[]>(nodes * kStates);
-            stepCost.resize(nodes * 4);
-            tried.resize(nodes * 3);
-            reach.resize(nodes);
-            seen.resize(nodes, 0);
+            stepCost = std::make_unique_for_overwrite<double[]>(nodes * 4);
+            tried = std::make_unique_for_overwrite<char[]>(nodes * 3);
+            reach = std::make_unique_for_overwrite<double[]>(nodes);
+            seen.assign(nodes, 0);
+        }
+        // Laid out by the route's number of ducts: a route resets each
+        // node's entries before it reads them.
+        ends = ducts;
+        if (endRoom < seen.size() * ends) {
+            endRoom = seen.size() * ends;
+            endCost = std::make_unique_for_overwrite<double[]>(endRoom);
         }
         if (++route == 0) {
             std::fill(seen.begin(), seen.end(), 0u);
@@ -87,10 +92,10 @@ struct RouteScratch
         seen[n] = route;
         for (size_t k = n * kStates; k < (n + 1) * kStates; ++k)
             states[k].cost = kNone;
-        std::fill_n(stepCost.begin() + static_cast<std::ptrdiff_t>(n * 4), 4, -1.0);
-        std::fill_n(tried.begin() + static_cast<std::ptrdiff_t>(n * 3), 3, 0);
+        std::fill_n(stepCost.get() + n * 4, 4, -1.0);
+        std::fill_n(tried.get() + n * 3, 3, 0);
         reach[n] = -1.0;
-        std::fill_n(endCost.begin() + static_cast<std::ptrdiff_t>(n * ends), ends, -1.0);
+        std::fill_n(endCost.get() + n * ends, ends, -1.0);
     }
 };
 

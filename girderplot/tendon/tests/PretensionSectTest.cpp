@@ -610,6 +610,14 @@ TEST_F(CodeTableTest, TouchingTablesDrawTheirSharedEdgeOnce)
         {"TouchingButForRoundingLeft", -1e-10, 7},
         {"ApartByATwentiethOfAUnit", 0.05, 8},
     };
+    // The same one above the other: the second table's origin `offset`
+    // above the first's top edge.
+    const Row stacked[] = {
+        {"StackedTouching", 0.0, 7},
+        {"StackedTouchingButForRounding", 1e-10, 7},
+        {"StackedTouchingButForRoundingBelow", -1e-10, 7},
+        {"StackedApartByATwentiethOfAUnit", 0.05, 8},
+    };
     double band = 0.0; // each row's tables apart from the others'
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -632,6 +640,76 @@ TEST_F(CodeTableTest, TouchingTablesDrawTheirSharedEdgeOnce)
             table(x, -40.0);
         EXPECT_EQ(entities(cadhost::ObjectType::Line, L"KW-标注").size() - before, 7 * 4 + row.lines);
     }
+    for (const Row& row : stacked) {
+        SCOPED_TRACE(row.name);
+        band += 200.0;
+        std::vector<std::pair<CKmPoint3d, CKmPoint3d>> drawn;
+        m_code.m_pDrawnEdges = &drawn;
+        m_code.m_dCellWidth = m_code.m_dCellHeight = 5.0;
+        CKxDrawPretensionCodeItem item;
+        item.m_strCode = L"T1";
+        item.m_iColumn = item.m_iRow = 10;
+        const auto table = [&](double x, double y) { m_code.DrawCodeTable(CKmPoint3d(x, band + y, 0.0), {item}); };
+        const size_t before = entities(cadhost::ObjectType::Line, L"KW-标注").size();
+        // Others far above and below, drawn before and after.
+        for (const double y : {-90.0, -45.0, 60.0})
+            table(2.5, y);
+        // One cell from 0 to 5 high and one from 5 + offset.
+        table(-2.5, 7.5);
+        table(-2.5, 12.5 + row.offset);
+        for (const double y : {-70.0, 45.0, 90.0})
+            table(2.5, y);
+        EXPECT_EQ(entities(cadhost::ObjectType::Line, L"KW-标注").size() - before, 6 * 4 + row.lines);
+    }
+}
+
+// A code's box is its text as measured at the table's text height and width
+// factor, and follows them and the codes when they change between tables.
+TEST_F(CodeTableTest, CodeBoxesFollowTheTextHeightWidthFactorAndCodes)
+{
+    CKxPointArray points;
+    CStringArray codes;
+    for (const double x : {1.0, 2.0, 3.0}) {
+        CKmPoint3d p(x, -1.0, 0.0);
+        points.Add(p);
+    }
+    codes.Add(CString(L"T1"));
+    codes.Add(CString(L"T22"));
+    codes.Add(CString(L"T333"));
+    CKdParamDocument& param = *m_code.m_pParamDocument;
+    const auto widths = [&](const CStringArray& texts) {
+        std::vector<double> out;
+        for (const CKmExtents3d& box : m_code.CodeBoxes(points, texts, m_line, CKmPoint3d(), 0, false))
+            out.push_back(box.MaxPoint().x - box.MinPoint().x);
+        return out;
+    };
+    const auto measured = [&](const CStringArray& texts) {
+        std::vector<double> out;
+        for (int i = 0; i < texts.GetSize(); ++i)
+            out.push_back(CKdDraw::GetVirtualTextWidth(texts[i], m_code.m_objTextstyleId[CKdEnum::TextstyleDim],
+                                                       param.m_Text.m_dNormalHeight, param.m_Text.m_dWidthFactor));
+        return out;
+    };
+    const auto near = [](const std::vector<double>& a, const std::vector<double>& b) {
+        if (a.size() != b.size())
+            return false;
+        for (size_t k = 0; k < a.size(); ++k)
+            if (std::fabs(a[k] - b[k]) > 1e-9 * std::max(1.0, std::fabs(b[k])))
+                return false;
+        return true;
+    };
+    const std::vector<double> first = widths(codes);
+    EXPECT_TRUE(near(first, measured(codes)));
+    param.m_Text.m_dNormalHeight *= 2.0;
+    EXPECT_TRUE(near(widths(codes), measured(codes))) << "height";
+    EXPECT_FALSE(near(widths(codes), first));
+    param.m_Text.m_dWidthFactor *= 0.5;
+    EXPECT_TRUE(near(widths(codes), measured(codes))) << "width factor";
+    CStringArray longer;
+    longer.Add(CString(L"T1111"));
+    longer.Add(CString(L"T2"));
+    longer.Add(CString(L"T3"));
+    EXPECT_TRUE(near(widths(longer), measured(longer))) << "codes";
 }
 
 // Two cells side by side share the edge between them, drawn once, also
