@@ -323,8 +323,16 @@ bool KxLabelRoom::AnyWithin(const CKmPoint3d& centre, double hx, double hy, bool
             cell = 4.0 * sizes[sizes.size() / 2];
         }
         m_Grid.emplace(cell);
-        m_Grid->Reserve(Count());
-        m_Indexed = 0;
+        // All at once, by the bounds Beyond reads.
+        Bind();
+        std::vector<KxBoxGrid::Box> boxes(m_Bounds.size());
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            const Bound& b = m_Bounds[i];
+            const double ex = b.xAlong + b.xAcross, ey = b.yAlong + b.yAcross;
+            boxes[i] = KxBoxGrid::Box{b.x - ex, b.y - ey, b.x + ex, b.y + ey, !b.unit};
+        }
+        m_Grid->PutAll(boxes);
+        m_Indexed = static_cast<int>(boxes.size());
     }
     for (; m_Indexed < Count(); ++m_Indexed)
         PutInGrid(*m_Grid, m_Indexed, m_Placed[m_Indexed].rect);
