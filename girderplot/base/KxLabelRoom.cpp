@@ -122,9 +122,10 @@ void HalfExtents(const KxTextRect& b, double& ex, double& ey)
 }
 
 // Rooms of fewer shapes than this are read whole.
-constexpr int kGridFrom = 128;
-// A grid is made once the questions have read this many times the shapes held.
-constexpr std::uint64_t kGridAfterReads = 4;
+constexpr int kGridFrom = 32;
+// A grid is made once the questions have read this many times the shapes
+// held: made at once, it costs about what one such read does.
+constexpr std::uint64_t kGridAfterReads = 1;
 
 // Enters placed shape `i` into the grid by its bounds as Beyond reads them;
 // one Beyond never leaves out lies everywhere.
