@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -120,23 +121,42 @@ void KxBoxGrid::PutAll(const std::vector<Box>& boxes)
     }
     m_items.resize(static_cast<std::size_t>(n));
     m_seen.assign(static_cast<std::size_t>(n), 0);
-    std::int64_t lx = 0, ly = 0, hx = -1, hy = -1;
+    // One pad for all, from the largest coordinate: a pad larger than an
+    // item's own only widens its cells a little. Where no coordinate is near
+    // the cell numbers' limit, no cell needs clamping (CellOf's floor then).
+    double most = 0.0;
+    for (const Box& b : boxes)
+        if (!b.everywhere)
+            most = std::max({most, std::fabs(b.x0), std::fabs(b.y0), std::fabs(b.x1), std::fabs(b.y1)});
+    const double pad = 1e-9 * (1.0 + most);
+    const bool plain = (most + pad) / m_cell < kCellLimit / 2.0;
+    const auto floorCell = [this](double v) {
+        const double c = v / m_cell;
+        const auto t = static_cast<std::int64_t>(c);
+        return t - static_cast<std::int64_t>(c < static_cast<double>(t));
+    };
+    std::int64_t lx = std::numeric_limits<std::int64_t>::max(), ly = lx;
+    std::int64_t hx = std::numeric_limits<std::int64_t>::min(), hy = hx;
     std::int64_t entries = 0;
     for (int i = 0; i < n; ++i) {
         const Box& b = boxes[static_cast<std::size_t>(i)];
         Span& span = m_items[static_cast<std::size_t>(i)];
-        if (b.everywhere || !SpanOf(b.x0, b.y0, b.x1, b.y1, span)) {
+        bool in = !b.everywhere;
+        if (in && plain && b.x0 == b.x0 && b.y0 == b.y0 && b.x1 == b.x1 && b.y1 == b.y1) {
+            span.x0 = floorCell(std::min(b.x0, b.x1) - pad), span.y0 = floorCell(std::min(b.y0, b.y1) - pad);
+            span.x1 = floorCell(std::max(b.x0, b.x1) + pad), span.y1 = floorCell(std::max(b.y0, b.y1) + pad);
+            in = (span.x1 - span.x0 + 1) * (span.y1 - span.y0 + 1) <= kMostCells;
+        } else if (in) {
+            in = SpanOf(b.x0, b.y0, b.x1, b.y1, span);
+        }
+        if (!in) {
             span = Span();
             span.everywhere = true;
             m_everywhere.push_back(i);
             continue;
         }
-        if (hx < lx) {
-            lx = span.x0, ly = span.y0, hx = span.x1, hy = span.y1;
-        } else {
-            lx = std::min(lx, span.x0), ly = std::min(ly, span.y0);
-            hx = std::max(hx, span.x1), hy = std::max(hy, span.y1);
-        }
+        lx = std::min(lx, span.x0), ly = std::min(ly, span.y0);
+        hx = std::max(hx, span.x1), hy = std::max(hy, span.y1);
         entries += (span.x1 - span.x0 + 1) * (span.y1 - span.y0 + 1);
     }
     if (hx < lx)
@@ -162,10 +182,15 @@ void KxBoxGrid::PutAll(const std::vector<Box>& boxes)
     const auto cellAt = [&](std::int64_t x, std::int64_t y) {
         return static_cast<std::size_t>((x - m_blockX) * m_blockH + (y - m_blockY));
     };
-    for (const Span& span : m_items)
+    for (const Span& span : m_items) {
+        if (span.x0 == span.x1 && span.y0 == span.y1) {
+            ++m_blockStart[cellAt(span.x0, span.y0)];
+            continue;
+        }
         for (std::int64_t x = span.x0; !span.everywhere && x <= span.x1; ++x)
             for (std::int64_t y = span.y0; y <= span.y1; ++y)
                 ++m_blockStart[cellAt(x, y)];
+    }
     std::uint32_t sum = 0;
     for (std::uint32_t& c : m_blockStart) {
         sum += c;
@@ -177,6 +202,10 @@ void KxBoxGrid::PutAll(const std::vector<Box>& boxes)
         if (span.everywhere)
             continue;
         span.block = true;
+        if (span.x0 == span.x1 && span.y0 == span.y1) {
+            m_blockItems[--m_blockStart[cellAt(span.x0, span.y0)]] = i;
+            continue;
+        }
         for (std::int64_t x = span.x0; x <= span.x1; ++x)
             for (std::int64_t y = span.y0; y <= span.y1; ++y)
                 m_blockItems[--m_blockStart[cellAt(x, y)]] = i;

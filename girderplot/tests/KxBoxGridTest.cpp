@@ -80,11 +80,13 @@ TEST(KxBoxGrid, FindsWhatAScanFindsWhileItemsMove)
 
 TEST(KxBoxGrid, ItemsEnteredAtOnceAreFoundWhereTheyLieOnceMoved)
 {
-    // Entered all at once (some everywhere, a far one that stretches the
-    // block, NaN boxes), then moved, spread everywhere, moved back to where
-    // they stood, and joined by new ones: each question finds what a scan
-    // finds, and no item where it stood before a move.
-    for (const bool spread : {false, true}) {
+    // Entered all at once (some everywhere, NaN boxes; a far one that
+    // stretches the block past use, or one far past the cells' limit), then
+    // moved, spread everywhere, moved back to where they stood, and joined
+    // by new ones: each question finds what a scan finds, and no item where
+    // it stood before a move.
+    for (const double far : {0.0, 5000.0, 1e300}) {
+        const bool spread = far > 0.0;
         std::mt19937 random(spread ? 11 : 5);
         std::uniform_real_distribution<double> at(-100.0, 100.0);
         std::uniform_real_distribution<double> size(0.1, 12.0);
@@ -95,7 +97,7 @@ TEST(KxBoxGrid, ItemsEnteredAtOnceAreFoundWhereTheyLieOnceMoved)
             const double x = at(random), y = at(random);
             Box b{x, y, x + size(random), y + size(random), i % 37 == 0};
             if (spread && i == 1)
-                b = Box{5000.0, 5000.0, 5001.0, 5001.0};
+                b = Box{far, far, far + 1.0, far + 1.0};
             boxes.push_back(b);
             all.push_back(KxBoxGrid::Box{b.x0, b.y0, b.x1, b.y1, b.everywhere});
         }
