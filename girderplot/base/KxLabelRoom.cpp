@@ -356,10 +356,19 @@ void KxLabelRoom::Replaced(int i)
         PutInGrid(*m_Grid, i, m_Placed[i].rect);
 }
 
+std::vector<KxLabelRoom::Placed>& KxLabelRoom::Grown()
+{
+    // Four times as much room at a time: a shape moved costs calls to its
+    // members' destructors.
+    if (m_Placed.size() == m_Placed.capacity())
+        m_Placed.reserve(std::max<size_t>(64, 4 * m_Placed.size()));
+    return m_Placed;
+}
+
 void KxLabelRoom::AddFixed(const KxTextRect& rect, const CKdObjectId& id)
 {
     Changed();
-    m_Placed.push_back(Placed{id, rect, Reach()});
+    Grown().push_back(Placed{id, rect, Reach()});
 }
 
 void KxLabelRoom::AddDimTexts(const CKdDraw& draw, const CKdObjectIdArray& dims, double margin)
@@ -892,12 +901,17 @@ void KxLabelRoom::AddLine(const CKmPoint3d& a, const CKmPoint3d& b)
     const double dx = b.x - a.x, dy = b.y - a.y;
     const double length = std::hypot(dx, dy);
     Changed();
-    // Made in place: a page's dimensions add many lines.
-    Placed& line = m_Placed.emplace_back();
+    // Made in place, its fields set one by one (no temporary points): a
+    // page's dimensions add many lines.
+    Placed& line = Grown().emplace_back();
     line.kind = Kind::Line;
-    line.rect.centre = CKmPoint3d((a.x + b.x) / 2.0, (a.y + b.y) / 2.0, 0.0);
-    if (length > 0.0)
-        line.rect.along = CKmVector3d(dx / length, dy / length, 0.0);
+    line.rect.centre.x = (a.x + b.x) / 2.0;
+    line.rect.centre.y = (a.y + b.y) / 2.0;
+    if (length > 0.0) {
+        line.rect.along.x = dx / length;
+        line.rect.along.y = dy / length;
+        line.rect.along.z = 0.0;
+    }
     line.rect.halfLength = length / 2.0;
 }
 

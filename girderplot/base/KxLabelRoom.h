@@ -415,6 +415,8 @@ private:
     void Replaced(int i);
     // The room's shapes or page changed: a new stamp.
     void Changed();
+    // m_Placed, with room for one more.
+    std::vector<Placed>& Grown();
 
     std::vector<Placed> m_Placed;
     std::uint64_t m_Stamp = 0; // this state of the room (Changed); 0: empty, as made
