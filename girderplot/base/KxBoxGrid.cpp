@@ -119,6 +119,10 @@ void KxBoxGrid::PutAll(const std::vector<Box>& boxes)
         }
         return;
     }
+    // Room for shapes entered after these, one at a time.
+    const std::size_t later = static_cast<std::size_t>(n) / 4 + 16;
+    m_items.reserve(static_cast<std::size_t>(n) + later);
+    m_seen.reserve(static_cast<std::size_t>(n) + later);
     m_items.resize(static_cast<std::size_t>(n));
     m_seen.assign(static_cast<std::size_t>(n), 0);
     // One pad for all, from the largest coordinate: a pad larger than an
@@ -174,6 +178,7 @@ void KxBoxGrid::PutAll(const std::vector<Box>& boxes)
         }
         return;
     }
+    m_cells.Reserve(later, 4 * later);
     m_blockX = lx, m_blockY = ly, m_blockW = hx - lx + 1, m_blockH = hy - ly + 1;
     // Counted by cell, each count then made its cell's end; the items laid in
     // from the last, so that each cell's start ends where it begins and its

@@ -251,7 +251,7 @@ bool KxLabelRoom::MeasureCircle(const CKdDraw& draw, const CKdObjectId& circle, 
     return true;
 }
 
-KxLabelRoom::Bound KxLabelRoom::BoundOf(const KxTextRect& b)
+[[gnu::always_inline]] inline KxLabelRoom::Bound KxLabelRoom::BoundOf(const KxTextRect& b)
 {
     const double bx = std::fabs(b.along.x), by = std::fabs(b.along.y);
     Bound bound;
@@ -268,11 +268,13 @@ KxLabelRoom::Bound KxLabelRoom::BoundOf(const KxTextRect& b)
 void KxLabelRoom::Bind() const
 {
     // A shape's bounds cost less than one reading of it.
-    if (m_Bounds.size() == m_Placed.size())
+    const size_t from = m_Bounds.size();
+    if (from == m_Placed.size())
         return;
     m_Bounds.reserve(m_Placed.capacity());
-    for (size_t i = m_Bounds.size(); i < m_Placed.size(); ++i)
-        m_Bounds.push_back(BoundOf(m_Placed[i].rect));
+    m_Bounds.resize(m_Placed.size());
+    for (size_t i = from; i < m_Placed.size(); ++i)
+        m_Bounds[i] = BoundOf(m_Placed[i].rect);
 }
 
 void KxLabelRoom::Changed()
