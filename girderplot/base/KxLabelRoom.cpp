@@ -44,15 +44,6 @@ double DistanceTo(const KxTextRect& r, const CKmPoint3d& p)
     return std::hypot(std::max(u, 0.0), std::max(v, 0.0));
 }
 
-// The upright bounds of a turned box.
-CKmExtents3d Bounds(const KxTextRect& r)
-{
-    const double ex = r.halfLength * std::fabs(r.along.x) + r.halfHeight * std::fabs(r.along.y);
-    const double ey = r.halfLength * std::fabs(r.along.y) + r.halfHeight * std::fabs(r.along.x);
-    return CKmExtents3d(CKmPoint3d(r.centre.x - ex, r.centre.y - ey, 0.0),
-                        CKmPoint3d(r.centre.x + ex, r.centre.y + ey, 0.0));
-}
-
 // A shape's upright bounds about its centre, widened by a gap: placed
 // shapes whose bounds stay out of them cannot meet it by any test of the
 // room. Boxes within `gap` of each other along every axis of either box (the
@@ -503,7 +494,7 @@ bool KxLabelRoom::IsClearOfCircles(const KxTextRect& rect, double gap) const
 
 bool KxLabelRoom::IsFreeBut(const KxTextRect& rect, double gap, const CKdObjectId& skip) const
 {
-    return (m_Page.ExtentsNull() || OnPage(Bounds(rect))) && IsClearBut(rect, gap, skip);
+    return (m_Page.ExtentsNull() || OnPage(rect)) && IsClearBut(rect, gap, skip);
 }
 
 bool KxLabelRoom::IsFreeBut(const KxCircle& circle, double gap, const CKdObjectId& skip) const
@@ -527,7 +518,7 @@ KxLabelRoom KxLabelRoom::Around(const CKmExtents3d& area, double gap) const
 {
     KxLabelRoom near;
     near.Changed();
-    near.m_Page = m_Page;
+    near.PageTo(m_Page);
     if (area.ExtentsNull())
         return near;
     // A little wider than any shape within the area asks: rounding never
@@ -845,12 +836,32 @@ bool KxLabelRoom::OnPage(const CKmExtents3d& bounds) const
 {
     if (m_Page.ExtentsNull())
         return true;
-    CKmExtents3d page = m_Page;
-    page.Offset(kTouch);
     const CKmPoint3d lo = bounds.MinPoint();
     const CKmPoint3d hi = bounds.MaxPoint();
-    return page.MinPoint().x <= lo.x && page.MinPoint().y <= lo.y && hi.x <= page.MaxPoint().x &&
-           hi.y <= page.MaxPoint().y;
+    return m_PageLo[0] <= lo.x && m_PageLo[1] <= lo.y && hi.x <= m_PageHi[0] && hi.y <= m_PageHi[1];
+}
+
+bool KxLabelRoom::OnPage(const KxTextRect& r) const
+{
+    if (m_Page.ExtentsNull())
+        return true;
+    // The box's upright bounds.
+    const double ex = r.halfLength * std::fabs(r.along.x) + r.halfHeight * std::fabs(r.along.y);
+    const double ey = r.halfLength * std::fabs(r.along.y) + r.halfHeight * std::fabs(r.along.x);
+    return m_PageLo[0] <= r.centre.x - ex && m_PageLo[1] <= r.centre.y - ey && r.centre.x + ex <= m_PageHi[0] &&
+           r.centre.y + ey <= m_PageHi[1];
+}
+
+void KxLabelRoom::PageTo(const CKmExtents3d& area)
+{
+    m_Page = area;
+    if (area.ExtentsNull())
+        return;
+    // The area widened by the touch rounding, as CKmExtents3d::Offset does.
+    m_PageLo[0] = area.MinPoint().x - kTouch;
+    m_PageLo[1] = area.MinPoint().y - kTouch;
+    m_PageHi[0] = area.MaxPoint().x + kTouch;
+    m_PageHi[1] = area.MaxPoint().y + kTouch;
 }
 
 namespace
@@ -895,7 +906,7 @@ void KxLabelRoom::ForgetReported()
 void KxLabelRoom::SetPage(const CKmExtents3d& area)
 {
     Changed();
-    m_Page = area;
+    PageTo(area);
 }
 
 void KxLabelRoom::AddLine(const CKmPoint3d& a, const CKmPoint3d& b)
@@ -944,7 +955,7 @@ bool KxLabelRoom::AddText(const CKdDraw& draw, const CKdObjectId& text, double r
 
 bool KxLabelRoom::IsFree(const KxTextRect& rect, double gap) const
 {
-    return (m_Page.ExtentsNull() || OnPage(Bounds(rect))) && IsClear(rect, gap);
+    return (m_Page.ExtentsNull() || OnPage(rect)) && IsClear(rect, gap);
 }
 
 bool KxLabelRoom::IsFree(const KxCircle& circle, double gap) const
@@ -1086,7 +1097,7 @@ bool KxLabelRoom::Probe::IsFree(const CKmPoint3d& centre) const
     // A room changed since the probe was made is asked itself.
     if (m_Whole || m_Room->m_Stamp != m_Stamp)
         return m_Room->IsFreeBut(rect, m_Gap, m_Skip);
-    if (!m_Room->m_Page.ExtentsNull() && !m_Room->OnPage(Bounds(rect)))
+    if (!m_Room->m_Page.ExtentsNull() && !m_Room->OnPage(rect))
         return false;
     const auto meets = [&](const Near& n) {
         if (m_Usable && n.unit && (std::fabs(centre.x - n.x) > n.reachX || std::fabs(centre.y - n.y) > n.reachY))
@@ -1259,7 +1270,7 @@ void KxLabelRoom::SeatChainTexts(const CKdDraw& draw, const CString& name, const
         if (onward == 0.0)
             onward = met < 0 || toMet.x * u.x + toMet.y * u.y < 0.0 ? 1.0 : -1.0;
         const auto isFree = [&](const KxTextRect& r) {
-            if (!OnPage(Bounds(r)))
+            if (!OnPage(r))
                 return -2;
             if (struck(r))
                 return -3;
