@@ -88,7 +88,22 @@ bool KxDimRows::Read(Dim& d) const
 
 bool KxDimRows::TextBox(size_t i, CKmExtents3d& box) const
 {
-    return m_draw.GetDimTextBox(m_dims[i].id, box) && !box.ExtentsNull();
+    if (i >= m_boxRead.size())
+        return m_draw.GetDimTextBox(m_dims[i].id, box) && !box.ExtentsNull();
+    if (m_boxRead[i] == 0) {
+        const bool has = m_draw.GetDimTextBox(m_dims[i].id, m_boxes[i]) && !m_boxes[i].ExtentsNull();
+        m_boxRead[i] = has ? 1 : -1;
+    }
+    if (m_boxRead[i] < 0)
+        return false;
+    box = m_boxes[i];
+    return true;
+}
+
+void KxDimRows::Forget(size_t i)
+{
+    if (i < m_boxRead.size())
+        m_boxRead[i] = 0;
 }
 
 
@@ -164,6 +179,7 @@ void KxDimRows::MoveOut(size_t first, double by)
         m_draw.EditEntTransform(d.id, CKmMatrix3d::Scaling(m_vertical ? CKmScale3d(k, 1.0, 1.0)
                                                                        : CKmScale3d(1.0, k, 1.0),
                                                             base));
+        Forget(i);
         Read(d);
         CKmExtents3d after;
         if (!text || !TextBox(i, after))
@@ -172,8 +188,10 @@ void KxDimRows::MoveOut(size_t first, double by)
         const CKmVector3d shift = before.CenterPt() - after.CenterPt();
         const double dx = m_vertical ? shift.x + by * m_side : shift.x;
         const double dy = m_vertical ? shift.y : shift.y + by * m_side;
-        if (std::fabs(dx) > kTouch || std::fabs(dy) > kTouch)
+        if (std::fabs(dx) > kTouch || std::fabs(dy) > kTouch) {
             m_draw.EditDimMoveText(d.id, dx, dy, 0, 0);
+            Forget(i);
+        }
     }
 }
 
@@ -284,6 +302,7 @@ void KxDimRows::Step(size_t i, const std::vector<Stretch>& lines)
         if (!Free(i, moved, lines))
             continue;
         m_draw.EditDimMoveText(d.id, dx, dy, 0, 0);
+        Forget(i);
         return;
     }
 }
@@ -321,6 +340,8 @@ void KxDimRows::Add(const CKdObjectIdArray& row)
             m_height = m_draw.GetDimTextHeight(d.id);
         m_dims.push_back(d);
     }
+    m_boxRead.assign(m_dims.size(), 0);
+    m_boxes.resize(m_dims.size());
     if (first > 0 && first < m_dims.size()) {
         const double by = Clearance(first);
         if (by > kTouch) {
@@ -334,6 +355,7 @@ void KxDimRows::Add(const CKdObjectIdArray& row)
         if (TextBox(i, box) && Struck(i, box, lines))
             Step(i, lines);
     }
+    m_boxRead.clear();
 #endif
 }
 

@@ -72,6 +72,8 @@ private:
     double Along(const CKmPoint3d& p) const;
     std::vector<Stretch> Lines() const;
     bool TextBox(size_t i, CKmExtents3d& box) const;
+    // Dimension i's text moved: its box is read again.
+    void Forget(size_t i);
     double Clearance(size_t first) const;
     void MoveOut(size_t first, double by);
     bool Struck(size_t i, const CKmExtents3d& box, const std::vector<Stretch>& lines) const;
@@ -88,6 +90,11 @@ private:
     int m_rows = 0;
     double m_moved = 0.0;
     std::vector<Dim> m_dims;
+    // The text boxes read during an Add (which alone moves the texts then),
+    // by dimension: 0 not read, 1 read, -1 none. Empty between Adds: the
+    // caller may move texts.
+    mutable std::vector<signed char> m_boxRead;
+    mutable std::vector<CKmExtents3d> m_boxes;
 };
 
 GIRDERPLOT_END_NAMESPACE

@@ -44,15 +44,6 @@ double DistanceTo(const KxTextRect& r, const CKmPoint3d& p)
     return std::hypot(std::max(u, 0.0), std::max(v, 0.0));
 }
 
-// The upright bounds of a turned box.
-CKmExtents3d Bounds(const KxTextRect& r)
-{
-    const double ex = r.halfLength * std::fabs(r.along.x) + r.halfHeight * std::fabs(r.along.y);
-    const double ey = r.halfLength * std::fabs(r.along.y) + r.halfHeight * std::fabs(r.along.x);
-    return CKmExtents3d(CKmPoint3d(r.centre.x - ex, r.centre.y - ey, 0.0),
-                        CKmPoint3d(r.centre.x + ex, r.centre.y + ey, 0.0));
-}
-
 // A shape's upright bounds about its centre, widened by a gap: placed
 // shapes whose bounds stay out of them cannot meet it by any test of the
 // room. Boxes within `gap` of each other along every axis of either box (the
@@ -122,9 +113,10 @@ void HalfExtents(const KxTextRect& b, double& ex, double& ey)
 }
 
 // Rooms of fewer shapes than this are read whole.
-constexpr int kGridFrom = 128;
-// A grid is made once the questions have read this many times the shapes held.
-constexpr std::uint64_t kGridAfterReads = 4;
+constexpr int kGridFrom = 32;
+// A grid is made once the questions have read this many times the shapes
+// held: made at once, it costs about what one such read does.
+constexpr std::uint64_t kGridAfterReads = 1;
 
 // Enters placed shape `i` into the grid by its bounds as Beyond reads them;
 // one Beyond never leaves out lies everywhere.
@@ -250,7 +242,7 @@ bool KxLabelRoom::MeasureCircle(const CKdDraw& draw, const CKdObjectId& circle, 
     return true;
 }
 
-KxLabelRoom::Bound KxLabelRoom::BoundOf(const KxTextRect& b)
+[[gnu::always_inline]] inline KxLabelRoom::Bound KxLabelRoom::BoundOf(const KxTextRect& b)
 {
     const double bx = std::fabs(b.along.x), by = std::fabs(b.along.y);
     Bound bound;
@@ -267,11 +259,13 @@ KxLabelRoom::Bound KxLabelRoom::BoundOf(const KxTextRect& b)
 void KxLabelRoom::Bind() const
 {
     // A shape's bounds cost less than one reading of it.
-    if (m_Bounds.size() == m_Placed.size())
+    const size_t from = m_Bounds.size();
+    if (from == m_Placed.size())
         return;
     m_Bounds.reserve(m_Placed.capacity());
-    for (size_t i = m_Bounds.size(); i < m_Placed.size(); ++i)
-        m_Bounds.push_back(BoundOf(m_Placed[i].rect));
+    m_Bounds.resize(m_Placed.size());
+    for (size_t i = from; i < m_Placed.size(); ++i)
+        m_Bounds[i] = BoundOf(m_Placed[i].rect);
 }
 
 void KxLabelRoom::Changed()
@@ -323,8 +317,16 @@ bool KxLabelRoom::AnyWithin(const CKmPoint3d& centre, double hx, double hy, bool
             cell = 4.0 * sizes[sizes.size() / 2];
         }
         m_Grid.emplace(cell);
-        m_Grid->Reserve(Count());
-        m_Indexed = 0;
+        // All at once, by the bounds Beyond reads.
+        Bind();
+        std::vector<KxBoxGrid::Box> boxes(m_Bounds.size());
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            const Bound& b = m_Bounds[i];
+            const double ex = b.xAlong + b.xAcross, ey = b.yAlong + b.yAcross;
+            boxes[i] = KxBoxGrid::Box{b.x - ex, b.y - ey, b.x + ex, b.y + ey, !b.unit};
+        }
+        m_Grid->PutAll(boxes);
+        m_Indexed = static_cast<int>(boxes.size());
     }
     for (; m_Indexed < Count(); ++m_Indexed)
         PutInGrid(*m_Grid, m_Indexed, m_Placed[m_Indexed].rect);
@@ -347,10 +349,19 @@ void KxLabelRoom::Replaced(int i)
         PutInGrid(*m_Grid, i, m_Placed[i].rect);
 }
 
+std::vector<KxLabelRoom::Placed>& KxLabelRoom::Grown()
+{
+    // Four times as much room at a time: a shape moved costs calls to its
+    // members' destructors.
+    if (m_Placed.size() == m_Placed.capacity())
+        m_Placed.reserve(std::max<size_t>(64, 4 * m_Placed.size()));
+    return m_Placed;
+}
+
 void KxLabelRoom::AddFixed(const KxTextRect& rect, const CKdObjectId& id)
 {
     Changed();
-    m_Placed.push_back(Placed{id, rect, Reach()});
+    Grown().push_back(Placed{id, rect, Reach()});
 }
 
 void KxLabelRoom::AddDimTexts(const CKdDraw& draw, const CKdObjectIdArray& dims, double margin)
@@ -483,7 +494,7 @@ bool KxLabelRoom::IsClearOfCircles(const KxTextRect& rect, double gap) const
 
 bool KxLabelRoom::IsFreeBut(const KxTextRect& rect, double gap, const CKdObjectId& skip) const
 {
-    return (m_Page.ExtentsNull() || OnPage(Bounds(rect))) && IsClearBut(rect, gap, skip);
+    return (m_Page.ExtentsNull() || OnPage(rect)) && IsClearBut(rect, gap, skip);
 }
 
 bool KxLabelRoom::IsFreeBut(const KxCircle& circle, double gap, const CKdObjectId& skip) const
@@ -507,7 +518,7 @@ KxLabelRoom KxLabelRoom::Around(const CKmExtents3d& area, double gap) const
 {
     KxLabelRoom near;
     near.Changed();
-    near.m_Page = m_Page;
+    near.PageTo(m_Page);
     if (area.ExtentsNull())
         return near;
     // A little wider than any shape within the area asks: rounding never
@@ -825,12 +836,32 @@ bool KxLabelRoom::OnPage(const CKmExtents3d& bounds) const
 {
     if (m_Page.ExtentsNull())
         return true;
-    CKmExtents3d page = m_Page;
-    page.Offset(kTouch);
     const CKmPoint3d lo = bounds.MinPoint();
     const CKmPoint3d hi = bounds.MaxPoint();
-    return page.MinPoint().x <= lo.x && page.MinPoint().y <= lo.y && hi.x <= page.MaxPoint().x &&
-           hi.y <= page.MaxPoint().y;
+    return m_PageLo[0] <= lo.x && m_PageLo[1] <= lo.y && hi.x <= m_PageHi[0] && hi.y <= m_PageHi[1];
+}
+
+bool KxLabelRoom::OnPage(const KxTextRect& r) const
+{
+    if (m_Page.ExtentsNull())
+        return true;
+    // The box's upright bounds.
+    const double ex = r.halfLength * std::fabs(r.along.x) + r.halfHeight * std::fabs(r.along.y);
+    const double ey = r.halfLength * std::fabs(r.along.y) + r.halfHeight * std::fabs(r.along.x);
+    return m_PageLo[0] <= r.centre.x - ex && m_PageLo[1] <= r.centre.y - ey && r.centre.x + ex <= m_PageHi[0] &&
+           r.centre.y + ey <= m_PageHi[1];
+}
+
+void KxLabelRoom::PageTo(const CKmExtents3d& area)
+{
+    m_Page = area;
+    if (area.ExtentsNull())
+        return;
+    // The area widened by the touch rounding, as CKmExtents3d::Offset does.
+    m_PageLo[0] = area.MinPoint().x - kTouch;
+    m_PageLo[1] = area.MinPoint().y - kTouch;
+    m_PageHi[0] = area.MaxPoint().x + kTouch;
+    m_PageHi[1] = area.MaxPoint().y + kTouch;
 }
 
 namespace
@@ -875,7 +906,7 @@ void KxLabelRoom::ForgetReported()
 void KxLabelRoom::SetPage(const CKmExtents3d& area)
 {
     Changed();
-    m_Page = area;
+    PageTo(area);
 }
 
 void KxLabelRoom::AddLine(const CKmPoint3d& a, const CKmPoint3d& b)
@@ -883,12 +914,17 @@ void KxLabelRoom::AddLine(const CKmPoint3d& a, const CKmPoint3d& b)
     const double dx = b.x - a.x, dy = b.y - a.y;
     const double length = std::hypot(dx, dy);
     Changed();
-    // Made in place: a page's dimensions add many lines.
-    Placed& line = m_Placed.emplace_back();
+    // Made in place, its fields set one by one (no temporary points): a
+    // page's dimensions add many lines.
+    Placed& line = Grown().emplace_back();
     line.kind = Kind::Line;
-    line.rect.centre = CKmPoint3d((a.x + b.x) / 2.0, (a.y + b.y) / 2.0, 0.0);
-    if (length > 0.0)
-        line.rect.along = CKmVector3d(dx / length, dy / length, 0.0);
+    line.rect.centre.x = (a.x + b.x) / 2.0;
+    line.rect.centre.y = (a.y + b.y) / 2.0;
+    if (length > 0.0) {
+        line.rect.along.x = dx / length;
+        line.rect.along.y = dy / length;
+        line.rect.along.z = 0.0;
+    }
     line.rect.halfLength = length / 2.0;
 }
 
@@ -919,7 +955,7 @@ bool KxLabelRoom::AddText(const CKdDraw& draw, const CKdObjectId& text, double r
 
 bool KxLabelRoom::IsFree(const KxTextRect& rect, double gap) const
 {
-    return (m_Page.ExtentsNull() || OnPage(Bounds(rect))) && IsClear(rect, gap);
+    return (m_Page.ExtentsNull() || OnPage(rect)) && IsClear(rect, gap);
 }
 
 bool KxLabelRoom::IsFree(const KxCircle& circle, double gap) const
@@ -1061,7 +1097,7 @@ bool KxLabelRoom::Probe::IsFree(const CKmPoint3d& centre) const
     // A room changed since the probe was made is asked itself.
     if (m_Whole || m_Room->m_Stamp != m_Stamp)
         return m_Room->IsFreeBut(rect, m_Gap, m_Skip);
-    if (!m_Room->m_Page.ExtentsNull() && !m_Room->OnPage(Bounds(rect)))
+    if (!m_Room->m_Page.ExtentsNull() && !m_Room->OnPage(rect))
         return false;
     const auto meets = [&](const Near& n) {
         if (m_Usable && n.unit && (std::fabs(centre.x - n.x) > n.reachX || std::fabs(centre.y - n.y) > n.reachY))
@@ -1234,7 +1270,7 @@ void KxLabelRoom::SeatChainTexts(const CKdDraw& draw, const CString& name, const
         if (onward == 0.0)
             onward = met < 0 || toMet.x * u.x + toMet.y * u.y < 0.0 ? 1.0 : -1.0;
         const auto isFree = [&](const KxTextRect& r) {
-            if (!OnPage(Bounds(r)))
+            if (!OnPage(r))
                 return -2;
             if (struck(r))
                 return -3;

@@ -401,6 +401,10 @@ private:
     static bool Touches(const KxTextRect& rect, const Placed& p, double gap);
     static bool Touches(const KxCircle& circle, const Placed& p, double gap);
     bool OnPage(const CKmExtents3d& bounds) const;
+    // OnPage for a box's upright bounds.
+    bool OnPage(const KxTextRect& rect) const;
+    // Sets the page and its bounds as OnPage reads them.
+    void PageTo(const CKmExtents3d& area);
     void Report(const CString& name);
     // The nearest offset along the label's baseline within its reach that
     // leaves it `gap` clear of every placed label but `skip`; false without one.
@@ -415,6 +419,8 @@ private:
     void Replaced(int i);
     // The room's shapes or page changed: a new stamp.
     void Changed();
+    // m_Placed, with room for one more.
+    std::vector<Placed>& Grown();
 
     std::vector<Placed> m_Placed;
     std::uint64_t m_Stamp = 0; // this state of the room (Changed); 0: empty, as made
@@ -427,6 +433,8 @@ private:
     mutable std::vector<int> m_Near; // the grid's answer to the last question
     mutable std::uint64_t m_Examined = 0;
     CKmExtents3d m_Page;
+    // The page widened by the touch rounding (x, y), set with it.
+    double m_PageLo[2] = {0.0, 0.0}, m_PageHi[2] = {0.0, 0.0};
     std::vector<CString> m_Unplaced;
 };
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -73,6 +74,78 @@ TEST(KxBoxGrid, FindsWhatAScanFindsWhileItemsMove)
             if (Meets(boxes[i], qx, qy, qx + reach, qy + reach)) {
                 ASSERT_TRUE(std::binary_search(found.begin(), found.end(), i)) << "step " << step << " item " << i;
             }
+        }
+    }
+}
+
+TEST(KxBoxGrid, ItemsEnteredAtOnceAreFoundWhereTheyLieOnceMoved)
+{
+    // Entered all at once (some everywhere, NaN boxes; a far one that
+    // stretches the block past use, or one far past the cells' limit), then
+    // moved, spread everywhere, moved back to where they stood, and joined
+    // by new ones: each question finds what a scan finds, and no item where
+    // it stood before a move.
+    for (const double far : {0.0, 5000.0, 1e300}) {
+        const bool spread = far > 0.0;
+        std::mt19937 random(spread ? 11 : 5);
+        std::uniform_real_distribution<double> at(-100.0, 100.0);
+        std::uniform_real_distribution<double> size(0.1, 12.0);
+        KxBoxGrid grid(4.0);
+        std::vector<Box> boxes;
+        std::vector<KxBoxGrid::Box> all;
+        for (int i = 0; i < 300; ++i) {
+            const double x = at(random), y = at(random);
+            Box b{x, y, x + size(random), y + size(random), i % 37 == 0};
+            if (spread && i == 1)
+                b = Box{far, far, far + 1.0, far + 1.0};
+            boxes.push_back(b);
+            all.push_back(KxBoxGrid::Box{b.x0, b.y0, b.x1, b.y1, b.everywhere});
+        }
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        all[2] = KxBoxGrid::Box{nan, 0.0, 1.0, 1.0};
+        boxes[2].everywhere = true;
+        grid.PutAll(all);
+        const std::vector<Box> before = boxes;
+        for (int step = 0; step < 1500; ++step) {
+            const int a = static_cast<int>(random() % 10);
+            const int item = static_cast<int>(random() % boxes.size());
+            if (a == 0) {
+                boxes[item].everywhere = true;
+                grid.PutEverywhere(item);
+            } else if (a == 1) {
+                const int back = item % static_cast<int>(before.size());
+                const Box& b = before[back];
+                boxes[back] = b;
+                if (b.everywhere)
+                    grid.PutEverywhere(back);
+                else
+                    grid.Put(back, b.x0, b.y0, b.x1, b.y1);
+            } else if (a < 4) {
+                const double x = at(random), y = at(random);
+                const Box b{x, y, x + size(random), y + size(random)};
+                const int added = a == 2 ? static_cast<int>(boxes.size()) : item;
+                if (added == static_cast<int>(boxes.size()))
+                    boxes.push_back(b);
+                else
+                    boxes[added] = b;
+                grid.Put(added, b.x0, b.y0, b.x1, b.y1);
+            }
+            const double qx = at(random), qy = at(random);
+            const double reach = step % 5 == 0 ? 250.0 : size(random);
+            std::vector<int> expected;
+            for (int i = 0; i < static_cast<int>(boxes.size()); ++i)
+                if (Meets(boxes[i], qx, qy, qx + reach, qy + reach))
+                    expected.push_back(i);
+            const std::vector<int> found = Near(grid, qx, qy, qx + reach, qy + reach);
+            // Only items whose boxes come within a cell of the question.
+            for (const int i : found) {
+                const Box& b = boxes[i];
+                ASSERT_TRUE(b.everywhere || (b.x0 <= qx + reach + 4.0 && qx - 4.0 <= b.x1 && b.y0 <= qy + reach + 4.0 &&
+                                             qy - 4.0 <= b.y1))
+                    << "step " << step << " item " << i;
+            }
+            ASSERT_TRUE(std::adjacent_find(found.begin(), found.end()) == found.end()) << "step " << step;
+            ASSERT_TRUE(std::includes(found.begin(), found.end(), expected.begin(), expected.end())) << "step " << step;
         }
     }
 }

@@ -121,6 +121,52 @@ TEST_F(DimRows, ALineCarriedPastItsExtensionLinesByOutsideArrowsMissesTheNextRow
     EXPECT_GT(rows.Moved(), 0.0);
 }
 
+// A chain text that the caller moves up after its row was added, across
+// where the overall's line is drawn, is what the next row keeps clear of:
+// the overall moves out past it and runs through no text.
+TEST_F(DimRows, ANextRowKeepsClearOfATextMovedBetweenRows)
+{
+    const CKdObjectIdArray chain = Chain({0.0, 40.0, 100.0}, 4.0);
+    ASSERT_EQ(chain.GetSize(), 2);
+    const CKdObjectIdArray overall = Overall(0.0, 100.0, 8.0);
+    KxDimRows rows(CKdDraw(), CKdEnum::DimHorizontal, 0.0, 1.0);
+    rows.Add(chain);
+    ASSERT_LT(TextTop(chain), 8.0);
+    const double height = CKdDraw::GetDimTextHeight(chain[0]);
+    ASSERT_GT(height, 0.0);
+    ASSERT_EQ(CKdDraw::EditDimMoveText(chain[1], 0.0, 8.0 - TextTop(chain) + 0.4 * height, 0, 0), 1);
+    const double top = TextTop(chain);
+    ASSERT_GT(top - height, 4.0);
+    ASSERT_LT(top - height, 8.0);
+    rows.Add(overall);
+    EXPECT_GT(LineY(overall[0]), top);
+    EXPECT_GT(rows.Moved(), 0.0);
+    const auto struck = drawcheck::CheckLinesThroughTexts(db());
+    EXPECT_TRUE(struck.empty()) << drawcheck::FindingsText(struck);
+}
+
+// Both texts of a chain moved onto its middle extension line, one over the
+// other: each steps out a tier off the line, the second past where the
+// first went, so that no texts overlap and no line runs through one.
+TEST_F(DimRows, ATextSteppingOutKeepsClearOfOneSteppedBeforeIt)
+{
+    const CKdObjectIdArray chain = Chain({0.0, 40.0, 100.0}, 4.0);
+    ASSERT_EQ(chain.GetSize(), 2);
+    for (int i = 0; i < 2; ++i) {
+        CKmExtents3d box;
+        ASSERT_TRUE(CKdDraw::GetDimTextBox(chain[i], box));
+        ASSERT_EQ(CKdDraw::EditDimMoveText(chain[i], 40.0 - box.CenterPt().x, 0.0, 0, 0), 1);
+    }
+    KxDimRows rows(CKdDraw(), CKdEnum::DimHorizontal, 0.0, 1.0);
+    rows.Add(chain);
+    CKmExtents3d after[2];
+    ASSERT_TRUE(CKdDraw::GetDimTextBox(chain[0], after[0]));
+    ASSERT_TRUE(CKdDraw::GetDimTextBox(chain[1], after[1]));
+    EXPECT_FALSE(after[0].Overlaps(after[1]));
+    const auto struck = drawcheck::CheckLinesThroughTexts(db());
+    EXPECT_TRUE(struck.empty()) << drawcheck::FindingsText(struck);
+}
+
 // Keeping the rows further apart moves the overall out by the larger gap
 // (the two pairs of rows drawn side by side, far apart).
 TEST_F(DimRows, KeepingApartMovesTheOuterRowFurther)

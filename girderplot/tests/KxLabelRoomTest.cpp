@@ -206,6 +206,30 @@ TEST(LabelRoomPlacement, KeepsInsideThePage)
     EXPECT_TRUE(room.Unplaced().empty());
 }
 
+// A page set again, after questions, is the one later questions keep
+// within, in the room and in a room taken round a spot of it; a null page
+// leaves every place in again.
+TEST(LabelRoomPlacement, KeepsInsideThePageLastSet)
+{
+    KxLabelRoom room;
+    room.SetPage(CKmExtents3d(CKmPoint3d(0, 0, 0), CKmPoint3d(100, 50, 0)));
+    EXPECT_FALSE(room.IsFree(Text(98.0, 10.0), 0.0));
+    EXPECT_TRUE(room.IsFree(Text(50.0, 10.0), 0.0));
+    room.SetPage(CKmExtents3d(CKmPoint3d(60, 0, 0), CKmPoint3d(200, 50, 0)));
+    EXPECT_TRUE(room.IsFree(Text(98.0, 10.0), 0.0));
+    EXPECT_FALSE(room.IsFree(Text(50.0, 10.0), 0.0));
+    EXPECT_FALSE(room.IsFreeBut(Text(50.0, 10.0), 0.0, CKdObjectId()));
+    const KxLabelRoom near = room.Around(CKmExtents3d(CKmPoint3d(40, 0, 0), CKmPoint3d(110, 20, 0)), 0.0);
+    EXPECT_TRUE(near.IsFree(Text(98.0, 10.0), 0.0));
+    EXPECT_FALSE(near.IsFree(Text(50.0, 10.0), 0.0));
+    const KxLabelRoom::Probe probe = room.ProbeFor(Text(0.0, 0.0), 0.0);
+    EXPECT_TRUE(probe.IsFree(CKmPoint3d(98.0, 10.0, 0.0)));
+    EXPECT_FALSE(probe.IsFree(CKmPoint3d(50.0, 10.0, 0.0)));
+    room.SetPage(CKmExtents3d());
+    EXPECT_TRUE(room.IsFree(Text(50.0, 10.0), 0.0));
+    EXPECT_TRUE(room.IsFree(Text(-500.0, 10.0), 0.0));
+}
+
 // A code circle against a bar line crossing it and a circle beside it.
 TEST(LabelRoomPlacement, CirclesMeetLinesAndCircles)
 {
