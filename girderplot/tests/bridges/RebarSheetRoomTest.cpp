@@ -139,6 +139,11 @@ const RoomCase kRoomCases[] = {
     {"PlmZeroMarkOffChainThreeMidSpans", "ThreeMidSpans150", "PLM", FindingKind::LineThroughText,
      "runs through \"0\""},
     {"PlmZeroMarkOffChainDepth4", "Spans108_200_108", "PLM", FindingKind::LineThroughText, "runs through \"0\""},
+    // The zero block's chain: the side diaphragm's width ("80"), narrower
+    // than its text, stood its text and arrows outside, the stub through the
+    // next segment's code.
+    {"PlmZeroChainOffSegmentCodeDepth4", "Spans108_200_108", "PLM", FindingKind::LineThroughText,
+     "a line of \"80\""},
     // E—E's bar labels drawn after its dimensions stood on their lines: the
     // flange's top bar label on the tip's depth ("6.8"), and the middle
     // webs' stirrup labels on the top slab's thickness or on the depth at
