@@ -119,9 +119,9 @@ int CKxDocument::SetCurDimstyle(double scale) const
     return CKdDocument::SetCurDimstyle(scale, true, 0, CKdEnum::UnitCM);
 }
 
-void CKxDocument::OpenView(const CKmPoint3d& titlePoint, const CString& title, double scale)
+void CKxDocument::OpenView(const CKmPoint3d& titlePoint, const CString& title, double scale, CKdObjectIdArray* ids)
 {
-    DrawTitle(titlePoint, title, KxScaleText(scale));
+    DrawTitle(titlePoint, title, KxScaleText(scale), ids);
     UseViewDimstyle(scale);
 }
 

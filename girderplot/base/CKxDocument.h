@@ -57,8 +57,8 @@ public:
     int SetCurDimstyle(double scale) const;
     // Opens a view drawn at `scale` (denominator): its title at the point
     // with "1：scale" beside it, then the centimetre dimension style of the
-    // scale, made current.
-    void OpenView(const CKmPoint3d& titlePoint, const CString& title, double scale);
+    // scale, made current; the title's entities added to `ids` when given.
+    void OpenView(const CKmPoint3d& titlePoint, const CString& title, double scale, CKdObjectIdArray* ids = nullptr);
     // The dimension style of a view at `scale`, created and made current.
     void UseViewDimstyle(double scale) const;
 

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -234,8 +236,18 @@ void CKxDrawBoxSection::DrawHaunchLeaders(const CKrBoxSection& s, const KxSectio
         const Label outward = placeToward(at, !inwardsRight, room, true, dy, text);
         return outward.fits ? outward : inward;
     };
+    // Set once the labels' boxes can be measured: a single cell's label
+    // whose text runs over the depth dimension's line or the centre line
+    // moved beside the section where it has room there.
+    std::function<Label(const Label&, const CString&)> offStrip = [](const Label& label, const CString&)
+    { return label; };
+    std::vector<std::pair<Label, CString>> drawnLabels;
     auto draw = [&](const Label& label, const CString& text)
-    { DrawLeader(label.at, label.dx, label.dy, text, CString(), CKdEnum::DirectHorizontal); };
+    {
+        const Label drawn = lastCell == 0 ? offStrip(label, text) : label;
+        DrawLeader(drawn.at, drawn.dx, drawn.dy, text, CString(), CKdEnum::DirectHorizontal);
+        drawnLabels.emplace_back(drawn, text);
+    };
     // A single cell draws the leaders asked for, one of twins that meet. With more cells a label
     // that finds no room in its cell, or no landing clear of the other
     // texts, is left to its twin in the cell at the other end: of twins both asked for, those that fit (the left one when
@@ -458,6 +470,35 @@ void CKxDrawBoxSection::DrawHaunchLeaders(const CKrBoxSection& s, const KxSectio
         const Box box = textBox(label, text);
         return box.x0 < depthX && depthX < box.x1;
     };
+    // Beside the section the text stands off its web's outer face, its
+    // leader led out through the web, above the soffit (the width chains
+    // run under it), under the flange's root and on the web's side of the
+    // halfway point to the flange's tip, where the web's slope mark stands.
+    offStrip = [&](const Label& label, const CString& text)
+    {
+        const Box box = textBox(label, text);
+        if (!overDepth(label, text) && !(box.x0 < xc && xc < box.x1))
+            return label;
+        const bool left = label.at.x < xc;
+        const CKmPoint3d& root = left ? s.ptArmRootLeft : s.ptArmRootRight;
+        const CKmPoint3d& foot = left ? s.ptBotLeft : s.ptBotRight;
+        const double y0 = box.y0, y1 = box.y1;
+        auto face = [&](double y) { return CKmCurrency::GetLinePointByCoordinate(root, foot, y, 0).x; };
+        const double w = box.x1 - box.x0;
+        const double knee = left ? std::min(face(y0), face(y1)) - kClear : std::max(face(y0), face(y1)) + kClear;
+        const double far = left ? knee - w : knee + w;
+        const double tip = ((left ? s.ptTopLeft.x : s.ptTopRight.x) + foot.x) / 2.0;
+        Label out = label;
+        out.dx = knee - label.at.x;
+        const Box moved = textBox(out, text);
+        const Box margin{moved.x0 - kClear, moved.x1 + kClear, moved.y0 - kClear, moved.y1 + kClear};
+        const bool room = (left ? far >= tip + kClear : far <= tip - kClear) && y0 >= foot.y + kClear &&
+                          y1 <= root.y - kClear &&
+                          std::none_of(taken.begin(), taken.end(), [&](const Box& b) { return b.Meets(moved); }) &&
+                          std::none_of(drawnLabels.begin(), drawnLabels.end(), [&](const auto& d)
+                                       { return textBox(d.first, d.second).Meets(margin); });
+        return room ? out : label;
+    };
     auto pairOffDepth = [&](const Label& left, const Label& right, bool wantLeft, bool wantRight,
                             const CString& text)
     {
@@ -471,6 +512,56 @@ void CKxDrawBoxSection::DrawHaunchLeaders(const CKrBoxSection& s, const KxSectio
     };
     pairOffDepth(topLeft, topRight, true, !m_bReducedMark, top);
     pairOffDepth(bottomLeft, bottomRight, !m_bReducedMark, true, bottom);
+#if !KXPLOT_PREVIEW_BUILD
+    // A thin bottom slab's thickness whose line (its arrows' stubs reaching
+    // into the cell) still runs through a label slides along the flat of a
+    // cell's bottom to the nearest place where its line and text keep clear
+    // of the labels, the depth, the centre line and the caption.
+    constexpr double kSlide = 0.25;
+    std::vector<Box> drawnBoxes, keepOff;
+    for (const auto& [label, text] : drawnLabels)
+    {
+        const Box b = textBox(label, text);
+        drawnBoxes.push_back(b);
+        keepOff.push_back({b.x0 - kClear, b.x1 + kClear, b.y0 - kClear, b.y1 + kClear});
+    }
+    for (const Obstacle& o : obstacles)
+        keepOff.push_back({o.x0 - o.clear, o.x1 + o.clear, o.y0, o.y1});
+    for (int i = 0; i < slabDims.GetSize(); ++i)
+    {
+        CKmPoint3d x1, x2, on, a, b;
+        CKmExtents3d text;
+        if (!CKdDraw::GetAlignDimEntPoint(slabDims[i], &x1, &x2, &on, nullptr) ||
+            !CKdDraw::GetDimLineEnds(slabDims[i], a, b) || std::fabs(x1.x - x2.x) > kTouch ||
+            std::fabs(std::min(x1.y, x2.y) - s.ptBotLeft.y) > kTouch)
+            continue;
+        const Box line{std::min(a.x, b.x) - kClear / 2.0, std::max(a.x, b.x) + kClear / 2.0, std::min(a.y, b.y),
+                       std::max(a.y, b.y)};
+        if (std::none_of(drawnBoxes.begin(), drawnBoxes.end(), [&](const Box& l) { return l.Meets(line); }))
+            continue;
+        const bool hasText = CKdDraw::GetDimTextBox(slabDims[i], text) && !text.ExtentsNull();
+        const Box own = hasText ? Box{text.MinPoint().x, text.MaxPoint().x, text.MinPoint().y, text.MaxPoint().y}
+                                : line;
+        auto clearAt = [&](double dx)
+        {
+            const Box l{line.x0 + dx, line.x1 + dx, line.y0, line.y1};
+            const Box t{own.x0 + dx, own.x1 + dx, own.y0, own.y1};
+            return std::none_of(keepOff.begin(), keepOff.end(),
+                                [&](const Box& k) { return k.Meets(l) || k.Meets(t); });
+        };
+        const double slabTop = std::max(x1.y, x2.y);
+        std::optional<double> best;
+        for (int room = 0; room < std::max(s.iRoomNum, 1); ++room)
+        {
+            const KxSectionPlaces::Span flat = KxSectionPlaces::CellWidth(s, room, slabTop, slabTop + kTouch);
+            for (double x = flat.lo + kClear; x <= flat.hi - kClear; x += kSlide)
+                if ((!best || std::fabs(x - x1.x) < std::fabs(*best - x1.x)) && clearAt(x - x1.x))
+                    best = x;
+        }
+        if (best)
+            CKdDraw::EditEntMove(slabDims[i], CKmVector3d(*best - x1.x, 0.0, 0.0));
+    }
+#endif
 }
 
 GIRDERPLOT_END_NAMESPACE

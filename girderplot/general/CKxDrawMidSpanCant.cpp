@@ -3,6 +3,7 @@
 #include "KxCantileverSections.h"
 #include "KxDrawLines.h"
 #include "KxHaunchFit.h"
+#include "KxLabelRoom.h"
 #include "KxOpeningInsets.h"
 #include "CKxDrawContourTable.h"
 #include "CKxDrawMidSpanCantSymbols.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -170,7 +172,11 @@ int CKxDrawMidSpanCant::DrawSpanFacade(const CKmPoint3d& pt)
     zero.m_objContour = m_objContour;
     zero.m_bOutline = m_bOutline;
     zero.DrawZeroFacade(m_ptPierAxis[0], m_ptPierHaunch[3], m_bPierLeft ? 1 : 0);
-    zero.DimFacade(m_bPierLeft ? 0 : 1);
+    // The zero block's chain is drawn after the segments' codes: a narrow
+    // span's text and arrows stand outside it, over the next segment.
+    CKdObjectIdArray chain;
+    zero.DimFacade(m_bPierLeft ? 0 : 1, &chain);
+    StepCodesOffDims(chain);
     return 0;
 }
 
@@ -360,14 +366,48 @@ int CKxDrawMidSpanCant::DrawFacadePertain()
             CKdDraw::CreateEntCircle(At((SectX(k - 1) + SectX(k)) / 2.0, y0 - s.At), s.Ad / 2.0,
                                      static_cast<CKdObjectId*>(nullptr));
     DrawSectionNumbers(y0);
+    m_SegmentCodes.clear();
     for (int i = 0; i < s.n; ++i) {
         CKmPoint3d M = CKmCurrency::GetMiddlePoint(m_ptSectBottom[i], m_ptSectBottom[i + 1]);
         M.y = (M.y + y0) / 2.0;
         CString code;
         code.Format(L"%d%s", i + 1, m_bMidSpan ? L"" : L"'");
-        DrawSteelCode(M, M, code);
+        SegmentCode drawn;
+        drawn.centre = M;
+        drawn.low = std::max(m_ptSectBottom[i].y, m_ptSectBottom[i + 1].y);
+        drawn.high = y0;
+        DrawSteelCode(M, M, code, &drawn.ids);
+        m_SegmentCodes.push_back(drawn);
     }
     return 1;
+}
+
+void CKxDrawMidSpanCant::StepCodesOffDims(const CKdObjectIdArray& dims)
+{
+    constexpr double kGap = 0.5, kStep = 0.25;
+    KxLabelRoom room;
+    room.AddDimLines(*this, dims);
+    room.AddDimTexts(*this, dims);
+    const double r = m_pParamDocument->m_Steel.m_dCircleSize;
+    for (SegmentCode& code : m_SegmentCodes) {
+        const CKmPoint3d& c = code.centre;
+        if (room.IsFree(KxCircle{c, r}, kGap))
+            continue;
+        // Nearest first, below before above; the circle stays inside its
+        // segment's outline.
+        const double low = code.low + r + kGap, high = code.high - r - kGap;
+        for (int k = 1; c.y - k * kStep >= low || c.y + k * kStep <= high; ++k) {
+            std::optional<CKmPoint3d> to;
+            for (const double y : {c.y - k * kStep, c.y + k * kStep})
+                if (!to && y >= low && y <= high && room.IsFree(KxCircle{At(c.x, y), r}, kGap))
+                    to = At(c.x, y);
+            if (to) {
+                CKdDraw::EditEntMove(code.ids, *to - c);
+                code.centre = *to;
+                break;
+            }
+        }
+    }
 }
 
 // The preview library's labels the pier depth with the page's symbol.

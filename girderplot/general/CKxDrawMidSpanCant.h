@@ -18,6 +18,8 @@
 
 #include <CArray.h>
 
+#include <vector>
+
 GIRDERPLOT_BEGIN_NAMESPACE
 
 class CKxContourOurData;
@@ -133,6 +135,20 @@ private:
     // Ordinates of the interior web centre lines of the plan.
     CArray<double, double> MidWebCentres() const;
 
+    // A segment's code on the elevation (circle and text) and the heights
+    // its centre may take inside the segment.
+    struct SegmentCode
+    {
+        CKdObjectIdArray ids;
+        CKmPoint3d centre;
+        double low = 0.0, high = 0.0;
+    };
+    // Steps each segment code that meets a line or text of `dims` (drawn
+    // after the codes) up or down its segment to the nearest height clear
+    // of them; a code with no such height stays.
+    void StepCodesOffDims(const CKdObjectIdArray& dims);
+
+    std::vector<SegmentCode> m_SegmentCodes;
     // Scaled working contour of the last InitData; empty before.
     CKxProjectContour m_objWork;
     bool m_bReady = false;

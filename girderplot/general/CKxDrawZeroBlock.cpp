@@ -376,7 +376,7 @@ int CKxDrawZeroBlock::DrawFacadeChannels(int bLeft)
     return 1;
 }
 
-int CKxDrawZeroBlock::DimFacade(int bLeft)
+int CKxDrawZeroBlock::DimFacade(int bLeft, CKdObjectIdArray* chain)
 {
     if (!KxViewScale::Usable(m_dViewScale[kFacadeView], L"零号块立面"))
         return 0;
@@ -449,7 +449,7 @@ int CKxDrawZeroBlock::DimFacade(int bLeft)
         // points; the right one draws the whole chain once.
         if (m_bShareDim && bLeft)
             return 1;
-        CKdDraw::CreateEntContinueDimension(list, CKdEnum::DimHorizontal, 0.0, 0.0, &info);
+        CKdDraw::CreateEntContinueDimension(list, CKdEnum::DimHorizontal, 0.0, 0.0, &info, chain);
         return 1;
     }();
     BindContour(&m_objContour);

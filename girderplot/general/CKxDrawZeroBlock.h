@@ -39,8 +39,9 @@ public:
     // left half, 1 right, 2 both. 1 drawn; 0 for an unknown type.
     int DrawZeroFacade(const CKmPoint3d& ptPier, const CKmPoint3d& ptOne, int iHalf);
     // The "0" mark and the dimension chain of one half of the last elevation
-    // (bLeft nonzero: left half). 1; 0 for an unknown type.
-    int DimFacade(int bLeft);
+    // (bLeft nonzero: left half), the chain's dimensions added to `chain`
+    // when given. 1; 0 for an unknown type.
+    int DimFacade(int bLeft, CKdObjectIdArray* chain = nullptr);
     // Plan (half plan across the width: top-slab level on the near side,
     // bottom-slab level on the far side). ptPier: the pier axis at the near
     // deck edge. 1 drawn; 0 for an unknown type or a cell count outside

@@ -203,7 +203,20 @@ public:
     int DrawBPlanTransSteel();
     void AnalyseBPlanChopLine(ChopBars& bot, ChopBars& top) const;
     int DrawPlanChopLine();
-    int DrawPlanChopPoint();
+    struct AuxRows;
+    // The chamfer rows' codes keep clear of the erection bars' code `aux`,
+    // drawn after them, and of one another's leaders, lines and circles.
+    int DrawPlanChopPoint(const AuxRows& aux);
+    // The erection bars' rows across the wall of 半C-C (channel: 半D-D, its
+    // rows off the manholes) and their code's leader, from a row up the
+    // wall's middle (an arrow on each row) to the circle over the plan.
+    struct AuxRows
+    {
+        double xa = 0.0, xb = 0.0;
+        std::vector<double> ys;
+        CKmPoint3d from, centre;
+    };
+    AuxRows PlanAuxRows(bool channel) const;
     int DrawBPlanAuxiliary();
     int DimBPlan();
     int DrawChannelPlanVertSteel();
@@ -292,6 +305,9 @@ public:
     // The current plan's wall-face codes: the chamfer bars' labels keep
     // clear of them.
     KxLabelRoom m_PlanWallCodes;
+    // The current plan's title and scale: the chamfer rows' codes keep off
+    // them.
+    CKdObjectIdArray m_idsPlanTitle;
     // 半D-D's chain along the web face, which its half width stands outside.
     CKdObjectIdArray m_idsPlanFaceChain;
     // Manhole detail: dots along a chamfer, the top edge, a side edge.

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 GIRDERPLOT_BEGIN_NAMESPACE
 
@@ -72,13 +73,14 @@ double CKxDrawZeroDiaphragm1::PlanY(double x) const
 
 int CKxDrawZeroDiaphragm1::DrawBottomPlan(const CKmPoint3d& pt)
 {
-    OpenView(pt, HasChannels() ? L"半C-C" : L"半B-B", m_dViewScale[kPlanView]);
+    m_idsPlanTitle.RemoveAll();
+    OpenView(pt, HasChannels() ? L"半C-C" : L"半B-B", m_dViewScale[kPlanView], &m_idsPlanTitle);
     m_PlanWallCodes.Clear();
     DrawBPlanOuterFrame(At(pt.x, pt.y - 15.0));
     DrawBPlanVertSteel();
     DrawBPlanTransSteel();
     DrawPlanChopLine();
-    DrawPlanChopPoint();
+    DrawPlanChopPoint(PlanAuxRows(false));
     DrawBPlanAuxiliary();
     DimBPlan();
     return 1;
@@ -86,7 +88,8 @@ int CKxDrawZeroDiaphragm1::DrawBottomPlan(const CKmPoint3d& pt)
 
 int CKxDrawZeroDiaphragm1::DrawChannelPlan(const CKmPoint3d& pt)
 {
-    OpenView(pt, L"半D-D", m_dViewScale[kPlanView]);
+    m_idsPlanTitle.RemoveAll();
+    OpenView(pt, L"半D-D", m_dViewScale[kPlanView], &m_idsPlanTitle);
     m_ptPlanFrame.RemoveAll();
     m_PlanWallCodes.Clear();
     m_idsPlanFaceChain.RemoveAll();
@@ -94,7 +97,7 @@ int CKxDrawZeroDiaphragm1::DrawChannelPlan(const CKmPoint3d& pt)
     DrawChannelPlanVertSteel();
     DrawChannelPlanTransSteel();
     DrawPlanChopLine();
-    DrawPlanChopPoint();
+    DrawPlanChopPoint(PlanAuxRows(true));
     DrawChannelPlanAuxiliary();
     DimChannelPlan();
     return 1;
@@ -435,7 +438,7 @@ int CKxDrawZeroDiaphragm1::DrawPlanChopLine()
     return 1;
 }
 
-int CKxDrawZeroDiaphragm1::DrawPlanChopPoint()
+int CKxDrawZeroDiaphragm1::DrawPlanChopPoint(const AuxRows& aux)
 {
     const bool zero = PlanInChop().Given();
     const bool one = PlanOutChop().Given();
@@ -453,6 +456,17 @@ int CKxDrawZeroDiaphragm1::DrawPlanChopPoint()
     const CKmPointArray& P = m_ptPlanFrame;
     if (P.GetSize() >= 4)
         codes.AddLine(P[2], P[3]);
+    if (!aux.ys.empty())
+    {
+        codes.AddLine(aux.from, aux.centre);
+        codes.AddCircle(KxCircle{aux.centre, circle});
+    }
+    for (int i = 0; i < m_idsPlanTitle.GetSize(); ++i)
+    {
+        CKmExtents3d box;
+        if (GetEntityGeomExtents(m_idsPlanTitle[i], box) && !box.ExtentsNull())
+            codes.AddFixed(KxUprightRect(box));
+    }
     // Where no offset is free, the circle slides along the row a radius at
     // a time, nearer first, each slide tried at every offset.
     auto dots = [&](const CKmPoint3d& a, const CKmPoint3d& b, double offset, double turn, double label)
@@ -470,6 +484,31 @@ int CKxDrawZeroDiaphragm1::DrawPlanChopPoint()
             return;
         }
         const CKmVector3d along = (row[row.GetSize() - 1] - row[0]).GetNormal();
+        struct Place
+        {
+            double l = 0.0;
+            int slide = 0;
+            CKmPoint3d centre;
+        };
+        // The code drawn at `p`, and all it draws known to the rows after it.
+        auto seat = [&](const Place& p)
+        {
+            const RowCode code = RowCodeAt(row, p.l, p.l);
+            if (p.slide == 0)
+                LabelRow(row, p.l, p.l, SlotPlanChopDot);
+            else
+                DrawMirrorSteelCodeAt(row, p.l, p.centre, Code(SlotPlanChopDot));
+            codes.AddLine(code.lineStart, code.lineEnd);
+            for (int j = 0; j < row.GetSize(); ++j)
+                codes.AddLine(row[j], code.lineStart + (row[j] - row[0]));
+            if (code.foot.DistanceTo(p.centre) > circle)
+                codes.AddLine(code.foot, p.centre);
+            codes.AddCircle(KxCircle{p.centre, circle});
+        };
+        // Where no place is clear, the one that meets the fewest: a circle
+        // on something counts twice, each line through a circle once.
+        std::optional<Place> best;
+        int least = 0;
         for (int slide = 0; slide <= kChopCodeSlides; ++slide)
         {
             for (int side : {1, -1})
@@ -482,23 +521,32 @@ int CKxDrawZeroDiaphragm1::DrawPlanChopPoint()
                     const RowCode code = RowCodeAt(row, l, l);
                     const CKmPoint3d centre = code.centre + along * (side * slide * circle);
                     const bool leader = code.foot.DistanceTo(centre) > circle;
-                    if (!codes.IsFree(KxCircle{centre, circle}, kCircleGap) ||
-                        (leader && !codes.IsClearOfCircles(
-                                       KxSegmentRect(code.foot,
-                                                     CKmCurrency::GetLinePointByDistance(centre, code.foot, circle)),
-                                       kCircleGap)))
-                        continue;
-                    if (slide == 0)
-                        LabelRow(row, l, l, SlotPlanChopDot);
-                    else
-                        DrawMirrorSteelCodeAt(row, l, centre, Code(SlotPlanChopDot));
-                    codes.AddCircle(KxCircle{centre, circle});
-                    return;
+                    // The common line too, and where the circle stands on
+                    // it the middle bar's leader, which then ends on it.
+                    std::vector<KxTextRect> lines = {KxSegmentRect(code.lineStart, code.lineEnd)};
+                    if (leader)
+                        lines.push_back(KxSegmentRect(
+                            code.foot, CKmCurrency::GetLinePointByDistance(centre, code.foot, circle)));
+                    else if (row.GetSize() % 2 == 1)
+                        lines.push_back(KxSegmentRect(row[row.GetSize() / 2], code.foot));
+                    int met = codes.IsFree(KxCircle{centre, circle}, kCircleGap) ? 0 : 2;
+                    for (const KxTextRect& seg : lines)
+                        met += codes.IsClearOfCircles(seg, kCircleGap) ? 0 : 1;
+                    if (met == 0)
+                    {
+                        seat({l, slide, centre});
+                        return;
+                    }
+                    if (!best || met < least)
+                    {
+                        best = Place{l, slide, centre};
+                        least = met;
+                    }
                 }
             }
         }
-        LabelRow(row, label, label, SlotPlanChopDot);
-        codes.AddCircle(KxCircle{RowCodeAt(row, label, label).centre, circle});
+        if (best)
+            seat(*best);
     };
     for (size_t k = 0; k < m_ptPlanGridB.size(); ++k)
     {
@@ -527,28 +575,93 @@ int CKxDrawZeroDiaphragm1::DrawPlanChopPoint()
     return 1;
 }
 
-int CKxDrawZeroDiaphragm1::DrawBPlanAuxiliary()
+CKxDrawZeroDiaphragm1::AuxRows CKxDrawZeroDiaphragm1::PlanAuxRows(bool channel) const
 {
-    SetCurLayer(CKdEnum::LayerBundle);
     const CKmPointArray& P = m_ptPlanFrame;
     const CKxDiaphragmPlan::Face& G = m_ptPlanGridB[0];
     const double c = m_Steel.m_SteelProtection.m_dDiaphragmCover;
-    const double pa = m_Steel.m_AuxiliarySteel.m_dTransSpace;
+    AuxRows rows;
     // The solid wall's erection bars start at the pier axis.
-    const double xa = m_bSolid ? P[0].x : G[2].x + c - 0.4;
-    const double xb = G[3].x - c + 0.4;
-    const double xm = (xa + xb) / 2.0;
-    CArray<double, double> ys;
-    for (double y = P[0].y - pa; y > G[1].y && y > G[4].y; y -= 2.0 * pa)
+    rows.xa = m_bSolid ? P[0].x : G[2].x + c - 0.4;
+    rows.xb = G[3].x - c + 0.4;
+    const double xm = (rows.xa + rows.xb) / 2.0;
+    if (!channel)
     {
-        Line(*this, At(xa, y), At(xb, y));
-        ys.Add(y);
+        const double pa = m_Steel.m_AuxiliarySteel.m_dTransSpace;
+        for (double y = P[0].y - pa; y > G[1].y && y > G[4].y; y -= 2.0 * pa)
+            rows.ys.push_back(y);
+        if (!rows.ys.empty())
+        {
+            rows.from = At(xm, rows.ys.back());
+            rows.centre = At(xm, P[0].y + 300.0 / m_dViewScale[kPlanView]);
+        }
+        return rows;
     }
-    if (ys.GetSize() == 0)
+    const int n = CellCount();
+    const double W = m_Contour.m_GirderChannels[1].m_dWidth;
+    const double cm = m_Steel.m_SteelCross.m_Protection.m_dChannelCover;
+    const double sa = m_Steel.m_AuxiliarySteel.m_dTransSpace;
+    CKmPointArray centres;
+    AnalyseBoxCenterLine(centres);
+    auto R = [&](int i) { return PlanY(centres[i].x) - W / 2.0; };
+    auto L = [&](int i) { return PlanY(centres[i].x) + W / 2.0; };
+    CArray<double, double> cand;
+    for (double y = P[0].y - sa; Greater(y, G[1].y) && Greater(y, G[4].y); y -= 2.0 * sa)
+        cand.Add(y);
+    std::vector<double>& ys = rows.ys;
+    for (int i = cand.GetSize() - 1; i >= 0; --i)
+    {
+        if (Less(cand[i], R(n - 1)))
+            ys.push_back(cand[i]);
+    }
+    const int h = CKxDiaphragmPlan::HalfCells(n);
+    for (int k = 0; n > 1 && k < h && n - k - 2 >= 0; ++k)
+    {
+        for (int i = 0; i < cand.GetSize(); ++i)
+        {
+            if (Less(cand[i], R(n - k - 2)) && Greater(cand[i], L(n - k - 1)))
+                ys.push_back(cand[i]);
+        }
+    }
+    if (ys.empty())
+        return rows;
+    // A bar within the cover of a manhole edge moves off it, once.
+    std::vector<bool> moved(ys.size(), false);
+    for (int k = 0; k < h; ++k)
+    {
+        const int i = n - 1 - k;
+        for (size_t j = 0; j < ys.size(); ++j)
+        {
+            if (moved[j])
+                continue;
+            if (std::fabs(ys[j] - R(i)) < cm)
+            {
+                ys[j] -= cm;
+                moved[j] = true;
+            }
+            else if (std::fabs(ys[j] - L(i)) < cm)
+            {
+                ys[j] += cm;
+                moved[j] = true;
+            }
+        }
+    }
+    rows.from = At(xm, std::min(ys.front(), ys.back()));
+    rows.centre = At(xm, P[0].y + 6.0);
+    return rows;
+}
+
+int CKxDrawZeroDiaphragm1::DrawBPlanAuxiliary()
+{
+    SetCurLayer(CKdEnum::LayerBundle);
+    const AuxRows rows = PlanAuxRows(false);
+    for (double y : rows.ys)
+        Line(*this, At(rows.xa, y), At(rows.xb, y));
+    if (rows.ys.empty())
         return 1;
-    DrawSteelCode(At(xm, ys[ys.GetSize() - 1]), At(xm, P[0].y + 300.0 / m_dViewScale[kPlanView]), Code(SlotAux));
-    for (int i = ys.GetSize() - 1; i >= 0; --i)
-        Arrow(At(xm, ys[i]), -kHalfPi, 0);
+    DrawSteelCode(rows.from, rows.centre, Code(SlotAux));
+    for (auto y = rows.ys.rbegin(); y != rows.ys.rend(); ++y)
+        Arrow(At(rows.from.x, *y), -kHalfPi, 0);
     return 1;
 }
 
@@ -720,67 +833,14 @@ int CKxDrawZeroDiaphragm1::DrawChannelPlanTransSteel()
 int CKxDrawZeroDiaphragm1::DrawChannelPlanAuxiliary()
 {
     SetCurLayer(CKdEnum::LayerBundle);
-    const CKmPointArray& P = m_ptPlanFrame;
-    const CKxDiaphragmPlan::Face& G = m_ptPlanGridB[0];
-    const int n = CellCount();
-    const double W = m_Contour.m_GirderChannels[1].m_dWidth;
-    const double cm = m_Steel.m_SteelCross.m_Protection.m_dChannelCover;
-    const double cd = m_Steel.m_SteelProtection.m_dDiaphragmCover;
-    const double sa = m_Steel.m_AuxiliarySteel.m_dTransSpace;
-    const double xa = m_bSolid ? P[0].x : G[2].x + cd - 0.4;
-    const double xb = G[3].x - cd + 0.4;
-    CKmPointArray centres;
-    AnalyseBoxCenterLine(centres);
-    auto R = [&](int i) { return PlanY(centres[i].x) - W / 2.0; };
-    auto L = [&](int i) { return PlanY(centres[i].x) + W / 2.0; };
-    CArray<double, double> cand;
-    for (double y = P[0].y - sa; Greater(y, G[1].y) && Greater(y, G[4].y); y -= 2.0 * sa)
-        cand.Add(y);
-    CArray<double, double> ys;
-    for (int i = cand.GetSize() - 1; i >= 0; --i)
-    {
-        if (Less(cand[i], R(n - 1)))
-            ys.Add(cand[i]);
-    }
-    const int h = CKxDiaphragmPlan::HalfCells(n);
-    for (int k = 0; n > 1 && k < h && n - k - 2 >= 0; ++k)
-    {
-        for (int i = 0; i < cand.GetSize(); ++i)
-        {
-            if (Less(cand[i], R(n - k - 2)) && Greater(cand[i], L(n - k - 1)))
-                ys.Add(cand[i]);
-        }
-    }
-    if (ys.GetSize() == 0)
+    const AuxRows rows = PlanAuxRows(true);
+    if (rows.ys.empty())
         return 0;
-    // A bar within the cover of a manhole edge moves off it, once.
-    std::vector<bool> moved(static_cast<size_t>(ys.GetSize()), false);
-    for (int k = 0; k < h; ++k)
-    {
-        const int i = n - 1 - k;
-        for (int j = 0; j < ys.GetSize(); ++j)
-        {
-            if (moved[j])
-                continue;
-            if (std::fabs(ys[j] - R(i)) < cm)
-            {
-                ys[j] -= cm;
-                moved[j] = true;
-            }
-            else if (std::fabs(ys[j] - L(i)) < cm)
-            {
-                ys[j] += cm;
-                moved[j] = true;
-            }
-        }
-    }
-    for (int j = 0; j < ys.GetSize(); ++j)
-        Line(*this, At(xa, ys[j]), At(xb, ys[j]));
-    const double xm = (xa + xb) / 2.0;
-    const double ymin = std::min(ys[0], ys[ys.GetSize() - 1]);
-    DrawSteelCode(At(xm, ymin), At(xm, P[0].y + 6.0), Code(SlotAux));
-    for (int j = ys.GetSize() - 1; j >= 0; --j)
-        Arrow(At(xm, ys[j]), -kHalfPi, 0);
+    for (double y : rows.ys)
+        Line(*this, At(rows.xa, y), At(rows.xb, y));
+    DrawSteelCode(rows.from, rows.centre, Code(SlotAux));
+    for (auto y = rows.ys.rbegin(); y != rows.ys.rend(); ++y)
+        Arrow(At(rows.from.x, *y), -kHalfPi, 0);
     return 1;
 }
 

@@ -1,10 +1,11 @@
 // Haunch labels of the box sections ("70*45"): on every reference bridge no
-// two of their leaders cross, and no leader runs through another label.
-#include "BridgeRegister.h"
+// two of their leaders cross, and no leader runs through another label;
+// the review bridges hold the same rules.
 #include "BridgeTest.h"
 
 #include "BridgeDraw.h"
 #include "ReferenceBridges.h"
+#include "ReviewBridges.h"
 
 #include "CKmSegmentBox.h"
 #include "DrawingCheck.h"
@@ -183,30 +184,28 @@ TEST_P(HaunchLeaders, NeverStandOnOneAnother)
 }
 
 // A single cell too narrow beside its depth dimension for one of its twin
-// labels ran that label's text over the depth's line ("150*28" over "720").
-// Lines of dimensions through haunch labels, per bridge, may only fall: the
-// label of a narrow bottom slab between sloped webs names both haunches over
-// the depth's line (Sloped5Deep), and a thin bottom slab's thickness line
-// rises into the label over it (Spans40_65_40).
-const bridgetest::BridgeCount kStruckLabels[] = {{"Spans40_65_40", 6}, {"Sloped5Deep", 5}};
-
+// labels ran that label's text over the depth's line ("150*28" over "720");
+// the label of a narrow bottom slab between sloped webs, naming both
+// haunches, stood over the depth's line (Sloped5Deep: it stands beside the
+// section); a thin bottom slab's thickness line, its arrows outside, rose
+// into the label over it (Spans40_65_40: the thickness slides off it). No
+// dimension's line runs through a haunch label.
 TEST_P(HaunchLeaders, ClearOfDimensionLines)
 {
     UseBridge(GetParam());
     static const std::regex kHaunchText(R"(runs through "\d+\*\d+")");
-    std::vector<std::string> struck;
     for (const char* name : {"DM2", "YBGZ"})
     {
+        SCOPED_TRACE(name);
         const CGirderPlotApp::CommandEntry* command = bridgetest::FindCommand(name);
         ASSERT_NE(command, nullptr);
         bridgetest::DrawCommand(*command);
         for (const drawcheck::Finding& f : drawcheck::CheckLinesThroughPlainTexts(db()))
-            if (std::regex_search(f.text, kHaunchText))
-                struck.push_back(std::string(name) + ": " + f.text);
+            EXPECT_FALSE(std::regex_search(f.text, kHaunchText)) << f.text;
     }
-    bridgetest::ExpectNoMoreThanRegistered(GetParam().name, kStruckLabels, struck, "haunch labels struck");
 }
 
 INSTANTIATE_TEST_SUITE_P(Bridges, HaunchLeaders, ::testing::ValuesIn(refbridge::ReferenceBridges()), RowName());
+INSTANTIATE_TEST_SUITE_P(Review, HaunchLeaders, ::testing::ValuesIn(refbridge::ReviewBridges()), RowName());
 
 } // namespace

@@ -139,6 +139,11 @@ const RoomCase kRoomCases[] = {
     {"PlmZeroMarkOffChainThreeMidSpans", "ThreeMidSpans150", "PLM", FindingKind::LineThroughText,
      "runs through \"0\""},
     {"PlmZeroMarkOffChainDepth4", "Spans108_200_108", "PLM", FindingKind::LineThroughText, "runs through \"0\""},
+    // The zero block's chain: the side diaphragm's width ("80"), narrower
+    // than its text, stood its text and arrows outside, the stub through the
+    // next segment's code.
+    {"PlmZeroChainOffSegmentCodeDepth4", "Spans108_200_108", "PLM", FindingKind::LineThroughText,
+     "a line of \"80\""},
     // E—E's bar labels drawn after its dimensions stood on their lines: the
     // flange's top bar label on the tip's depth ("6.8"), and the middle
     // webs' stirrup labels on the top slab's thickness or on the depth at
@@ -302,6 +307,11 @@ const LeaderCase kLeaderCases[] = {
     {"LhgjZeroBlockElevationThreeCells", "ThreeCellsSolid", "LHGJ", 690.0, -1200.0, 870.0, -1140.0},
     {"LhgjZeroBlockElevationClosures3", "Closures3", "LHGJ", 690.0, -1200.0, 870.0, -1140.0},
     {"LhgjZeroBlockElevationDepth4", "Spans108_200_108", "LHGJ", 690.0, -1200.0, 870.0, -1140.0},
+    // The zero block diaphragm's half plans on five cells at 1:100: the
+    // erection bars' code, drawn last, led up the wall's middle through the
+    // chamfer rows' codes there; a row's code standing on its common line
+    // took the middle bar's leader through a wall face's circle.
+    {"LhgjDiaphragmHalfPlansFiveCells", "FiveCells25", "LHGJ", 1370.0, -1710.0, 1590.0, -1590.0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Bridges, CodeLeaders, ::testing::ValuesIn(kLeaderCases), RowName());
@@ -388,7 +398,7 @@ const CircleCase kCircleCases[] = {
     {"ThreeCellsSolid", "HGBGJ", 0},
     {"ThreeCellsSolid", "LHGJ", 0},
     {"FiveCells25", "HGBGJ", 0},
-    {"FiveCells25", "LHGJ", 5},
+    {"FiveCells25", "LHGJ", 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Bridges, CodeCircles, ::testing::ValuesIn(kCircleCases),
