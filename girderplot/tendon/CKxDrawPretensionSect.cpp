@@ -246,6 +246,7 @@ void CKxDrawPretensionSect::BeginPage(const CKmPoint3d& t)
     m_widthDim = CKdObjectId();
     m_depthDims.clear();
     m_ductChain.RemoveAll();
+    m_webTopChains.RemoveAll();
     m_bottomChain.RemoveAll();
     m_widthsBelow.RemoveAll();
     m_captionIds.RemoveAll();

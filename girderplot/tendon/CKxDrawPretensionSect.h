@@ -144,10 +144,14 @@ public:
     // The ducts' chain over the deck, kept as m_ductChain.
     int DimBundleChain(CKxPointArray& points);
     // Once the dimensions over the deck (side +1) or under the box (-1) are
-    // drawn: the outer row (the deck width, the widths below) moved out past
+    // drawn: the ducts' chain over the deck lifted clear of the chains over
+    // the webs' tops, the outer row (the deck width, the widths below) moved out past
     // the ducts' chain's staggered texts, then the code tables waiting on
     // that side drawn past both.
     void StackRows(int side);
+    // The ducts' chain over the deck lifted, where need be, so that its
+    // extension lines start clear over the chains over the webs' tops.
+    void LiftDuctChain();
     // The widths under the box: cantilevers, web slopes and bottom.
     void DimWidthsBelow();
     void DimTopBundle(const CKxPointArray& points, int flag);
@@ -407,6 +411,7 @@ private:
     CKdObjectId m_widthDim; // the deck width over the ducts' chain (null: none)
     std::vector<CKdObjectId> m_depthDims; // the section's depths (DimDepth)
     CKdObjectIdArray m_ductChain; // the ducts' chain over the deck
+    CKdObjectIdArray m_webTopChains; // the chains over the webs' tops, under the ducts' chain
     CKdObjectIdArray m_bottomChain; // the ducts' chain under the box
     CKdObjectIdArray m_widthsBelow; // the widths under the box
     CKdObjectIdArray m_captionIds;

@@ -55,6 +55,9 @@ constexpr double kWidthOverTexts = 1.25;
 // ducts' chain over them: room for a whole tier of texts that the seating
 // moves out from among the ducts' extension lines, and a gap.
 constexpr double kWidthsUnderTexts = 2.5;
+// The ducts' chain over the deck starts its extension lines this many
+// texts' heights over the chains over the webs' tops.
+constexpr double kDuctChainOverWebTops = 0.3;
 CKmVector3d Dy(double dy) { return CKmVector3d(0.0, dy, 0.0); }
 
 // Distinct values ascending (descending when down), equal ones dropped.
@@ -743,6 +746,14 @@ void CKxDrawPretensionSect::ClearTexts()
             }
         return KxSeat{0, false, CKmVector3d()};
     };
+    // The outer rows' lines (the deck width, the widths below), which a text
+    // that finds no place off every line keeps off at least.
+    KxLabelRoom rowLines;
+    CKdObjectIdArray outer;
+    outer.Append(m_widthsBelow);
+    if (!m_widthDim.IsNull())
+        outer.Add(m_widthDim);
+    rowLines.AddDimLines(CKdDraw(), outer);
     std::vector<bool> seatedFree;
     bool allFree = true;
     for (const auto& [id, mode] : m_pageDims) {
@@ -768,7 +779,21 @@ void CKxDrawPretensionSect::ClearTexts()
                 room.AddFixed(r, id);
             }
         } else {
-            seat = room.SeatDimText(CKdDraw(), L"DMT on a line", id, dimMode, {KxStagger{kTiers, kSlides}}, spacing);
+            // Among extension lines, but off the outer rows' lines where it
+            // can be; else clear of the texts only.
+            KxLabelRoom offRows = room;
+            offRows.AddShapes(rowLines);
+            seat = offRows.SeatDimText(CKdDraw(), L"DMT off the rows", id, dimMode, {KxStagger{kTiers, kSlides}},
+                                       spacing, false);
+            CKmExtents3d box;
+            if (seat.free && CKdDraw::GetDimTextBox(id, box) != 0) {
+                KxTextRect r = KxUprightRect(box);
+                r.halfLength += spacing;
+                r.halfHeight += spacing;
+                room.AddFixed(r, id);
+            } else {
+                seat = room.SeatDimText(CKdDraw(), L"DMT on a line", id, dimMode, {KxStagger{kTiers, kSlides}}, spacing);
+            }
             lined.Moved(id, seat.offset);
         }
         seatedFree.push_back(seat.free);
@@ -1853,9 +1878,10 @@ void CKxDrawPretensionSect::DrawTableLeaders(const std::vector<CKmExtents3d>& te
         std::vector<CKmPoint3d> onward;
         for (const DuctRing& d : rings) {
             // A way from the table to the duct's circle: taken where it runs
-            // through fewer texts, else fewer tables and leaders, else hooks
-            // back on itself where the best so far does, else is shorter
-            // than the best so far (the first of equals kept). A path
+            // through fewer texts, else does not hook back on itself where
+            // the best so far does, else runs through fewer tables and
+            // leaders, else is shorter than the best so far (the first of
+            // equals kept). A path
             // out of side path `side` (kNoSide: none) has that path's first stroke.
             const auto consider = [&](const std::vector<CKmPoint3d>& path, size_t side) {
                 const CKmPoint3d& from = path.back();
@@ -1876,8 +1902,8 @@ void CKxDrawPretensionSect::DrawTableLeaders(const std::vector<CKmExtents3d>& te
                 size_t k = 1;
                 if (side != kNoSide) {
                     const Leg& head = firstLeg(side);
-                    if (head.leaders < 0 || (found && (head.texts > fewest ||
-                                                       (head.texts == fewest && head.tables > fewestTables))))
+                    if (head.leaders < 0 || (found && (head.texts > fewest || (!hooked && head.texts == fewest &&
+                                                                                 head.tables > fewestTables))))
                         return;
                     crossed = head.texts;
                     tables = head.tables;
@@ -1896,8 +1922,9 @@ void CKxDrawPretensionSect::DrawTableLeaders(const std::vector<CKmExtents3d>& te
                     if (found && crossed > fewest)
                         return;
                     tables += acrossTables(p, q) + leaders;
-                    // As many texts but more tables and leaders: it cannot be taken either.
-                    if (found && crossed == fewest && tables > fewestTables)
+                    // As many texts but more tables and leaders than a best
+                    // that does not hook: it cannot be taken either.
+                    if (found && !hooked && crossed == fewest && tables > fewestTables)
                         return;
                     length += p.DistanceTo(q);
                 }
@@ -1906,9 +1933,9 @@ void CKxDrawPretensionSect::DrawTableLeaders(const std::vector<CKmExtents3d>& te
                 const bool hooks = RunsBack(whole);
                 if (!found || crossed < fewest ||
                     (crossed == fewest &&
-                     (tables < fewestTables ||
-                      (tables == fewestTables &&
-                       ((hooked && !hooks) || (hooked == hooks && length < shortest - kOverlap)))))) {
+                     ((hooked && !hooks) ||
+                      (hooked == hooks &&
+                       (tables < fewestTables || (tables == fewestTables && length < shortest - kOverlap)))))) {
                     found = true;
                     fewest = crossed;
                     fewestTables = tables;
@@ -2262,6 +2289,8 @@ void CKxDrawPretensionSect::StackRows(int side)
     const CKrBoxSection& s = m_section;
     const double edge =
         side > 0 ? std::max({s.ptTopLeft.y, s.ptTopRight.y, s.ptCrown.y}) : std::min(s.ptBotLeft.y, s.ptBotRight.y);
+    if (side > 0)
+        LiftDuctChain();
     // The outer row moves out past the ducts' chain's staggered texts, the
     // code tables out past both.
     KxDimRows rows(*this, CKdEnum::DimHorizontal, edge, side > 0 ? 1.0 : -1.0);
@@ -2271,6 +2300,37 @@ void CKxDrawPretensionSect::StackRows(int side)
     width.Add(m_widthDim);
     rows.Add(side > 0 ? width : m_widthsBelow);
     DrawWaitingTables(side, side > 0 ? rows.Reach() : rows.Moved());
+}
+
+void CKxDrawPretensionSect::LiftDuctChain()
+{
+    // Their lines and texts as they stand, staggered texts included; the
+    // chain's own texts are seated again once it stands (ClearTexts).
+    double under = -1e300, from = 1e300, height = 0.0;
+    std::vector<CKdEntity::Segment> strokes;
+    for (int i = 0; i < m_webTopChains.GetSize(); ++i) {
+        strokes.clear();
+        CKdEntity::GetDimStrokes(m_webTopChains[i].ConvertTo(), strokes);
+        for (const CKdEntity::Segment& s : strokes)
+            under = std::max({under, s.a.y, s.b.y});
+        // A text staggered under its line counts as over it, where the
+        // seating may take it back.
+        CKmExtents3d box;
+        CKmPoint3d on;
+        if (CKdDraw::GetDimTextBox(m_webTopChains[i], box) != 0 && !box.ExtentsNull() &&
+            CKdDraw::GetAlignDimEntPoint(m_webTopChains[i], nullptr, nullptr, &on, nullptr) != 0)
+            under = std::max({under, box.MaxPoint().y, 2.0 * on.y - box.MinPoint().y});
+    }
+    for (int i = 0; i < m_ductChain.GetSize(); ++i) {
+        strokes.clear();
+        CKdEntity::GetDimStrokes(m_ductChain[i].ConvertTo(), strokes);
+        for (const CKdEntity::Segment& s : strokes)
+            from = std::min({from, s.a.y, s.b.y});
+        height = std::max(height, CKdDraw::GetDimTextHeight(m_ductChain[i]));
+    }
+    const double lift = under + kDuctChainOverWebTops * height - from;
+    if (under > -1e300 && from < 1e300 && lift > 0.0)
+        CKdDraw::EditEntMove(m_ductChain, Dy(lift));
 }
 
 void CKxDrawPretensionSect::DimTopBundle(const CKxPointArray& points, int flag)
@@ -2373,8 +2433,10 @@ int CKxDrawPretensionSect::DimSideWebBundleTop(const CKmPoint3d& h, const CKxRea
     CKdObjectIdArray ids;
     Chain(chain, 1, 0.0, 3.0, &info, &ids);
     const double angle = CKmCurrency::GetLineAngle(i1, i2);
-    for (int i = 0; i < ids.GetSize(); ++i)
+    for (int i = 0; i < ids.GetSize(); ++i) {
         CKdDraw::EditDimOblique(ids[i], angle);
+        m_webTopChains.Add(ids[i]);
+    }
     return 1;
 }
 
@@ -2386,7 +2448,7 @@ int CKxDrawPretensionSect::DimMidWebBundleTop(const CKmPoint3d& h, int i, const 
     for (double t : Distinct(distances))
         Push(chain, CKmPoint3d(h.x + t, h.y, 0.0));
     Push(chain, CKmPoint3d(XAt(s.ptMidWebRight[i][1], s.ptMidWebRight[i][2], h.y), h.y, 0.0));
-    Chain(chain, 1, 0.0, 3.0);
+    Chain(chain, 1, 0.0, 3.0, nullptr, &m_webTopChains);
     return 1;
 }
 
