@@ -1416,12 +1416,13 @@ void CKxDrawPretensionSect::DrawCantiBundleCode(CKxPointArray codePoints[kCodeGr
                 const double bottom = std::min(m_section.ptBotLeft.y, m_section.ptBotRight.y);
                 const double dy = bottom - below - box[3];
                 const std::optional<double> x =
-                    OutsideTableX({box[0], box[1] + dy, box[2], box[3] + dy}, centre, ducts, over);
+                    OutsideTableX({box[0], box[1] + dy, box[2], box[3] + dy}, centre, over);
                 if (!x) {
                     CodePair pair{outsideCode, line, nullptr, false, &m_webTables, nullptr, nullptr, &m_tableCells};
                     pair.Draw(false, points, codes, places.front().base, places.front().mode, over);
                     return;
                 }
+                m_outsideSeats.emplace_back(centre, *x + (box[0] + box[2]) / 2.0);
                 CodePair outside{outsideCode, line, &m_bottomTables, true, nullptr, &m_webTables, &m_tableLeaders,
                                  &m_tableCells, true};
                 outside.Draw(false, points, codes, CKmPoint3d(*x, dy, 0.0), 0, over, &ducts, &copies);
@@ -1583,7 +1584,7 @@ CKxDrawPretensionSect::WebTableSeat(const CKxDrawPretensionCode& code, const CKx
 }
 
 std::optional<double> CKxDrawPretensionSect::OutsideTableX(const std::array<double, 4>& box, double centre,
-                                                          const std::vector<DuctRing>& ducts, const double* axis) const
+                                                          const double* axis) const
 {
     // Along the row in half cells, at most this many cells either way.
     constexpr int kReach = 40;
@@ -1618,27 +1619,17 @@ std::optional<double> CKxDrawPretensionSect::OutsideTableX(const std::array<doub
                     return false;
         return true;
     };
-    // Under one of its ducts, where a leader runs straight up to the box
-    // past no dimension text.
-    std::vector<CKmExtents3d> texts;
-    for (const auto& dim : m_pageDims) {
-        CKmExtents3d t;
-        if (CKdDraw::GetDimTextBox(dim.first, t) != 0)
-            texts.push_back(t);
-    }
-    const auto under = [&](double x) {
-        return std::any_of(ducts.begin(), ducts.end(), [&](const DuctRing& d) {
-            if (d.centre.x <= x - half || d.centre.x >= x + half)
-                return false;
-            const CKmPoint3d from(d.centre.x, box[3], 0.0), to(d.centre.x, bottom, 0.0);
-            return std::none_of(texts.begin(), texts.end(),
-                                [&](const CKmExtents3d& t) { return CKmSegmentBox::Crosses(from, to, t); });
-        });
+    // The outside tables drawn keep their webs' order along the row.
+    const auto inOrder = [&](double x) {
+        return std::all_of(m_outsideSeats.begin(), m_outsideSeats.end(),
+                           [&](const std::pair<double, double>& seat) {
+                               return Eq(seat.first, centre) || (seat.first < centre) == (seat.second < x);
+                           });
     };
     const double step = (box[2] - box[0]) / 2.0;
     for (int k = 0; k <= 2 * kReach; ++k)
         for (const double dx : {k * step, -k * step})
-            if (under(centre + dx) && clear(centre + dx))
+            if (inOrder(centre + dx) && clear(centre + dx))
                 return centre + dx - (box[0] + box[2]) / 2.0;
     return std::nullopt;
 }
