@@ -1914,6 +1914,50 @@ void CKxDrawPretensionSect::DrawTableLeaders(const std::vector<CKmExtents3d>& te
                 past(i);
             }
         }
+        // Past a hook: each way out of a side (or from the edge) on towards
+        // the ducts as far as lets its last stroke meet the duct at a slant
+        // of one to one, never back across; taken where it crosses no more.
+        if (found && hooked)
+            for (const DuctRing& d : rings)
+                for (size_t i = 0; i < paths.size(); ++i) {
+                    const CKmPoint3d& from = paths[i].back();
+                    const double y = d.centre.y - way * std::fabs(d.centre.x - from.x);
+                    if (way * (y - from.y) <= 0.0)
+                        continue;
+                    onward.assign(paths[i].begin(), paths[i].end());
+                    onward.push_back(CKmPoint3d(from.x, y, 0.0));
+                    std::vector<CKmPoint3d> whole = onward;
+                    whole.push_back(d.centre);
+                    if (RunsBack(whole))
+                        continue;
+                    // Texts and tables counted as above; a way of no more
+                    // of them is taken over the hook.
+                    int crossed = 0, tables = 0;
+                    double length = 0.0;
+                    const double span = onward.back().DistanceTo(d.centre);
+                    if (span <= d.radius)
+                        continue;
+                    const CKmPoint3d end = d.centre + (onward.back() - d.centre) * (d.radius / span);
+                    bool ok = true;
+                    for (size_t k = 1; ok && k <= onward.size(); ++k) {
+                        const CKmPoint3d& p = onward[k - 1];
+                        const CKmPoint3d& q = k < onward.size() ? onward[k] : end;
+                        const int leaders = StrokesCrossed(p, q, drawn);
+                        ok = leaders >= 0;
+                        crossed += through(p, q);
+                        tables += acrossTables(p, q) + std::max(leaders, 0);
+                        length += p.DistanceTo(q);
+                    }
+                    if (ok && (crossed < fewest || (crossed == fewest && tables <= fewestTables)) &&
+                        (hooked || length < shortest - kOverlap)) {
+                        fewest = crossed;
+                        fewestTables = tables;
+                        hooked = false;
+                        shortest = length;
+                        best = onward;
+                        best.push_back(end);
+                    }
+                }
         // Every such way runs through a text or hooks back: round them.
         if (!found || fewest > 0 || hooked) {
             KxLeaderRoom room;
