@@ -239,6 +239,7 @@ void CKxDrawPretensionSect::BeginPage(const CKmPoint3d& t)
     m_webTables.clear();
     m_waitingWebTables.clear();
     m_outsideWebTables.clear();
+    m_outsideSeats.clear();
     m_tableEdges.clear();
     m_tableLeaders.clear();
     m_tableCells.clear();

@@ -299,13 +299,13 @@ private:
                                               const CStringArray& codes, const CKxPointArray& line,
                                               const std::vector<WebTablePlace>& places, const double* axis) const;
     // The base x of a web table with no seat in its web that stands under
-    // the box, its cells `box` at base x 0: the nearest to `centre` along
-    // the row where it (and its copy over `axis`, when given) and the way up
-    // from it to the box run into no table, off the centre line and its
-    // caption, on the page, under one of its `ducts` with no dimension text
-    // between (a leader runs straight up to it); none where no place is.
-    std::optional<double> OutsideTableX(const std::array<double, 4>& box, double centre,
-                                        const std::vector<DuctRing>& ducts, const double* axis) const;
+    // the box, its cells `box` at base x 0: the nearest to `centre` (its
+    // ducts' middle) along the row where it (and its copy over `axis`, when
+    // given) and the way up from it to the box run into no table, off the
+    // centre line and its caption, on the page, on its ducts' side of each
+    // outside table drawn (m_outsideSeats: the tables keep their webs'
+    // order); none where no place is.
+    std::optional<double> OutsideTableX(const std::array<double, 4>& box, double centre, const double* axis) const;
     // The page's title moved up clear of the code tables above the deck,
     // at most to the height `ceiling` (its place over an unmoved section);
     // then what the tables still need, and whatever stands above the drawing
@@ -394,6 +394,8 @@ private:
     // are given, each led to its ducts (OutsideTableX); else at the place
     // asked in the web.
     std::vector<std::function<void(double)>> m_outsideWebTables;
+    // The outside web tables drawn: their ducts' middle x and their own.
+    std::vector<std::pair<double, double>> m_outsideSeats;
     // The cell edges of the page's code tables: an edge two tables share is drawn once.
     std::vector<std::pair<CKmPoint3d, CKmPoint3d>> m_tableEdges;
     // The tables below the box that sank past others and those above it that

@@ -1465,12 +1465,13 @@ void CKxDrawPretensionSect::DrawCantiBundleCode(CKxPointArray codePoints[kCodeGr
                 const double bottom = std::min(m_section.ptBotLeft.y, m_section.ptBotRight.y);
                 const double dy = bottom - below - box[3];
                 const std::optional<double> x =
-                    OutsideTableX({box[0], box[1] + dy, box[2], box[3] + dy}, centre, ducts, over);
+                    OutsideTableX({box[0], box[1] + dy, box[2], box[3] + dy}, centre, over);
                 if (!x) {
                     CodePair pair{outsideCode, line, nullptr, false, &m_webTables, nullptr, nullptr, &m_tableCells};
                     pair.Draw(false, points, codes, places.front().base, places.front().mode, over);
                     return;
                 }
+                m_outsideSeats.emplace_back(centre, *x + (box[0] + box[2]) / 2.0);
                 CodePair outside{outsideCode, line, &m_bottomTables, true, nullptr, &m_webTables, &m_tableLeaders,
                                  &m_tableCells, true};
                 outside.Draw(false, points, codes, CKmPoint3d(*x, dy, 0.0), 0, over, &ducts, &copies);
@@ -1637,7 +1638,7 @@ CKxDrawPretensionSect::WebTableSeat(const CKxDrawPretensionCode& code, const CKx
 }
 
 std::optional<double> CKxDrawPretensionSect::OutsideTableX(const std::array<double, 4>& box, double centre,
-                                                          const std::vector<DuctRing>& ducts, const double* axis) const
+                                                          const double* axis) const
 {
     // Along the row in half cells, at most this many cells either way.
     constexpr int kReach = 40;
@@ -1672,27 +1673,17 @@ std::optional<double> CKxDrawPretensionSect::OutsideTableX(const std::array<doub
                     return false;
         return true;
     };
-    // Under one of its ducts, where a leader runs straight up to the box
-    // past no dimension text.
-    std::vector<CKmExtents3d> texts;
-    for (const auto& dim : m_pageDims) {
-        CKmExtents3d t;
-        if (CKdDraw::GetDimTextBox(dim.first, t) != 0)
-            texts.push_back(t);
-    }
-    const auto under = [&](double x) {
-        return std::any_of(ducts.begin(), ducts.end(), [&](const DuctRing& d) {
-            if (d.centre.x <= x - half || d.centre.x >= x + half)
-                return false;
-            const CKmPoint3d from(d.centre.x, box[3], 0.0), to(d.centre.x, bottom, 0.0);
-            return std::none_of(texts.begin(), texts.end(),
-                                [&](const CKmExtents3d& t) { return CKmSegmentBox::Crosses(from, to, t); });
-        });
+    // The outside tables drawn keep their webs' order along the row.
+    const auto inOrder = [&](double x) {
+        return std::all_of(m_outsideSeats.begin(), m_outsideSeats.end(),
+                           [&](const std::pair<double, double>& seat) {
+                               return Eq(seat.first, centre) || (seat.first < centre) == (seat.second < x);
+                           });
     };
     const double step = (box[2] - box[0]) / 2.0;
     for (int k = 0; k <= 2 * kReach; ++k)
         for (const double dx : {k * step, -k * step})
-            if (under(centre + dx) && clear(centre + dx))
+            if (inOrder(centre + dx) && clear(centre + dx))
                 return centre + dx - (box[0] + box[2]) / 2.0;
     return std::nullopt;
 }
@@ -1980,6 +1971,50 @@ void CKxDrawPretensionSect::DrawTableLeaders(const std::vector<CKmExtents3d>& te
                 past(i);
             }
         }
+        // Past a hook: each way out of a side (or from the edge) on towards
+        // the ducts as far as lets its last stroke meet the duct at a slant
+        // of one to one, never back across; taken where it crosses no more.
+        if (found && hooked)
+            for (const DuctRing& d : rings)
+                for (size_t i = 0; i < paths.size(); ++i) {
+                    const CKmPoint3d& from = paths[i].back();
+                    const double y = d.centre.y - way * std::fabs(d.centre.x - from.x);
+                    if (way * (y - from.y) <= 0.0)
+                        continue;
+                    onward.assign(paths[i].begin(), paths[i].end());
+                    onward.push_back(CKmPoint3d(from.x, y, 0.0));
+                    std::vector<CKmPoint3d> whole = onward;
+                    whole.push_back(d.centre);
+                    if (RunsBack(whole))
+                        continue;
+                    // Texts and tables counted as above; a way of no more
+                    // of them is taken over the hook.
+                    int crossed = 0, tables = 0;
+                    double length = 0.0;
+                    const double span = onward.back().DistanceTo(d.centre);
+                    if (span <= d.radius)
+                        continue;
+                    const CKmPoint3d end = d.centre + (onward.back() - d.centre) * (d.radius / span);
+                    bool ok = true;
+                    for (size_t k = 1; ok && k <= onward.size(); ++k) {
+                        const CKmPoint3d& p = onward[k - 1];
+                        const CKmPoint3d& q = k < onward.size() ? onward[k] : end;
+                        const int leaders = StrokesCrossed(p, q, drawn);
+                        ok = leaders >= 0;
+                        crossed += through(p, q);
+                        tables += acrossTables(p, q) + std::max(leaders, 0);
+                        length += p.DistanceTo(q);
+                    }
+                    if (ok && (crossed < fewest || (crossed == fewest && tables <= fewestTables)) &&
+                        (hooked || length < shortest - kOverlap)) {
+                        fewest = crossed;
+                        fewestTables = tables;
+                        hooked = false;
+                        shortest = length;
+                        best = onward;
+                        best.push_back(end);
+                    }
+                }
         // Every such way runs through a text or hooks back: round them.
         if (!found || fewest > 0 || hooked) {
             KxLeaderRoom room;
