@@ -317,10 +317,10 @@ std::vector<std::string> LoopedLeaders(const cadhost::Database& db)
 
 // Leaders still known to hook back per bridge; a bridge not listed has none.
 const bridgetest::BridgeCount kHooks[] = {
-    {"Default", 5},           {"Spans40_65_40", 16},  {"Spans108_200_108", 7},   {"TwoMidSpans", 5},
-    {"ThreeMidSpans150", 59}, {"Deck13_5", 4},        {"FourCellsInclined", 37}, {"ZeroBlock8", 5},
-    {"FirstSegment5Plain", 5}, {"Closures3", 37},     {"Sloped5Deep", 5},        {"ThreeCellsSolid", 33},
-    {"FiveCells25", 44},
+    {"Default", 2},           {"Spans40_65_40", 12},  {"Spans108_200_108", 4},   {"TwoMidSpans", 2},
+    {"ThreeMidSpans150", 25}, {"Deck13_5", 2},        {"FourCellsInclined", 19}, {"ZeroBlock8", 2},
+    {"FirstSegment5Plain", 2}, {"Closures3", 15},     {"Sloped5Deep", 3},        {"ThreeCellsSolid", 15},
+    {"FiveCells25", 19},
 };
 
 class DmtCodeTableLeaders : public bridgetest::BridgeTest,

@@ -39,10 +39,10 @@ namespace
 using RegisteredCrossings = bridgetest::BridgeCount;
 
 const RegisteredCrossings kCrossings[] = {
-    {"Default", 24},            {"Spans40_65_40", 152},   {"Spans108_200_108", 16},   {"TwoMidSpans", 24},
-    {"ThreeMidSpans150", 150},  {"Deck13_5", 10},         {"FourCellsInclined", 314}, {"ZeroBlock8", 24},
-    {"FirstSegment5Plain", 25}, {"Closures3", 175},       {"Sloped5Deep", 79},       {"ThreeCellsSolid", 128},
-    {"FiveCells25", 405},
+    {"Default", 22},            {"Spans40_65_40", 83},   {"Spans108_200_108", 16},   {"TwoMidSpans", 22},
+    {"ThreeMidSpans150", 93},  {"Deck13_5", 10},         {"FourCellsInclined", 122}, {"ZeroBlock8", 22},
+    {"FirstSegment5Plain", 24}, {"Closures3", 89},       {"Sloped5Deep", 55},       {"ThreeCellsSolid", 109},
+    {"FiveCells25", 185},
 };
 
 using bridgetest::ExpectNoMoreThanRegistered;
@@ -349,7 +349,6 @@ TEST_P(DmtTextsCrossed, ChainTextsClearOfTheRowOverThem)
 // Texts struck across stacked rows still known per bridge; a bridge not
 // listed has none. May only fall.
 const RegisteredCrossings kStruckAcrossRows[] = {
-    {"FourCellsInclined", 1},
     {"Closures3", 2},
 };
 
@@ -474,9 +473,9 @@ std::vector<std::string> DepthTextsStruck(const cadhost::Database& db)
 // Lone depths struck through texts still known per bridge; a bridge not
 // listed has none. May only fall.
 const RegisteredCrossings kStruckByTheDepths[] = {
-    {"Default", 2},             {"Spans40_65_40", 7},    {"Spans108_200_108", 4},    {"TwoMidSpans", 2},
-    {"ThreeMidSpans150", 3},    {"FourCellsInclined", 9}, {"ZeroBlock8", 2},         {"FirstSegment5Plain", 6},
-    {"Closures3", 4},           {"Sloped5Deep", 3},       {"ThreeCellsSolid", 2},     {"FiveCells25", 3},
+    {"Default", 2},             {"Spans40_65_40", 6},    {"Spans108_200_108", 4},    {"TwoMidSpans", 2},
+    {"ThreeMidSpans150", 3},    {"FourCellsInclined", 5}, {"ZeroBlock8", 2},         {"FirstSegment5Plain", 6},
+    {"Closures3", 3},           {"Sloped5Deep", 3},       {"ThreeCellsSolid", 2},     {"FiveCells25", 3},
 };
 
 // A depth of the section steps across, its text with it, to where its lines
@@ -491,8 +490,8 @@ TEST_P(DmtTextsCrossed, DepthsClearOfTheTexts)
 // Texts of lone depths struck by other dimensions' lines still known per
 // bridge; a bridge not listed has none. May only fall.
 const RegisteredCrossings kDepthTextsStruck[] = {
-    {"Spans40_65_40", 9}, {"ThreeMidSpans150", 2}, {"Deck13_5", 1},    {"FourCellsInclined", 2},
-    {"FirstSegment5Plain", 1}, {"Closures3", 1},    {"FiveCells25", 7},
+    {"Spans40_65_40", 8}, {"ThreeMidSpans150", 2}, {"Deck13_5", 1},    {"FourCellsInclined", 2},
+    {"FirstSegment5Plain", 1}, {"Closures3", 1},    {"FiveCells25", 5},
 };
 
 // A depth that steps across takes its text along, slid along its line where
