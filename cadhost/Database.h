@@ -21,7 +21,6 @@ namespace cadhost {
 
 class Entity;
 class AttributeEntity;
-class DxfOutput;
 class SymbolRecord;
 
 // Results of database operations that can fail for reasons a caller reports.
@@ -316,7 +315,6 @@ private:
     mutable std::unordered_map<std::uint64_t, SpatialIndex> m_spatial;
     mutable std::vector<ObjectId> m_spatialQueue;
     mutable std::uint64_t m_examined = 0;
-    std::unique_ptr<DxfOutput> m_valueCheck;  // scratch output that finds non-finite values
 };
 
 } // namespace cadhost
