@@ -96,6 +96,7 @@ void LineEntity::writeDxf(DxfOutput& out, const DxfWriteContext&) const
     out.point(10, m_start);
     out.point(11, m_end);
 }
+bool LineEntity::valuesFinite(const Database&) const { return m_start.isFinite() && m_end.isFinite(); }
 
 // --- circle ---
 Extents3 CircleEntity::geomExtents(const Database&) const
@@ -115,6 +116,7 @@ void CircleEntity::writeDxf(DxfOutput& out, const DxfWriteContext&) const
     out.point(10, m_center);
     out.real(40, m_radius);
 }
+bool CircleEntity::valuesFinite(const Database&) const { return m_center.isFinite() && std::isfinite(m_radius); }
 
 // --- arc ---
 ArcEntity::ArcEntity(Point3 c, double r, double a0, double a1)
@@ -256,6 +258,15 @@ void PolylineEntity::writeDxf(DxfOutput& out, const DxfWriteContext&) const
         if (v.bulge != 0.0)
             out.real(42, v.bulge);
     }
+}
+bool PolylineEntity::valuesFinite(const Database&) const
+{
+    if (!std::isfinite(m_constantWidth) || !std::isfinite(m_elevation))
+        return false;
+    for (const Vertex& v : m_vertices)
+        if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.bulge))
+            return false;
+    return true;
 }
 
 // --- solid ---

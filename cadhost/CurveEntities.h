@@ -36,6 +36,7 @@ public:
     std::unique_ptr<Entity> clone() const override;
     const char* dxfType() const override { return "LINE"; }
     void writeDxf(DxfOutput& out, const DxfWriteContext& ctx) const override;
+    bool valuesFinite(const Database& db) const override;
 
 private:
     Point3 m_start;
@@ -56,6 +57,7 @@ public:
     std::unique_ptr<Entity> clone() const override;
     const char* dxfType() const override { return "CIRCLE"; }
     void writeDxf(DxfOutput& out, const DxfWriteContext& ctx) const override;
+    bool valuesFinite(const Database& db) const override;
 
 private:
     Point3 m_center;
@@ -150,6 +152,7 @@ public:
     bool explode(const Database& db, std::vector<std::unique_ptr<Entity>>& pieces) const override;
     const char* dxfType() const override { return "LWPOLYLINE"; }
     void writeDxf(DxfOutput& out, const DxfWriteContext& ctx) const override;
+    bool valuesFinite(const Database& db) const override;
 
 private:
     std::vector<Vertex> m_vertices;

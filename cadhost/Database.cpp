@@ -3,8 +3,6 @@
 #include "BlockReference.h"
 #include "DimStyle.h"
 #include "Dimension.h"
-#include "DxfOutput.h"
-#include "DxfWriteContext.h"
 #include "Entity.h"
 #include "Group.h"
 #include "Layout.h"
@@ -95,32 +93,6 @@ void assign(DbStatus* status, DbStatus value)
         *status = value;
 }
 
-// Context for writing one entity only to look at its values.
-class ValueCheckContext : public DxfWriteContext
-{
-public:
-    explicit ValueCheckContext(const Database& db) : m_db(db) {}
-    const Database& database() const override { return m_db; }
-    const std::string& recordName(ObjectId) const override { return m_none; }
-    std::uint64_t recordHandle(ObjectId) const override { return 0; }
-    std::uint64_t arrowBlockHandle(const CString&) const override { return 0; }
-    std::string dimensionBlockName(ObjectId) const override { return {}; }
-
-private:
-    const Database& m_db;
-    std::string m_none;
-};
-
-// Whether every real an entity writes (coordinates, sizes, angles, bulges) is finite.
-bool allValuesFinite(const Database& db, const Entity& entity, DxfOutput& scratch)
-{
-    scratch.clear();
-    entity.writeDxf(scratch, ValueCheckContext(db));
-    const bool finite = !scratch.hadNonFinite();
-    scratch.clear();
-    return finite;
-}
-
 } // namespace
 
 namespace {
@@ -135,7 +107,7 @@ std::uint64_t firstDefinitionMark()
 } // namespace
 
 Database::Database()
-    : m_definitionMark(firstDefinitionMark()), m_valueCheck(std::make_unique<DxfOutput>(DxfOutput::ValuesOnly()))
+    : m_definitionMark(firstDefinitionMark())
 {
     m_objects.emplace_back();  // handle 0 is the null id
     Roots& r = m_roots;
@@ -607,7 +579,7 @@ ObjectId Database::appendEntity(ObjectId blockId, std::unique_ptr<Entity> entity
         }
         referenced = ref->blockId();
     }
-    if (!allValuesFinite(*this, *entity, *m_valueCheck)) {
+    if (!entity->valuesFinite(*this)) {
         assign(status, DbStatus::NotFinite);
         return {};
     }
@@ -625,7 +597,7 @@ ObjectId Database::appendEntity(ObjectId blockId, std::unique_ptr<Entity> entity
 ObjectId Database::appendAttribute(ObjectId referenceId, std::unique_ptr<AttributeEntity> attribute)
 {
     auto* ref = open<BlockReference>(referenceId);
-    if (!ref || !attribute || !allValuesFinite(*this, *attribute, *m_valueCheck))
+    if (!ref || !attribute || !attribute->valuesFinite(*this))
         return {};
     if (attribute->layerId().isNull())
         attribute->setLayerId(ref->layerId());

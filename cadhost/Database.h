@@ -21,7 +21,6 @@ namespace cadhost {
 
 class Entity;
 class AttributeEntity;
-class DxfOutput;
 class SymbolRecord;
 
 // Results of database operations that can fail for reasons a caller reports.
@@ -330,7 +329,6 @@ private:
     // Moves the definition mark on where `o` is a style, a block other than a
     // layout's, or an entity other than a layout's.
     void wrote(const DbObject& o);
-    std::unique_ptr<DxfOutput> m_valueCheck;  // scratch output that finds non-finite values
 };
 
 } // namespace cadhost

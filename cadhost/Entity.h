@@ -46,6 +46,10 @@ public:
     virtual const char* dxfType() const = 0;
     // Writes the entity's own subclasses (everything after AcDbEntity).
     virtual void writeDxf(DxfOutput& out, const DxfWriteContext& ctx) const = 0;
+    // Whether every real of the DXF form (coordinates, sizes, angles in degrees,
+    // bulges) is finite. The base writes the form without keeping it; a kind
+    // that overrides looks at the same values directly.
+    virtual bool valuesFinite(const Database& db) const;
 
 protected:
     explicit Entity(ObjectType type) : DbObject(type) {}

@@ -23,6 +23,7 @@ struct Point3
     friend bool operator==(const Point3&, const Point3&) = default;
 
     double length() const { return std::sqrt(x * x + y * y + z * z); }
+    bool isFinite() const { return std::isfinite(x) && std::isfinite(y) && std::isfinite(z); }
     double distanceTo(Point3 other) const { return (other - *this).length(); }
     bool isEqualTo(Point3 other, double tol = kPointTolerance) const { return distanceTo(other) <= tol; }
     Point3 normalized() const;

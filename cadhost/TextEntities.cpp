@@ -133,6 +133,17 @@ void TextEntity::writeTextPart(DxfOutput& out, const DxfWriteContext& ctx) const
         out.point(11, m_alignment);
 }
 
+bool TextEntity::valuesFinite(const Database&) const
+{
+    // The same values writeTextPart writes, the angles in degrees as written.
+    const auto finite = [](double v) { return std::isfinite(v); };
+    if (!finite(m_height) || (m_rotation != 0.0 && !finite(m_rotation * 180.0 / kPi)) ||
+        (m_widthFactor != 1.0 && !finite(m_widthFactor)) || (m_oblique != 0.0 && !finite(m_oblique * 180.0 / kPi)) ||
+        (!isDefaultAlignment() && !m_alignment.isFinite()))
+        return false;
+    return position().isFinite();
+}
+
 void TextEntity::writeDxf(DxfOutput& out, const DxfWriteContext& ctx) const
 {
     writeTextPart(out, ctx);

@@ -54,6 +54,8 @@ public:
     void remapIds(const IdMap& map) override;
     const char* dxfType() const override { return "TEXT"; }
     void writeDxf(DxfOutput& out, const DxfWriteContext& ctx) const override;
+    // The reals of the text part, which attributes write as they are.
+    bool valuesFinite(const Database& db) const override;
 
 protected:
     explicit TextEntity(ObjectType type) : Entity(type) {}

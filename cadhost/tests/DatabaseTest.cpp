@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <utility>
 
 using namespace cadhost;
@@ -275,6 +276,109 @@ TEST_P(AppendedEntityKind, GetsTheCurrentStyleItHolds)
 
 INSTANTIATE_TEST_SUITE_P(Kinds, AppendedEntityKind, ::testing::ValuesIn(kAppendedKinds),
                          [](const ::testing::TestParamInfo<AppendedKind>& info) { return std::string(info.param.name); });
+
+// Every real an entity would write is looked at before it is appended: a
+// NaN or an infinity in any field of the file is refused, whichever field.
+struct ValueRow
+{
+    const char* name;
+    std::function<std::unique_ptr<Entity>()> make;
+    bool refused;
+};
+
+void PrintTo(const ValueRow& row, std::ostream* os) { *os << row.name; }
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+std::unique_ptr<Entity> Line(Point3 a, Point3 b) { return std::make_unique<LineEntity>(a, b); }
+
+std::unique_ptr<Entity> Polyline(double width, double elevation, PolylineEntity::Vertex v)
+{
+    auto p = std::make_unique<PolylineEntity>();
+    p->setConstantWidth(width);
+    p->setElevation(elevation);
+    p->addVertex({0, 0, 0});
+    p->addVertex({v.x, v.y, 0}, v.bulge);
+    return p;
+}
+
+std::unique_ptr<Entity> Text(const std::function<void(TextEntity&)>& set)
+{
+    auto t = std::make_unique<TextEntity>();
+    t->setTextString(L"A1");
+    t->setHeight(2.5);
+    set(*t);
+    return t;
+}
+
+const ValueRow kValueRows[] = {
+    {"LineWhole", [] { return Line({1, 2, 0}, {3, 4, 0}); }, false},
+    {"LineStartX", [] { return Line({kNaN, 2, 0}, {3, 4, 0}); }, true},
+    {"LineStartZ", [] { return Line({1, 2, kInf}, {3, 4, 0}); }, true},
+    {"LineEndY", [] { return Line({1, 2, 0}, {3, -kInf, 0}); }, true},
+    {"LineEndZ", [] { return Line({1, 2, 0}, {3, 4, kNaN}); }, true},
+    {"CircleWhole", [] { return std::unique_ptr<Entity>(std::make_unique<CircleEntity>(Point3{1, 2, 0}, 3.0)); }, false},
+    {"CircleCentreY",
+     [] { return std::unique_ptr<Entity>(std::make_unique<CircleEntity>(Point3{1, kNaN, 0}, 3.0)); }, true},
+    {"CircleRadius", [] { return std::unique_ptr<Entity>(std::make_unique<CircleEntity>(Point3{1, 2, 0}, kInf)); },
+     true},
+    {"PolylineWhole", [] { return Polyline(0.5, 1.0, {3, 4, 0.25}); }, false},
+    {"PolylineWidth", [] { return Polyline(kNaN, 0.0, {3, 4, 0}); }, true},
+    {"PolylineElevation", [] { return Polyline(0.0, kInf, {3, 4, 0}); }, true},
+    {"PolylineVertexX", [] { return Polyline(0.0, 0.0, {kInf, 4, 0}); }, true},
+    {"PolylineVertexY", [] { return Polyline(0.0, 0.0, {3, kNaN, 0}); }, true},
+    {"PolylineBulge", [] { return Polyline(0.0, 0.0, {3, 4, kNaN}); }, true},
+    {"TextWhole", [] { return Text([](TextEntity& t) { t.setRotation(0.5); t.setOblique(0.1); }); }, false},
+    {"TextPosition", [] { return Text([](TextEntity& t) { t.setPosition({kNaN, 0, 0}); }); }, true},
+    {"TextHeight", [] { return Text([](TextEntity& t) { t.setHeight(kInf); }); }, true},
+    {"TextRotation", [] { return Text([](TextEntity& t) { t.setRotation(kNaN); }); }, true},
+    // Finite in radians, beyond a double in the degrees the file holds.
+    {"TextRotationInDegrees", [] { return Text([](TextEntity& t) { t.setRotation(1e307); }); }, true},
+    {"TextWidthFactor", [] { return Text([](TextEntity& t) { t.setWidthFactor(kInf); }); }, true},
+    {"TextOblique", [] { return Text([](TextEntity& t) { t.setOblique(-kInf); }); }, true},
+    {"CentredTextAlignment",
+     [] {
+         return Text([](TextEntity& t) {
+             t.setHorizontalMode(kTextCenter);
+             t.setAlignmentPoint({kNaN, 0, 0});
+         });
+     },
+     true},
+    // Left-aligned text writes no alignment point: what it holds there is not written.
+    {"LeftTextUnwrittenAlignment", [] { return Text([](TextEntity& t) { t.setAlignmentPoint({kNaN, 0, 0}); }); },
+     false},
+    {"AttributeHeight",
+     [] {
+         auto a = std::make_unique<AttributeDefinition>();
+         a->setHeight(kNaN);
+         return std::unique_ptr<Entity>(std::move(a));
+     },
+     true},
+    {"EllipseRatio",
+     [] {
+         return std::unique_ptr<Entity>(
+             std::make_unique<EllipseEntity>(Point3{}, Point3{2, 0, 0}, kNaN, 0.0, 1.0));
+     },
+     true},
+};
+
+class AppendedValues : public ::testing::TestWithParam<ValueRow>
+{
+};
+
+TEST_P(AppendedValues, RefusedWhereTheFileWouldGetAValueThatIsNotFinite)
+{
+    Database db;
+    const ValueRow& row = GetParam();
+    DbStatus status = DbStatus::NotFound;
+    const ObjectId id = db.appendEntity(db.modelSpaceId(), row.make(), &status);
+    EXPECT_EQ(status, row.refused ? DbStatus::NotFinite : DbStatus::Ok);
+    EXPECT_EQ(id.isNull(), row.refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, AppendedValues, ::testing::ValuesIn(kValueRows),
+                         [](const ::testing::TestParamInfo<ValueRow>& info) { return std::string(info.param.name); });
 
 // Both kinds of block reference: one to a missing block is refused, one
 // that inserts its own block is a cycle, one elsewhere is counted among the
