@@ -619,16 +619,17 @@ TEST_F(CodeTableTest, TouchingTablesDrawTheirSharedEdgeOnce)
         {"StackedApartByATwentiethOfAUnit", 0.05, 8},
     };
     double band = 0.0; // each row's tables apart from the others'
+    m_code.m_dCellWidth = m_code.m_dCellHeight = 5.0;
+    CKxDrawPretensionCodeItem item;
+    item.m_strCode = L"T1";
+    item.m_iColumn = item.m_iRow = 10;
+    // One cell's table at (x, y) in the current row's band.
+    const auto table = [&](double x, double y) { m_code.DrawCodeTable(CKmPoint3d(x, band + y, 0.0), {item}); };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         band += 200.0;
         std::vector<std::pair<CKmPoint3d, CKmPoint3d>> drawn;
         m_code.m_pDrawnEdges = &drawn;
-        m_code.m_dCellWidth = m_code.m_dCellHeight = 5.0;
-        CKxDrawPretensionCodeItem item;
-        item.m_strCode = L"T1";
-        item.m_iColumn = item.m_iRow = 10;
-        const auto table = [&](double x, double y) { m_code.DrawCodeTable(CKmPoint3d(x, band + y, 0.0), {item}); };
         const size_t before = entities(cadhost::ObjectType::Line, L"KW-标注").size();
         // Others far to the left and right, drawn before and after.
         for (const double x : {-400.0, -60.0, 350.0, 900.0})
@@ -645,11 +646,6 @@ TEST_F(CodeTableTest, TouchingTablesDrawTheirSharedEdgeOnce)
         band += 200.0;
         std::vector<std::pair<CKmPoint3d, CKmPoint3d>> drawn;
         m_code.m_pDrawnEdges = &drawn;
-        m_code.m_dCellWidth = m_code.m_dCellHeight = 5.0;
-        CKxDrawPretensionCodeItem item;
-        item.m_strCode = L"T1";
-        item.m_iColumn = item.m_iRow = 10;
-        const auto table = [&](double x, double y) { m_code.DrawCodeTable(CKmPoint3d(x, band + y, 0.0), {item}); };
         const size_t before = entities(cadhost::ObjectType::Line, L"KW-标注").size();
         // Others far above and below, drawn before and after.
         for (const double y : {-90.0, -45.0, 60.0})
