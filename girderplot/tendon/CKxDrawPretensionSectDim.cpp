@@ -186,13 +186,20 @@ void CKxDrawPretensionSect::StepDepthsOffTexts(const std::vector<CKmExtents3d>& 
             continue;
         const double h = CKdDraw().GetDimTextHeight(id);
         const double beyond = CKdDraw::GetDimExtensionBeyond(id);
+        // Its line as drawn: past its extension lines where the arrows stand outside.
+        double lineLow = std::min(a.y, b.y), lineHigh = std::max(a.y, b.y);
+        std::vector<CKdEntity::Segment> ownStrokes;
+        CKdEntity::GetDimStrokes(id.ConvertTo(), ownStrokes);
+        for (const CKdEntity::Segment& s : ownStrokes)
+            if (std::fabs(s.a.x - on.x) <= kTouch && std::fabs(s.b.x - on.x) <= kTouch)
+                lineLow = std::min({lineLow, s.a.y, s.b.y}), lineHigh = std::max({lineHigh, s.a.y, s.b.y});
         // All its lines and text places lie within `reach`: what lies wholly
         // outside it is never met, and is left out of the tests below.
         const double stepReach = kSteps * h / 2.0, slideReach = kTextSlides * h / 2.0 + kTextGap * h;
         const double reachLowX = std::min({a.x, on.x - stepReach - beyond, own.MinPoint().x - stepReach}) - 1.0;
         const double reachHighX = std::max({a.x, on.x + stepReach + beyond, own.MaxPoint().x + stepReach}) + 1.0;
-        const double reachLowY = std::min({a.y, b.y, own.MinPoint().y - slideReach}) - 1.0;
-        const double reachHighY = std::max({a.y, b.y, own.MaxPoint().y + slideReach}) + 1.0;
+        const double reachLowY = std::min({lineLow, own.MinPoint().y - slideReach}) - 1.0;
+        const double reachHighY = std::max({lineHigh, own.MaxPoint().y + slideReach}) + 1.0;
         const auto apart = [&](double lowX, double lowY, double highX, double highY) {
             return highX < reachLowX || lowX > reachHighX || highY < reachLowY || lowY > reachHighY;
         };
@@ -208,7 +215,7 @@ void CKxDrawPretensionSect::StepDepthsOffTexts(const std::vector<CKmExtents3d>& 
         const auto struck = [&](double x) {
             const double past = x >= a.x ? beyond : -beyond;
             const std::array<std::pair<CKmPoint3d, CKmPoint3d>, 3> lines = {
-                std::pair{CKmPoint3d(x, a.y, 0.0), CKmPoint3d(x, b.y, 0.0)},
+                std::pair{CKmPoint3d(x, lineLow, 0.0), CKmPoint3d(x, lineHigh, 0.0)},
                 std::pair{a, CKmPoint3d(x + past, a.y, 0.0)}, std::pair{b, CKmPoint3d(x + past, b.y, 0.0)}};
             long n = 0;
             for (const size_t i : near)

@@ -39,9 +39,9 @@ namespace
 using RegisteredCrossings = bridgetest::BridgeCount;
 
 const RegisteredCrossings kCrossings[] = {
-    {"Default", 22},            {"Spans40_65_40", 83},   {"Spans108_200_108", 16},   {"TwoMidSpans", 22},
-    {"ThreeMidSpans150", 93},  {"Deck13_5", 10},         {"FourCellsInclined", 122}, {"ZeroBlock8", 22},
-    {"FirstSegment5Plain", 24}, {"Closures3", 89},       {"Sloped5Deep", 55},       {"ThreeCellsSolid", 109},
+    {"Default", 22},            {"Spans40_65_40", 79},   {"Spans108_200_108", 13},   {"TwoMidSpans", 22},
+    {"ThreeMidSpans150", 93},  {"Deck13_5", 10},         {"FourCellsInclined", 120}, {"ZeroBlock8", 22},
+    {"FirstSegment5Plain", 20}, {"Closures3", 88},       {"Sloped5Deep", 52},       {"ThreeCellsSolid", 109},
     {"FiveCells25", 185},
 };
 
@@ -473,9 +473,9 @@ std::vector<std::string> DepthTextsStruck(const cadhost::Database& db)
 // Lone depths struck through texts still known per bridge; a bridge not
 // listed has none. May only fall.
 const RegisteredCrossings kStruckByTheDepths[] = {
-    {"Default", 2},             {"Spans40_65_40", 6},    {"Spans108_200_108", 4},    {"TwoMidSpans", 2},
-    {"ThreeMidSpans150", 3},    {"FourCellsInclined", 5}, {"ZeroBlock8", 2},         {"FirstSegment5Plain", 6},
-    {"Closures3", 3},           {"Sloped5Deep", 3},       {"ThreeCellsSolid", 2},     {"FiveCells25", 3},
+    {"Default", 1},             {"Spans40_65_40", 2},    {"TwoMidSpans", 1},
+    {"ThreeMidSpans150", 3},    {"FourCellsInclined", 3}, {"ZeroBlock8", 1},         {"FirstSegment5Plain", 1},
+    {"Closures3", 2},           {"Sloped5Deep", 1},       {"ThreeCellsSolid", 2},     {"FiveCells25", 3},
 };
 
 // A depth of the section steps across, its text with it, to where its lines
@@ -491,7 +491,7 @@ TEST_P(DmtTextsCrossed, DepthsClearOfTheTexts)
 // bridge; a bridge not listed has none. May only fall.
 const RegisteredCrossings kDepthTextsStruck[] = {
     {"Spans40_65_40", 8}, {"ThreeMidSpans150", 2}, {"Deck13_5", 1},    {"FourCellsInclined", 2},
-    {"FirstSegment5Plain", 1}, {"Closures3", 1},    {"FiveCells25", 5},
+    {"Closures3", 1},    {"FiveCells25", 5},
 };
 
 // A depth that steps across takes its text along, slid along its line where
